@@ -1,0 +1,45 @@
+#include "app/BuildSettings.h"
+
+#include <cstdlib>
+
+#ifndef POCKETKIT_VERSION
+#define POCKETKIT_VERSION "1.8.0"
+#endif
+
+namespace pk {
+
+BuildSettings BuildSettings::compiledDefaults() {
+    BuildSettings b;
+    b.bundleVersion = POCKETKIT_VERSION;
+    b.applicationId = "org.pocketkit.Pocketkit";
+    b.rateServer = "https://rates.pocketkit.org";
+    b.downloadServer = "https://download.pocketkit.org";
+    b.backupServer = "https://backup.pocketkit.org";
+    b.translationServer = "https://translate.pocketkit.org";
+    b.passphrase = "Pocketkit-Builtin-Passphrase-32c";
+    b.cloudKey = "";
+    b.cloudSecret = "";
+    b.supportEmail = "support@pocketkit.org";
+    return b;
+}
+
+BuildSettings BuildSettings::fromEnvironment() {
+    BuildSettings b = compiledDefaults();
+    auto over = [](const char* name, std::string& field) {
+        std::string var = std::string("POCKETKIT_") + name;
+        if (const char* v = std::getenv(var.c_str())) field = v;
+    };
+    over("BUNDLE_VERSION", b.bundleVersion);
+    over("APP_ID", b.applicationId);
+    over("RATE_SERVER", b.rateServer);
+    over("DOWNLOAD_SERVER", b.downloadServer);
+    over("BACKUP_SERVER", b.backupServer);
+    over("TRANSLATION_SERVER", b.translationServer);
+    over("PASSPHRASE", b.passphrase);
+    over("CLOUD_KEY", b.cloudKey);
+    over("CLOUD_SECRET", b.cloudSecret);
+    over("SUPPORT_EMAIL", b.supportEmail);
+    return b;
+}
+
+}  // namespace pk

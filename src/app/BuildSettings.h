@@ -1,0 +1,25 @@
+#pragma once
+// Settings fixed at build time and never shown to the user. Each has a compiled default and
+// can be overridden from the environment as POCKETKIT_<NAME> (so tests point at loopback servers).
+
+#include <string>
+
+namespace pk {
+
+struct BuildSettings {
+    std::string bundleVersion;      // BUNDLE_VERSION
+    std::string applicationId;      // APP_ID
+    std::string rateServer;         // RATE_SERVER: base address with scheme
+    std::string downloadServer;     // DOWNLOAD_SERVER
+    std::string backupServer;       // BACKUP_SERVER
+    std::string translationServer;  // TRANSLATION_SERVER
+    std::string passphrase;         // PASSPHRASE: 32 characters
+    std::string cloudKey;           // CLOUD_KEY
+    std::string cloudSecret;        // CLOUD_SECRET
+    std::string supportEmail;       // SUPPORT_EMAIL
+
+    static BuildSettings compiledDefaults();
+    static BuildSettings fromEnvironment();
+};
+
+}  // namespace pk

@@ -1,0 +1,34 @@
+#pragma once
+// Reading and writing whole property-list files.
+
+#include "app/PlistValue.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pk {
+
+class PlistFile {
+public:
+    // Parses XML or binary property-list bytes; nullopt for anything unparsable.
+    static std::optional<PlistValue> parse(const std::string& bytes);
+    // A whole file (XML or binary); nullopt when missing, unreadable or unparsable.
+    static std::optional<PlistValue> read(const std::string& path);
+    // The XML property-list form of a value.
+    static std::string toXml(const PlistValue& value);
+    static std::string toBinary(const PlistValue& value);
+    // Writes the XML form whole and atomically: a temporary file in the same folder is written,
+    // flushed and renamed over the target, so the target is always either old or new.
+    static bool writeXml(const std::string& path, const PlistValue& value);
+};
+
+// The atomic replacement step, shared by every writer of whole files. `beforeRename` is a
+// seam for tests that simulate an interruption: returning false abandons the write.
+bool writeFileAtomically(const std::string& path, const std::string& bytes,
+                         const std::function<bool()>& beforeRename = {});
+
+std::optional<std::string> readWholeFile(const std::string& path);
+
+}  // namespace pk

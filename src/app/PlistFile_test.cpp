@@ -1,0 +1,80 @@
+#include "app/PlistFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace pk;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("pk-plist-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+PlistValue sampleValue() {
+    PlistDict inner{{"flag", true}, {"count", -3}, {"ratio", 0.83}};
+    PlistArray arr{PlistValue(1), PlistValue("two"), PlistValue(PlistDate{1262304000}),
+                   PlistValue(PlistData{{0, 1, 2, 255}}), PlistValue(inner)};
+    return PlistValue(PlistDict{{"array", arr}, {"name", "Pocketkit \"<&>\" ü"}, {"empty", PlistArray{}}});
+}
+
+}  // namespace
+
+TEST(PlistFile, XmlAndBinaryRoundTripEveryKind) {
+    const PlistValue v = sampleValue();
+    auto fromXml = PlistFile::parse(PlistFile::toXml(v));
+    ASSERT_TRUE(fromXml);
+    EXPECT_EQ(*fromXml, v);
+    auto fromBin = PlistFile::parse(PlistFile::toBinary(v));
+    ASSERT_TRUE(fromBin);
+    EXPECT_EQ(*fromBin, v);
+}
+
+TEST(PlistFile, UnparsableInputReadsAsNoData) {
+    const std::string xml = PlistFile::toXml(sampleValue());
+    const std::vector<std::string> bad = {
+        "", "garbage", std::string("\0\x01\x02\xff\xfe", 5), xml.substr(0, xml.size() / 2),
+        PlistFile::toBinary(sampleValue()).substr(0, 20), "bplist00", "<plist><array><string>x</array>",
+    };
+    for (const auto& b : bad) EXPECT_FALSE(PlistFile::parse(b)) << b.size();
+}
+
+TEST(PlistFile, MissingFileReadsAsNoData) { EXPECT_FALSE(PlistFile::read("/nonexistent/dir/file.db")); }
+
+TEST(PlistFile, InterruptedWriteLeavesTheOldFileWhole) {
+    TempDir dir;
+    const std::string path = (dir.path / "toolsconf.db").string();
+    ASSERT_TRUE(PlistFile::writeXml(path, PlistValue(PlistArray{PlistValue("old")})));
+    const auto before = readWholeFile(path);
+
+    bool ok = writeFileAtomically(path, PlistFile::toXml(PlistValue(PlistArray{PlistValue("new")})),
+                                  [] { return false; });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(readWholeFile(path), before);
+    auto v = PlistFile::read(path);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->asArray().at(0).asString(), "old");
+
+    ASSERT_TRUE(PlistFile::writeXml(path, PlistValue(PlistArray{PlistValue("new")})));
+    EXPECT_EQ(PlistFile::read(path)->asArray().at(0).asString(), "new");
+}
+
+TEST(PlistFile, WrittenFilesLoadInAStandardPlistReader) {
+    if (std::system("python3 -c 'import plistlib' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    TempDir dir;
+    const std::string path = (dir.path / "sample.db").string();
+    ASSERT_TRUE(PlistFile::writeXml(path, sampleValue()));
+    const std::string cmd = "python3 -c \"import plistlib,sys; d=plistlib.load(open(sys.argv[1],'rb')); "
+                            "assert d['array'][1]=='two' and d['array'][4]['count']==-3\" '" + path + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+}

@@ -1,0 +1,39 @@
+// pocketkit-cli: scripting and checking results of the core from outside.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> list = {
+    };
+    return list;
+}
+
+void usage() {
+    std::fprintf(stderr, "usage: pocketkit-cli <command> [arguments]\n\ncommands:\n");
+    for (const auto& c : commands()) std::fprintf(stderr, "  %s\n", c.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        usage();
+        return argc < 2 ? 2 : 0;
+    }
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (const auto& c : commands())
+        if (std::strcmp(c.name, argv[1]) == 0) return c.run(args);
+    std::fprintf(stderr, "pocketkit-cli: unknown command '%s'\n", argv[1]);
+    usage();
+    return 2;
+}

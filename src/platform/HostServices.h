@@ -1,0 +1,238 @@
+#pragma once
+// The one door from the tools' logic to the platform: timers and the clock, notifications,
+// motion, audio, torch and camera, device state, network, pictures, sharing and presentation.
+// Everything is called on the main thread and every callback arrives on the main thread.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pk {
+
+using TimerId = std::uint64_t;
+using TransferId = std::uint64_t;
+using Bytes = std::vector<std::uint8_t>;
+
+// ---- notifications ---------------------------------------------------------------------------
+
+enum class RepeatInterval { None, Minute, Hour, Day, Week, Month, Year };
+
+struct LocalNotification {
+    double fireDate = 0;                     // seconds since 1970-01-01 UTC
+    std::string alertBody;
+    std::optional<std::string> alertAction;
+    std::optional<std::string> soundName;    // a bundled sound file, or "default"
+    std::optional<int> badgeNumber;
+    RepeatInterval repeatInterval = RepeatInterval::None;
+    std::map<std::string, std::int64_t> userInfo;  // e.g. "AlarmID"
+};
+
+// ---- motion ----------------------------------------------------------------------------------
+
+struct AccelerationSample {
+    double x = 0, y = 0, z = 0;  // in units of standard gravity
+};
+
+// ---- device state ----------------------------------------------------------------------------
+
+enum class BatteryState { Unknown, Unplugged, Charging, Full };
+
+struct MemoryStatistics {
+    std::uint64_t freePages = 0, activePages = 0, inactivePages = 0, wiredPages = 0;
+    std::uint64_t pageSize = 0;
+};
+
+struct StorageStatistics {
+    std::uint64_t totalBytes = 0, freeBytes = 0;
+};
+
+// ---- network ---------------------------------------------------------------------------------
+
+enum class Reachability { NotReachable, ViaWiFi, ViaCellular };
+
+struct HttpResponse {
+    int status = 0;          // HTTP status, 0 when no reply arrived
+    std::string body;
+    std::string error;       // transport failure (time-out, refused, ...); empty when a reply arrived
+    bool ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+struct DownloadProgress {
+    std::int64_t received = 0;
+    std::int64_t expected = -1;  // -1 when the server did not say
+};
+
+// ---- pictures --------------------------------------------------------------------------------
+
+// A decoded picture: 8-bit RGBA rows, top to bottom.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    bool isNull() const { return width <= 0 || height <= 0; }
+};
+
+struct Color {
+    double r = 0, g = 0, b = 0, a = 1;  // 0..1
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// Drawing commands for an off-screen picture; points are the picture's pixels.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void fillRect(double x, double y, double w, double h, Color c) = 0;
+    virtual void strokeLine(double x1, double y1, double x2, double y2, double width, Color c) = 0;
+    // A pie slice of the ellipse in the rectangle; angles in degrees, 0 = 3 o'clock, clockwise.
+    virtual void fillPie(double x, double y, double w, double h, double startDeg, double sweepDeg, Color c) = 0;
+    virtual void drawText(double x, double y, double w, double h, const std::string& text, double pointSize,
+                          Color c, TextAlign align, bool bold = false) = 0;
+    virtual void drawImage(double x, double y, double w, double h, const Image& image) = 0;
+};
+
+// ---- sharing ---------------------------------------------------------------------------------
+
+struct MailAttachment {
+    Bytes data;
+    std::string mimeType;
+    std::string fileName;
+};
+
+struct MailMessage {
+    std::string subject;
+    std::string body;
+    bool bodyIsHtml = false;
+    std::vector<std::string> recipients;
+    std::vector<MailAttachment> attachments;
+};
+
+enum class MailResult { Sent, Saved, Cancelled, Failed };
+
+enum class PhotoSource { Camera, Library };
+
+// ---- presentation ----------------------------------------------------------------------------
+
+struct Alert {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;  // in order; index 0 is the cancel/only button
+};
+
+struct ActionSheet {
+    std::string title;
+    std::string cancelButton;          // may be empty
+    std::string destructiveButton;     // may be empty
+    std::vector<std::string> otherButtons;
+    // Button indexes reported: destructive first (when present), then the others, then cancel.
+};
+
+// ----------------------------------------------------------------------------------------------
+
+class HostServices {
+public:
+    virtual ~HostServices() = default;
+
+    // Clock and main-loop timers.
+    virtual double now() = 0;  // seconds since 1970-01-01 UTC
+    virtual TimerId startTimer(double seconds, bool repeats, std::function<void()> fired) = 0;
+    virtual void cancelTimer(TimerId id) = 0;
+    // Runs fn on the main loop soon (used by worker threads to hand results back).
+    virtual void postToMainThread(std::function<void()> fn) = 0;
+
+    // Local notifications and the application badge.
+    virtual bool localNotificationsAvailable() = 0;
+    virtual void scheduleLocalNotification(const LocalNotification& n) = 0;
+    virtual void cancelAllLocalNotifications() = 0;
+    virtual std::vector<LocalNotification> scheduledLocalNotifications() = 0;
+    virtual void presentLocalNotificationNow(const LocalNotification& n) = 0;
+    virtual void setApplicationBadgeNumber(int number) = 0;
+
+    // Motion: one receiver at a time.
+    virtual bool accelerometerAvailable() = 0;
+    virtual void startAccelerometerUpdates(double intervalSeconds,
+                                           std::function<void(const AccelerationSample&)> receiver) = 0;
+    virtual void stopAccelerometerUpdates() = 0;
+
+    // Audio. The key click and sound effects are played unconditionally here; callers honour
+    // the sound-effect setting.
+    virtual void activatePlaybackAudio() = 0;
+    virtual void playSystemSound(int soundId) = 0;  // 1104 = key click
+    virtual bool playSoundEffect(const std::string& path) = 0;
+    virtual void vibrate() = 0;
+    virtual bool playSound(const std::string& path, int loops, double volume) = 0;  // loops -1 = forever
+    virtual void stopSound() = 0;
+    virtual bool isSoundPlaying() = 0;
+    virtual bool musicLibraryAvailable() = 0;
+    virtual void playMusicItems(const std::vector<std::string>& itemIds) = 0;
+    virtual void stopMusic() = 0;
+    virtual bool isMusicPlaying() = 0;
+
+    // Torch and camera.
+    virtual bool hasTorch() = 0;
+    virtual void setTorch(bool on) = 0;
+    virtual bool hasFrontCamera() = 0;
+    virtual void showFrontCameraPreview(bool show) = 0;
+
+    // Device state.
+    virtual void setBatteryMonitoringEnabled(bool enabled) = 0;
+    virtual double batteryLevel() = 0;  // 0..1, negative when unknown
+    virtual BatteryState batteryState() = 0;
+    virtual std::optional<MemoryStatistics> memoryStatistics() = 0;
+    virtual std::optional<StorageStatistics> storageStatistics(const std::string& path) = 0;
+    virtual std::string osVersion() = 0;
+    virtual std::string deviceIdentifier() = 0;        // 40 hexadecimal characters, stable per installation
+    virtual std::optional<std::string> machineIdentifier() = 0;  // the uname machine field
+    virtual void setIdleTimerDisabled(bool disabled) = 0;
+
+    // Network.
+    virtual Reachability internetReachability() = 0;
+    virtual bool hostReachable(const std::string& hostName) = 0;
+    virtual void httpGet(const std::string& url, double timeoutSeconds,
+                         std::function<void(const HttpResponse&)> done) = 0;
+    virtual HttpResponse httpGetSync(const std::string& url, double timeoutSeconds) = 0;
+    virtual TransferId download(const std::string& url, const std::string& destinationPath,
+                                std::function<void(const DownloadProgress&)> progress,
+                                std::function<void(const HttpResponse&)> done) = 0;
+    virtual void cancelTransfer(TransferId id) = 0;
+    virtual void httpPostForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
+                              double timeoutSeconds, std::function<void(const HttpResponse&)> done) = 0;
+    virtual void setNetworkActivityIndicator(bool on) = 0;
+
+    // Pictures.
+    virtual Image drawPicture(int width, int height, const std::function<void(Canvas&)>& draw) = 0;
+    virtual std::optional<Image> decodeImage(const Bytes& encoded) = 0;
+    virtual Bytes encodeJpeg(const Image& image, double quality) = 0;
+    virtual Bytes encodePng(const Image& image) = 0;
+
+    // Sharing and outside applications.
+    virtual bool canSendMail() = 0;
+    virtual void composeMail(const MailMessage& mail, std::function<void(MailResult)> done) = 0;
+    virtual bool canSendText() = 0;
+    virtual void composeText(const std::string& number) = 0;
+    virtual bool openUrl(const std::string& url) = 0;
+    virtual bool photoSourceAvailable(PhotoSource source) = 0;
+    virtual void pickPhoto(PhotoSource source, std::function<void(std::optional<Bytes>)> done) = 0;
+    virtual bool saveImageToAlbum(const Bytes& encoded) = 0;
+    virtual bool printImage(const Bytes& encoded) = 0;
+
+    // Presentation. `done` receives the index of the pressed button.
+    virtual void showAlert(const Alert& alert, std::function<void(int)> done = {}) = 0;
+    virtual void showActionSheet(const ActionSheet& sheet, std::function<void(int)> done = {}) = 0;
+    // Screens are named by their controller class; the front end maps names to views.
+    virtual void pushScreen(const std::string& screenName, bool animated) = 0;
+    virtual void popScreen(bool animated) = 0;
+    virtual void popToRootScreen(bool animated) = 0;
+};
+
+// Convenience for the common one-button alert ("Info" / "OK" style).
+inline void showInfoAlert(HostServices& host, const std::string& title, const std::string& message,
+                          const std::string& button) {
+    host.showAlert(Alert{title, message, {button}});
+}
+
+}  // namespace pk
