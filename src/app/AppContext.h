@@ -1,0 +1,26 @@
+#pragma once
+// What every screen controller and tool reaches: the host, the settings store, the folders
+// and the build settings. The front end creates one for the process and makes it current;
+// tests create their own around a FakeHost.
+
+#include "app/AppPaths.h"
+#include "app/BuildSettings.h"
+#include "app/SettingsStore.h"
+#include "platform/HostServices.h"
+
+namespace pk {
+
+struct AppContext {
+    HostServices& host;
+    SettingsStore& settings;
+    AppPaths paths;
+    BuildSettings build;
+
+    std::string dataPath(const std::string& fileName) const { return paths.dataPath(fileName); }
+
+    // The process-wide context used by controllers that views create; nullptr until set.
+    static AppContext* current();
+    static void setCurrent(AppContext* context);
+};
+
+}  // namespace pk
