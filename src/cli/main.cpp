@@ -1,4 +1,6 @@
 // pocketkit-cli: scripting and checking results of the core from outside.
+#include "cli/Commands.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +16,7 @@ struct Command {
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
+        {"registry", "registry [--home DIR]", &runRegistryCommand},
     };
     return list;
 }

@@ -1,0 +1,8 @@
+#pragma once
+// One function per pocketkit-cli command; each returns the process exit status.
+#include <string>
+#include <vector>
+
+using CommandArgs = std::vector<std::string>;
+
+int runRegistryCommand(const CommandArgs& args);
