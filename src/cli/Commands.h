@@ -6,3 +6,5 @@
 using CommandArgs = std::vector<std::string>;
 
 int runRegistryCommand(const CommandArgs& args);
+int runLunarCommand(const CommandArgs& args);
+int runEasterCommand(const CommandArgs& args);

@@ -17,6 +17,8 @@ struct Command {
 const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
         {"registry", "registry [--home DIR]", &runRegistryCommand},
+        {"lunar", "lunar to-lunar YYYY-MM-DD | lunar to-solar <year> <month> <day> [--leap]", &runLunarCommand},
+        {"easter", "easter <year> [--orthodox]", &runEasterCommand},
     };
     return list;
 }
