@@ -8,3 +8,4 @@ using CommandArgs = std::vector<std::string>;
 int runRegistryCommand(const CommandArgs& args);
 int runLunarCommand(const CommandArgs& args);
 int runEasterCommand(const CommandArgs& args);
+int runHolidaysCommand(const CommandArgs& args);

@@ -19,6 +19,7 @@ const std::vector<Command>& commands() {
         {"registry", "registry [--home DIR]", &runRegistryCommand},
         {"lunar", "lunar to-lunar YYYY-MM-DD | lunar to-solar <year> <month> <day> [--leap]", &runLunarCommand},
         {"easter", "easter <year> [--orthodox]", &runEasterCommand},
+        {"holidays", "holidays <CODE> <YEAR> | holidays --countries", &runHolidaysCommand},
     };
     return list;
 }

@@ -1,0 +1,112 @@
+#include "calendar/HolidayRule.h"
+
+#include "calendar/MRKDateLib.h"
+
+namespace pk {
+
+bool HolidayRule::YearTerm::holds(int year) const {
+    switch (kind) {
+    case Kind::Year: return year == first;
+    case Kind::Range: return year >= first && year <= second;
+    case Kind::From: return year >= first;
+    case Kind::Before: return year < first;
+    case Kind::DayIsWeekday: return CalendarDay::make(year, first, second).weekday() == weekday;
+    }
+    return false;
+}
+
+std::optional<CalendarDay> HolidayRule::baseDay(const Alternative& a, int year,
+                                                const LocalCalendar& cal) {
+    using L = MRKDateLib;
+    switch (a.base) {
+    case Base::Fixed: return L::dateWithDay(a.day, a.month, year, cal, 0);
+    case Base::Easter: return L::getEasterDayOfYear(year, cal);
+    case Base::OrthodoxEaster: return L::getOrthodoxEaster(year, cal);
+    case Base::NthWeekday: return L::dateWithWeekday(a.weekday, a.ordinal, a.month, year, cal);
+    case Base::LastWeekday: return L::getLastWeekday(a.weekday, a.month, year, cal);
+    case Base::Lunar: return L::lunarDateWithSolarDay(a.day, a.month, year);
+    case Base::RamadanFeast: return L::getRamadanFeast(year, cal, 0);
+    case Base::SacrificeFeast: return L::getSacrificeFeast(year, cal);
+    case Base::IslamicNewYear: return L::getIslamicNewYear(year, cal);
+    case Base::ProphetBirthday: return L::getMohamedBirthday(year, cal);
+    case Base::IsraAndMiraj: return L::getIsraAndMiraj(year, cal);
+    case Base::LaylatAlQadr: return L::getLaylat_al_Qadr(year, cal);
+    case Base::Vesak: return L::getVesakDay(year, cal);
+    case Base::SaturdayOnOrAfter: {
+        CalendarDay d = L::dateWithDay(a.day, a.month, year, cal, 0);
+        return d.addingDays((MRKDateLib::kSaturday - d.weekday() + 7) % 7);
+    }
+    case Base::FourthAdvent: {
+        // The last Sunday before Christmas Day: 25 December minus (weekday - 1) days, a whole
+        // week when 25 December is itself a Sunday.
+        CalendarDay christmas = L::dateWithDay(25, 12, year, cal, 0);
+        int w = christmas.weekday();
+        return christmas.addingDays(w == MRKDateLib::kSunday ? -7 : -(w - 1));
+    }
+    case Base::RepentanceDay: {
+        // The Wednesday before the last Sunday before Advent: 23 November minus 4 days when it
+        // is a Sunday, otherwise minus (weekday + 3) days.
+        CalendarDay d = L::dateWithDay(23, 11, year, cal, 0);
+        int w = d.weekday();
+        return d.addingDays(w == MRKDateLib::kSunday ? -4 : -(w + 3));
+    }
+    case Base::VictoriaDay: {
+        // The last Monday before 25 May: 24 May itself when a Monday, 18 May when 24 May is a
+        // Sunday, otherwise the Monday of the same week.
+        CalendarDay d = L::dateWithDay(24, 5, year, cal, 0);
+        int w = d.weekday();
+        return d.addingDays(w == MRKDateLib::kSunday ? -6 : -(w - MRKDateLib::kMonday));
+    }
+    case Base::ElectionDay: {
+        // The first Tuesday of November, or 8 November when that Tuesday is 1 November.
+        CalendarDay d = L::dateWithWeekday(MRKDateLib::kTuesday, 1, 11, year, cal);
+        return d.day == 1 ? d.addingDays(7) : d;
+    }
+    case Base::FrenchMothersDay: {
+        // The last Sunday of May, or the first Sunday of June when that is Whit Sunday.
+        CalendarDay d = L::getLastWeekday(MRKDateLib::kSunday, 5, year, cal);
+        if (d == L::getEasterDayOfYear(year, cal).addingDays(49))
+            return L::dateWithWeekday(MRKDateLib::kSunday, 1, 6, year, cal);
+        return d;
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<HolidayRule::Result> HolidayRule::evaluate(int year, const LocalCalendar& cal) const {
+    for (const Alternative& a : alternatives) {
+        bool holds = a.everyYear;
+        if (!holds) {
+            for (const YearTerm& t : a.terms) holds = holds || t.holds(year);
+            if (a.negated) holds = !holds;
+        }
+        if (!holds) continue;
+
+        auto base = baseDay(a, year, cal);
+        if (!base) return std::nullopt;
+        CalendarDay day = a.offset ? MRKDateLib::dateFrom(*base, a.offset) : *base;
+        Result r{day, std::nullopt, a.hijriSuffix};
+        if (a.shift == Shift::None) return r;
+        auto moved = MRKDateLib::adjustDate(day, cal, a.option);
+        switch (a.shift) {
+        case Shift::None: break;
+        case Shift::Plain:
+            if (moved) r.date = *moved;
+            break;
+        case Shift::Moved:
+            if (moved && *moved != day) {
+                r.date = *moved;
+                r.originalDate = day;
+            }
+            break;
+        case Shift::IfMoved:
+            if (!moved || *moved == day) return std::nullopt;
+            r.date = *moved;
+            break;
+        }
+        return r;
+    }
+    return std::nullopt;
+}
+
+}  // namespace pk

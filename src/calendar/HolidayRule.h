@@ -1,0 +1,370 @@
+#pragma once
+// The date rule of one holiday in a country's row, written in the short notation the row tables
+// use, e.g. "01-01", "10-12 s5 moved", "E-2", "Mon#3 06", "last Mon 05", "L01-01+1", "RF+1",
+// "IN (with Hijri suffix)", "12-27 s1 {2010}, 12-26 s1 {2011}", "04-05 {2003, 2007}, otherwise
+// 04-04".
+//
+// A rule is a list of alternatives; the first whose year condition holds gives the day, and a
+// rule none of whose alternatives holds gives none (the holiday is left out that year).
+//
+// Alternative := base [offset] [" s" N [" moved" | " if moved"]] [" (with Hijri suffix)"]
+//                [" {" condition "}"]          ("otherwise " before the last one: every year)
+// Bases (offset "+n" / "-n" days directly after the base, e.g. "E-3", "Sat>=06-20-1"):
+//   MM-DD          that day of the year
+//   E, O           western Easter Sunday; Orthodox Easter Sunday (table, 1982-2021)
+//   Wkd#n MM       n-th weekday Wkd (Sun..Sat) of month MM; n = 5 falls back to the fourth
+//   last Wkd MM    the last such weekday of the month
+//   LMM-DD         Gregorian day of that Korean lunar date (regular month) of the year
+//   RF SF IN PB IM LQ VK   feast of breaking the Ramadan fast, feast of the Sacrifice, Islamic
+//                  New Year, birthday of the Prophet, Isra and Mi'raj, Laylat al-Qadr, Vesak
+//   Sat>=MM-DD     that day if a Saturday, else the next Saturday
+//   A4             fourth Sunday of Advent: the last Sunday before 25 December
+//   RepentanceDay  the Wednesday before the last Sunday before Advent (23 November rule)
+//   VictoriaDay    the last Monday before 25 May
+//   ElectionDay    the Tuesday after the first Monday of November
+//   MothersDayFR   last Sunday of May, or first Sunday of June when that is Whit Sunday
+// Shifts (weekend rules of MRKDateLib::adjustDate, options 0-6):
+//   sN             the shifted day only
+//   sN moved       the shifted day, remembering the original day when the shift moved it
+//   sN if moved    exists only when the shift moves the day; gives the moved day
+// Conditions (comma-separated terms, any of which holds; "except " first negates them all):
+//   YYYY, YYYY-YYYY, from YYYY, before YYYY, when MM-DD is Wkd
+//
+// Parsing is constexpr so that row tables are checked by the compiler (see HolidayRuleText).
+
+#include "calendar/CalendarDay.h"
+#include "calendar/LocalCalendar.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace pk {
+
+class HolidayRule {
+public:
+    enum class Base : std::uint8_t {
+        Fixed,
+        Easter,
+        OrthodoxEaster,
+        NthWeekday,
+        LastWeekday,
+        Lunar,
+        RamadanFeast,
+        SacrificeFeast,
+        IslamicNewYear,
+        ProphetBirthday,
+        IsraAndMiraj,
+        LaylatAlQadr,
+        Vesak,
+        SaturdayOnOrAfter,
+        FourthAdvent,
+        RepentanceDay,
+        VictoriaDay,
+        ElectionDay,
+        FrenchMothersDay,
+    };
+    enum class Shift : std::uint8_t { None, Plain, Moved, IfMoved };
+
+    struct YearTerm {
+        enum class Kind : std::uint8_t { Year, Range, From, Before, DayIsWeekday };
+        Kind kind = Kind::Year;
+        int first = 0;   // year; first year; month for DayIsWeekday
+        int second = 0;  // last year; day for DayIsWeekday
+        int weekday = 0;
+        bool holds(int year) const;
+    };
+
+    struct Alternative {
+        Base base = Base::Fixed;
+        int month = 0, day = 0;      // Fixed, Lunar, SaturdayOnOrAfter; month of weekday rules
+        int weekday = 0, ordinal = 0;
+        int offset = 0;              // days added to the base day
+        Shift shift = Shift::None;
+        int option = 0;              // shift option 0-6
+        bool hijriSuffix = false;    // title gets the Hijri year "(%d)"
+        bool everyYear = true;       // no condition
+        bool negated = false;        // "except ..."
+        std::vector<YearTerm> terms;
+    };
+
+    // The day a rule gives in a year.
+    struct Result {
+        CalendarDay date;
+        std::optional<CalendarDay> originalDate;  // only for "moved" rules that moved the day
+        bool hijriSuffix = false;
+    };
+
+    std::vector<Alternative> alternatives;
+
+    // The rule written in the notation above; none when the text is not in it.
+    static constexpr std::optional<HolidayRule> parse(std::string_view text);
+
+    // The day in that year, or none when no alternative applies or its base has no day.
+    std::optional<Result> evaluate(int year, const LocalCalendar& calendar) const;
+
+    // The Hijri year that begins on the Islamic New Year listed in a Gregorian year.
+    static int hijriYearOfIslamicNewYear(int year) { return year < 2008 ? year - 579 : year - 578; }
+
+private:
+    static std::optional<CalendarDay> baseDay(const Alternative& alternative, int year,
+                                              const LocalCalendar& calendar);
+
+    // ---- constexpr parsing helpers --------------------------------------------------------
+    static constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static constexpr std::optional<int> number(std::string_view s, std::size_t digits) {
+        if (s.size() != digits) return std::nullopt;
+        int v = 0;
+        for (char c : s) {
+            if (!isDigit(c)) return std::nullopt;
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    }
+    static constexpr std::optional<int> anyNumber(std::string_view s) {
+        if (s.empty() || s.size() > 4) return std::nullopt;
+        return number(s, s.size());
+    }
+    static constexpr int weekdayNumber(std::string_view s) {
+        constexpr std::string_view names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+        for (int i = 0; i < 7; ++i)
+            if (s == names[i]) return i + 1;
+        return 0;
+    }
+    // "MM-DD" at the front of s: month and day, s advanced past them.
+    static constexpr bool monthDay(std::string_view& s, int& month, int& day) {
+        if (s.size() < 5 || s[2] != '-') return false;
+        auto m = number(s.substr(0, 2), 2);
+        auto d = number(s.substr(3, 2), 2);
+        if (!m || !d || *m < 1 || *m > 12 || *d < 1 || *d > 31) return false;
+        month = *m;
+        day = *d;
+        s.remove_prefix(5);
+        return true;
+    }
+    // An optional "+n" / "-n" that must be all of s.
+    static constexpr bool offsetOnly(std::string_view s, int& offset) {
+        if (s.empty()) return true;
+        if (s[0] != '+' && s[0] != '-') return false;
+        auto n = anyNumber(s.substr(1));
+        if (!n) return false;
+        offset = s[0] == '-' ? -*n : *n;
+        return true;
+    }
+    static constexpr bool startsWith(std::string_view s, std::string_view p) {
+        return s.substr(0, p.size()) == p;
+    }
+    // Splits at ", " outside braces.
+    static constexpr std::vector<std::string_view> splitTopLevel(std::string_view s) {
+        std::vector<std::string_view> parts;
+        int depth = 0;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '{') ++depth;
+            else if (s[i] == '}') --depth;
+            else if (depth == 0 && s[i] == ',' && i + 1 < s.size() && s[i + 1] == ' ') {
+                parts.push_back(s.substr(start, i - start));
+                start = i + 2;
+                ++i;
+            }
+        }
+        parts.push_back(s.substr(start));
+        return parts;
+    }
+    static constexpr std::vector<std::string_view> words(std::string_view s) {
+        std::vector<std::string_view> out;
+        while (!s.empty()) {
+            auto sp = s.find(' ');
+            auto w = s.substr(0, sp);
+            if (w.empty()) return {};  // double or leading space: reject
+            out.push_back(w);
+            if (sp == std::string_view::npos) break;
+            s.remove_prefix(sp + 1);
+            if (s.empty()) return {};  // trailing space
+        }
+        return out;
+    }
+    static constexpr bool parseCondition(std::string_view s, Alternative& a);
+    static constexpr bool parseBase(const std::vector<std::string_view>& w, std::size_t& i,
+                                    Alternative& a);
+    static constexpr std::optional<Alternative> parseAlternative(std::string_view s);
+};
+
+// A rule text checked when the program is compiled: a row item whose rule is not in the
+// notation does not compile.
+struct HolidayRuleText {
+    consteval HolidayRuleText(const char* text) : text(text) {
+        if (!HolidayRule::parse(text)) invalidHolidayRule();
+    }
+    const char* text;
+
+private:
+    static void invalidHolidayRule() {}  // not constexpr: calling it stops the compilation
+};
+
+// ---- constexpr definitions ----------------------------------------------------------------
+
+constexpr bool HolidayRule::parseCondition(std::string_view s, Alternative& a) {
+    a.everyYear = false;
+    if (startsWith(s, "except ")) {
+        a.negated = true;
+        s.remove_prefix(7);
+    }
+    for (std::string_view t : splitTopLevel(s)) {
+        YearTerm term;
+        if (startsWith(t, "from ") || startsWith(t, "before ")) {
+            term.kind = t[0] == 'f' ? YearTerm::Kind::From : YearTerm::Kind::Before;
+            auto y = number(t.substr(t[0] == 'f' ? 5 : 7), 4);
+            if (!y) return false;
+            term.first = *y;
+        } else if (startsWith(t, "when ")) {
+            // "when MM-DD is Wkd"
+            std::string_view rest = t.substr(5);
+            term.kind = YearTerm::Kind::DayIsWeekday;
+            if (!monthDay(rest, term.first, term.second) || !startsWith(rest, " is ")) return false;
+            term.weekday = weekdayNumber(rest.substr(4));
+            if (term.weekday == 0) return false;
+        } else if (t.size() == 9 && t[4] == '-') {
+            auto y1 = number(t.substr(0, 4), 4);
+            auto y2 = number(t.substr(5), 4);
+            if (!y1 || !y2 || *y2 < *y1) return false;
+            term = {YearTerm::Kind::Range, *y1, *y2, 0};
+        } else {
+            auto y = number(t, 4);
+            if (!y) return false;
+            term = {YearTerm::Kind::Year, *y, 0, 0};
+        }
+        a.terms.push_back(term);
+    }
+    return !a.terms.empty();
+}
+
+constexpr bool HolidayRule::parseBase(const std::vector<std::string_view>& w, std::size_t& i,
+                                      Alternative& a) {
+    std::string_view t = w[i++];
+    struct Named {
+        std::string_view name;
+        Base base;
+    };
+    constexpr Named named[] = {
+        {"RepentanceDay", Base::RepentanceDay}, {"VictoriaDay", Base::VictoriaDay},
+        {"ElectionDay", Base::ElectionDay},     {"MothersDayFR", Base::FrenchMothersDay},
+        {"A4", Base::FourthAdvent},             {"RF", Base::RamadanFeast},
+        {"SF", Base::SacrificeFeast},           {"IN", Base::IslamicNewYear},
+        {"PB", Base::ProphetBirthday},          {"IM", Base::IsraAndMiraj},
+        {"LQ", Base::LaylatAlQadr},             {"VK", Base::Vesak},
+        {"E", Base::Easter},                    {"O", Base::OrthodoxEaster},
+    };
+    for (const auto& n : named) {
+        if (startsWith(t, n.name) && (t.size() == n.name.size() || t[n.name.size()] == '+' ||
+                                      t[n.name.size()] == '-')) {
+            a.base = n.base;
+            return offsetOnly(t.substr(n.name.size()), a.offset);
+        }
+    }
+    if (t == "last") {  // last Wkd MM
+        if (i + 2 > w.size()) return false;
+        a.base = Base::LastWeekday;
+        a.weekday = weekdayNumber(w[i++]);
+        std::string_view m = w[i++];
+        auto month = number(m.substr(0, 2), 2);
+        if (a.weekday == 0 || m.size() < 2 || !month || *month < 1 || *month > 12) return false;
+        a.month = *month;
+        return offsetOnly(m.substr(2), a.offset);
+    }
+    if (t.size() >= 5 && t[3] == '#') {  // Wkd#n MM
+        a.base = Base::NthWeekday;
+        a.weekday = weekdayNumber(t.substr(0, 3));
+        auto n = number(t.substr(4), 1);
+        if (a.weekday == 0 || !n || *n < 1 || *n > 5 || i >= w.size()) return false;
+        a.ordinal = *n;
+        std::string_view m = w[i++];
+        auto month = number(m.substr(0, 2), 2);
+        if (m.size() < 2 || !month || *month < 1 || *month > 12) return false;
+        a.month = *month;
+        return offsetOnly(m.substr(2), a.offset);
+    }
+    if (startsWith(t, "Sat>=")) {
+        a.base = Base::SaturdayOnOrAfter;
+        t.remove_prefix(5);
+        return monthDay(t, a.month, a.day) && offsetOnly(t, a.offset);
+    }
+    if (startsWith(t, "L")) {
+        a.base = Base::Lunar;
+        t.remove_prefix(1);
+        return monthDay(t, a.month, a.day) && a.day <= 30 && offsetOnly(t, a.offset);
+    }
+    a.base = Base::Fixed;
+    return monthDay(t, a.month, a.day) && offsetOnly(t, a.offset);
+}
+
+constexpr std::optional<HolidayRule::Alternative> HolidayRule::parseAlternative(std::string_view s) {
+    Alternative a;
+    if (auto brace = s.find(" {"); brace != std::string_view::npos) {
+        if (s.back() != '}') return std::nullopt;
+        if (!parseCondition(s.substr(brace + 2, s.size() - brace - 3), a)) return std::nullopt;
+        s = s.substr(0, brace);
+    }
+    constexpr std::string_view hijri = " (with Hijri suffix)";
+    if (s.size() > hijri.size() && s.substr(s.size() - hijri.size()) == hijri) {
+        a.hijriSuffix = true;
+        s.remove_suffix(hijri.size());
+    }
+    auto w = words(s);
+    if (w.empty()) return std::nullopt;
+    std::size_t i = 0;
+    if (!parseBase(w, i, a)) return std::nullopt;
+    if (i < w.size() && w[i].size() == 2 && w[i][0] == 's') {
+        auto option = number(w[i].substr(1), 1);
+        if (!option || *option > 6) return std::nullopt;
+        a.option = *option;
+        a.shift = Shift::Plain;
+        ++i;
+        if (i < w.size() && w[i] == "moved") {
+            a.shift = Shift::Moved;
+            ++i;
+        } else if (i + 1 < w.size() && w[i] == "if" && w[i + 1] == "moved") {
+            a.shift = Shift::IfMoved;
+            i += 2;
+        }
+    }
+    if (i != w.size()) return std::nullopt;
+    return a;
+}
+
+constexpr std::optional<HolidayRule> HolidayRule::parse(std::string_view text) {
+    HolidayRule rule;
+    auto parts = splitTopLevel(text);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        std::string_view part = parts[k];
+        bool otherwise = startsWith(part, "otherwise ");
+        if (otherwise) {
+            // only as the last alternative, after at least one conditional one, with no
+            // condition of its own
+            if (k == 0 || k + 1 != parts.size()) return std::nullopt;
+            part.remove_prefix(10);
+        }
+        auto a = parseAlternative(part);
+        if (!a) return std::nullopt;
+        if (otherwise && !a->everyYear) return std::nullopt;
+        // an unconditional alternative before the last would hide the ones after it
+        if (!otherwise && a->everyYear && parts.size() > 1) return std::nullopt;
+        rule.alternatives.push_back(std::move(*a));
+    }
+    return rule;
+}
+
+}  // namespace pk
+
+namespace pk {
+
+// One item of a country's holiday row: the title key (looked up in the "holidays" string
+// table), the date rule, and a text appended to the looked-up title ("(day in lieu)").
+struct HolidayItem {
+    const char* key;
+    HolidayRuleText rule;
+    const char* suffix = "";
+};
+
+}  // namespace pk

@@ -1,0 +1,121 @@
+#include "calendar/NationalHolidays.h"
+
+#include "app/PlistFile.h"
+#include "app/Resources.h"
+#include "app/Strings.h"
+#include "calendar/JewishHolidayTable.h"
+#include "calendar/MRKDateLib.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace pk {
+
+namespace {
+
+std::string holidayTitle(const char* key) { return Strings::tr("holidays", key); }
+
+std::string yearSuffix(int year) { return "(" + std::to_string(year) + ")"; }
+
+// The bundled India list: year text -> rows of (title, instant). Read once per resource
+// folder; a missing or unreadable file is remembered as null.
+std::shared_ptr<const PlistValue> indiaList() {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const PlistValue>> byPath;
+    const std::string path = Resources::path("indian.plist");
+    std::lock_guard lock(mutex);
+    auto it = byPath.find(path);
+    if (it == byPath.end()) {
+        std::shared_ptr<const PlistValue> value;
+        if (auto root = PlistFile::read(path); root && root->isDict())
+            value = std::make_shared<const PlistValue>(std::move(*root));
+        else
+            std::fprintf(stderr, "India holiday list missing or unreadable: %s\n", path.c_str());
+        it = byPath.emplace(path, std::move(value)).first;
+    }
+    return it->second;
+}
+
+// The India list stores each day as the instant of its midnight in UTC+9. The calendar day is
+// taken back in that same fixed zone, so it is the stored day whatever the device's zone
+// (including zones with half-hour offsets or daylight-saving time).
+CalendarDay dayOfStoredInstant(double seconds) {
+    constexpr double kStoredZoneOffset = 9 * 3600.0;
+    return CalendarDay::fromDayNumber(
+        static_cast<std::int64_t>(std::floor((seconds + kStoredZoneOffset) / 86400.0)));
+}
+
+}  // namespace
+
+std::optional<HolidayList> NationalHolidays::holidaysForIndexOfCountry(int index, int year) {
+    if (index < 0 || index >= kCountryCount) return std::nullopt;
+    return builders()[static_cast<std::size_t>(index)](year);
+}
+
+std::vector<HolidayRule> NationalHolidays::parseRows(std::span<const HolidayItem> items) {
+    std::vector<HolidayRule> rules;
+    rules.reserve(items.size());
+    for (const auto& item : items) {
+        // Every rule text was checked when compiling, so parsing cannot fail here.
+        rules.push_back(HolidayRule::parse(item.rule.text).value_or(HolidayRule{}));
+    }
+    return rules;
+}
+
+HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
+                                            std::span<const HolidayRule> rules, int year) {
+    const LocalCalendar calendar = LocalCalendar::current();
+    HolidayList list;
+    list.reserve(items.size());
+    for (std::size_t i = 0; i < items.size() && i < rules.size(); ++i) {
+        auto day = rules[i].evaluate(year, calendar);
+        if (!day) continue;
+        std::string title = holidayTitle(items[i].key);
+        if (day->hijriSuffix) title += yearSuffix(HolidayRule::hijriYearOfIslamicNewYear(year));
+        title += items[i].suffix;
+        list.push_back({std::move(title), day->date, day->originalDate});
+    }
+    return list;
+}
+
+std::optional<HolidayList> NationalHolidays::israel(int year) {
+    if (year < JewishHolidayTable::kFirstYear || year > JewishHolidayTable::kLastYear)
+        return HolidayList{{kJewishNotice, std::nullopt, std::nullopt}};
+    const LocalCalendar calendar = LocalCalendar::current();
+    HolidayList list;
+    list.reserve(JewishHolidayTable::kColumns);
+    for (int column = 0; column < JewishHolidayTable::kColumns; ++column) {
+        auto md = JewishHolidayTable::day(year, column);
+        if (!md) continue;
+        std::string title = holidayTitle(JewishHolidayTable::kTitles[static_cast<std::size_t>(column)]);
+        if (column == JewishHolidayTable::kRoshHaShanahColumn) title += yearSuffix(year + 3761);
+        list.push_back({std::move(title), MRKDateLib::dateWithDay(md->day, md->month, year, calendar, 0),
+                        std::nullopt});
+    }
+    return list;
+}
+
+std::optional<HolidayList> NationalHolidays::india(int year) {
+    if (year < 2006 || year > 2011) return HolidayList{{holidayTitle(kIndianNotice), std::nullopt, std::nullopt}};
+    auto root = indiaList();
+    if (!root) return std::nullopt;
+    HolidayList list;
+    const PlistValue* rows = root->find(std::to_string(year));
+    if (!rows || !rows->isArray()) return list;
+    for (const auto& row : rows->asArray()) {
+        if (!row.isArray() || row.asArray().size() < 2 || !row.asArray()[0].isString() ||
+            !row.asArray()[1].isDate())
+            continue;
+        list.push_back({row.asArray()[0].asString(), dayOfStoredInstant(row.asArray()[1].asDate().seconds),
+                        std::nullopt});
+    }
+    return list;
+}
+
+std::optional<HolidayList> NationalHolidays::withoutRows(int) { return std::nullopt; }
+
+}  // namespace pk

@@ -1,0 +1,66 @@
+#pragma once
+// The national holidays of the 98 countries of the country list: for a country index and a
+// year, the country's holiday list in its builder's order (the Holidays tool sorts it).
+//
+// One builder per country, bound to the country index by a dispatch table. Most builders are a
+// row of HolidayItems (title key + date rule, see HolidayRule), evaluated by the shared steps of
+// buildFromRows(); Israel reads the Jewish holiday table and India the bundled India list.
+//
+// Titles are looked up in the string table "holidays"; an item whose rule gives no day for the
+// year is left out. Days are calendar days, so a list is the same in every time zone.
+
+#include "calendar/HolidayEntry.h"
+#include "calendar/HolidayRule.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace pk {
+
+class NationalHolidays {
+public:
+    NationalHolidays() = delete;
+
+    static constexpr int kCountryCount = 98;
+
+    // The holiday list of that country and year; none for an index outside 0-97, for a country
+    // whose builder has no rows yet, and for India when the India list resource is missing.
+    static std::optional<HolidayList> holidaysForIndexOfCountry(int index, int year);
+
+    // ---- builders -------------------------------------------------------------------------
+
+    using Builder = std::optional<HolidayList> (*)(int year);
+    // The dispatch table: one builder per country index.
+    static const std::array<Builder, kCountryCount>& builders();
+
+    // The shared building steps over a row: every item in order, title looked up (plus the
+    // Hijri year suffix where the rule asks for it, plus the item's suffix), entry appended
+    // unless the rule gives no day.
+    static HolidayList buildFromRows(std::span<const HolidayItem> items,
+                                     std::span<const HolidayRule> rules, int year);
+    static std::vector<HolidayRule> parseRows(std::span<const HolidayItem> items);
+
+    // A builder made of a row table (the rules are parsed once per table).
+    template <const auto& Rows>
+    static std::optional<HolidayList> rowsBuilder(int year) {
+        static const std::vector<HolidayRule> rules = parseRows(Rows);
+        return buildFromRows(Rows, rules, year);
+    }
+
+    // Israel: the 14 Jewish holidays of the year from JewishHolidayTable (2000-2049, the Rosh
+    // HaShanah title followed by the Hebrew year); any other year one notice entry.
+    static std::optional<HolidayList> israel(int year);
+    // India: the list of the year from the bundled resource "indian.plist" (2006-2011); any
+    // other year one notice entry. None when the resource is missing or unreadable.
+    static std::optional<HolidayList> india(int year);
+    // Countries whose rows are not written yet.
+    static std::optional<HolidayList> withoutRows(int year);
+
+    // Title texts.
+    static constexpr const char* kJewishNotice = "Jewish Holidays (2000~2049 only)";
+    static constexpr const char* kIndianNotice = "Indian Holidays (2006~2011 only)";
+};
+
+}  // namespace pk
