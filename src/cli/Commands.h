@@ -9,3 +9,4 @@ int runRegistryCommand(const CommandArgs& args);
 int runLunarCommand(const CommandArgs& args);
 int runEasterCommand(const CommandArgs& args);
 int runHolidaysCommand(const CommandArgs& args);
+int runEvalCommand(const CommandArgs& args);

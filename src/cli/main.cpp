@@ -20,6 +20,7 @@ const std::vector<Command>& commands() {
         {"lunar", "lunar to-lunar YYYY-MM-DD | lunar to-solar <year> <month> <day> [--leap]", &runLunarCommand},
         {"easter", "easter <year> [--orthodox]", &runEasterCommand},
         {"holidays", "holidays <CODE> <YEAR> | holidays --countries", &runHolidaysCommand},
+        {"eval", "eval \"<expression>\"", &runEvalCommand},
     };
     return list;
 }
