@@ -1,5 +1,6 @@
 #include "calendar/LocalCalendar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -23,6 +24,10 @@ LocalTime localTimeAt(std::time_t t) {
 
 CalendarDay LocalCalendar::dayContaining(double timeStamp) const {
     tzset();  // localtime_r does not look at TZ again by itself
+    // Keep the conversion to time_t defined: no value, and nothing beyond some 30 million years.
+    constexpr double kLimit = 1e15;
+    if (!std::isfinite(timeStamp)) timeStamp = 0;
+    timeStamp = std::clamp(timeStamp, -kLimit, kLimit);
     return localTimeAt(static_cast<std::time_t>(std::floor(timeStamp))).day;
 }
 

@@ -15,7 +15,8 @@ public:
     // The calendar of the device's current time zone (holds no state; cheap to pass around).
     static LocalCalendar current() { return {}; }
 
-    // The calendar day that contains the instant, in local time.
+    // The calendar day that contains the instant, in local time (a time stamp that is not a
+    // number reads as 0).
     CalendarDay dayContaining(double timeStamp) const;
     // The instant of local midnight that starts the day. Where a daylight-saving change skips
     // midnight, the first instant of the day that does exist (e.g. 01:00).

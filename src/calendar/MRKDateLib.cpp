@@ -198,20 +198,22 @@ CalendarDay MRKDateLib::getLastWeekday(int weekday, int month, int year,
 // ---- Easter and the feasts counted from it ---------------------------------------------------
 
 CalendarDay MRKDateLib::getEasterDayOfYear(int year, const LocalCalendar& calendar) {
-    // Gregorian computus; every division drops the remainder.
-    const int y = year;
-    const int c = y / 100;
-    const int n = y - 19 * (y / 19);
-    const int k = (c - 17) / 25;
-    int i = c - c / 4 - (c - k) / 3 + 19 * n + 15;
+    // Gregorian computus; every division drops the remainder (truncates). Right for every year
+    // of the Gregorian calendar (1583 on); 64-bit so that no year can overflow.
+    const std::int64_t y = year;
+    const std::int64_t c = y / 100;
+    const std::int64_t n = y - 19 * (y / 19);
+    const std::int64_t k = (c - 17) / 25;
+    std::int64_t i = c - c / 4 - (c - k) / 3 + 19 * n + 15;
     i = i - 30 * (i / 30);
-    i = i - (i / 28) * (1 - (i / 28) * (29 / (i + 1)) * ((21 - n) / 11));
-    int j = y + y / 4 + i + 2 - c + c / 4;
+    // The last factor only counts when i / 28 is not 0 (and i + 1 is then not 0 either).
+    if (i / 28 != 0) i = i - (i / 28) * (1 - (i / 28) * (29 / (i + 1)) * ((21 - n) / 11));
+    std::int64_t j = y + y / 4 + i + 2 - c + c / 4;
     j = j - 7 * (j / 7);
-    const int l = i - j;
-    const int m = 3 + (l + 40) / 44;
-    const int d = l + 28 - 31 * (m / 4);
-    return dateWithDay(d, m, y, calendar, kShiftNone);
+    const std::int64_t l = i - j;
+    const std::int64_t m = 3 + (l + 40) / 44;
+    const std::int64_t d = l + 28 - 31 * (m / 4);
+    return dateWithDay(static_cast<int>(d), static_cast<int>(m), year, calendar, kShiftNone);
 }
 
 std::optional<CalendarDay> MRKDateLib::getOrthodoxEaster(int year, const LocalCalendar& calendar) {

@@ -95,8 +95,7 @@ public:
 
     // ---- Easter and the feasts counted from it -----------------------------------------------
 
-    // Western (Gregorian) Easter Sunday. Meant for years from 1700 on (1583 on gives the
-    // Gregorian date too).
+    // Western (Gregorian) Easter Sunday, for any year of the Gregorian calendar (1583 on).
     static CalendarDay getEasterDayOfYear(int year, const LocalCalendar& calendar);
     // Orthodox Easter Sunday (Gregorian date) from the table; none outside 1982-2021.
     static std::optional<CalendarDay> getOrthodoxEaster(int year, const LocalCalendar& calendar);
