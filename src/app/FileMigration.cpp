@@ -1,0 +1,73 @@
+#include "app/FileMigration.h"
+
+#include "app/PlistFile.h"
+
+#include <filesystem>
+
+namespace pk {
+
+namespace fs = std::filesystem;
+
+const char* const FileMigration::kMovedFiles[] = {
+    "holidayNations.db", "currencyCodesData.db", "DDayData.db", "blossomData.db", "translatorFavorites.db",
+    "unitFavorites.db", "unitConverterFavoriteData.db", "unitConverterData.db", "wallet.db", "alarms.db",
+    "dashboardSettings.db", "dashboardBackground.png", nullptr,
+};
+
+namespace {
+
+// A name read from a data file names a file in the folder itself, never a path elsewhere.
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// Moves documents/name to data/name unless the target exists; failures are ignored.
+bool moveItem(const AppPaths& paths, const std::string& name) {
+    std::error_code ec;
+    const fs::path from = paths.documentsPath(name);
+    const fs::path to = paths.dataPath(name);
+    if (!fs::exists(from, ec) || fs::exists(to, ec)) return false;
+    fs::rename(from, to, ec);
+    if (ec) {
+        // Different file systems: copy, then remove the original only once the copy is whole.
+        fs::copy_file(from, to, ec);
+        if (ec) return false;
+        fs::remove(from, ec);
+    }
+    return true;
+}
+
+void moveDaysUntilPictures(const AppPaths& paths) {
+    auto events = PlistFile::read(paths.dataPath("DDayData.db"));
+    if (!events || !events->isArray()) return;
+    for (const auto& event : events->asArray()) {
+        const PlistValue* image = event.find("kKeyForDDayImageFilename");
+        if (!image || !image->isString() || !isPlainFileName(image->asString())) continue;
+        moveItem(paths, image->asString());
+        moveItem(paths, image->asString() + "thumbnail");
+    }
+}
+
+}  // namespace
+
+void FileMigration::migrateFilesForV1_7(const AppPaths& paths) {
+    std::error_code ec;
+    fs::create_directories(paths.libraryDir(), ec);
+
+    // The registry is copied; the documents copy goes only once the data folder holds a registry,
+    // so a failed copy never loses the only one.
+    const fs::path docsRegistry = paths.documentsPath("toolsconf.db");
+    if (fs::exists(docsRegistry, ec)) {
+        const fs::path dataRegistry = paths.dataPath("toolsconf.db");
+        if (!fs::exists(dataRegistry, ec)) fs::copy_file(docsRegistry, dataRegistry, ec);
+        if (fs::exists(dataRegistry, ec)) fs::remove(docsRegistry, ec);
+    }
+
+    for (const char* const* name = kMovedFiles; *name; ++name) {
+        const bool moved = moveItem(paths, *name);
+        if (moved && std::string(*name) == "DDayData.db") moveDaysUntilPictures(paths);
+    }
+}
+
+}  // namespace pk

@@ -1,0 +1,20 @@
+#pragma once
+// Brings the data files of versions before 1.7 (kept in the documents folder) into the data folder.
+
+#include "app/AppPaths.h"
+
+#include <string>
+
+namespace pk {
+
+class FileMigration {
+public:
+    // Runs at every launch; harmless when there is nothing to move. Failures (for example a file
+    // of the same name already in the data folder) leave the item where it is.
+    static void migrateFilesForV1_7(const AppPaths& paths);
+
+    // The data files moved, in order (the Days Until pictures follow their event file).
+    static const char* const kMovedFiles[];
+};
+
+}  // namespace pk

@@ -1,0 +1,28 @@
+#include "app/ScreenCatalog.h"
+
+#include <map>
+
+namespace pk {
+
+namespace {
+std::map<std::string, std::string>& catalog() {
+    static std::map<std::string, std::string> screens;
+    return screens;
+}
+}  // namespace
+
+void ScreenCatalog::registerScreen(const std::string& screenName, const std::string& view) {
+    catalog()[screenName] = view;
+}
+
+bool ScreenCatalog::contains(const std::string& screenName) { return catalog().count(screenName) != 0; }
+
+std::optional<std::string> ScreenCatalog::viewFor(const std::string& screenName) {
+    auto it = catalog().find(screenName);
+    if (it == catalog().end()) return std::nullopt;
+    return it->second;
+}
+
+void ScreenCatalog::clear() { catalog().clear(); }
+
+}  // namespace pk

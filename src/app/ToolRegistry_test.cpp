@@ -1,0 +1,219 @@
+#include "app/ToolRegistry.h"
+
+#include "app/PlistFile.h"
+#include "app/Strings.h"
+#include "app/testing/TestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+using namespace pk;
+
+namespace {
+
+std::vector<std::int64_t> ids(const std::vector<ToolEntry>& list) {
+    std::vector<std::int64_t> out;
+    for (const auto& e : list) out.push_back(e.toolId);
+    return out;
+}
+
+std::vector<ToolEntry> entriesFor(const std::vector<int>& toolIds) {
+    std::vector<ToolEntry> out;
+    for (int id : toolIds) out.push_back(ToolEntry{id, ToolRegistry::defaultName(id).value_or("x"), "YES", {}});
+    return out;
+}
+
+struct RegistryTest : ::testing::Test {
+    test::TestContext t;
+    ToolRegistry registry{t.paths.dataPath("toolsconf.db"), t.settings};
+    ToolRegistry::Environment env;
+
+    void TearDown() override { Strings::setLanguage(""); }
+    std::vector<ToolEntry> file() { return registry.readFile().value(); }
+};
+
+const std::vector<int> kOldDefaultOrder = {15, 4, 0, 17, 1, 2, 11, 3, 5, 6, 9, 12, 16, 10, 13, 7, 18, 8};
+
+}  // namespace
+
+TEST_F(RegistryTest, FreshInstallWithAndWithoutFrontCamera) {
+    for (bool camera : {true, false}) {
+        test::TestContext fresh;
+        ToolRegistry r(fresh.paths.dataPath("toolsconf.db"), fresh.settings);
+        r.readFromFile(ToolRegistry::Environment{camera, 0, "en"});
+        auto list = r.readFile().value();
+        ASSERT_EQ(list.size(), camera ? 32u : 31u);
+        EXPECT_EQ(list[0].toolId, ToolIds::AlarmClock);
+        EXPECT_EQ(list[0].name, "Alarm Clock");
+        if (camera) EXPECT_EQ(list[10].toolId, ToolIds::Mirror);
+        EXPECT_EQ(list.back().toolId, 10100);
+        EXPECT_EQ(r.toolsconf().size(), list.size());
+        for (const auto& e : list) {
+            EXPECT_EQ(e.enabled, "YES");
+            EXPECT_EQ(e.address.has_value(), ToolRegistry::isBuiltInWeb(e.toolId)) << e.toolId;
+        }
+        for (const char* key : {RegistryKeys::V1_3_0Loaded, RegistryKeys::V1_3_3Loaded,
+                                RegistryKeys::V1_4_0MenuLoaded, RegistryKeys::V1_7_5MenuLoaded})
+            EXPECT_TRUE(fresh.settings.boolForKey(key)) << key;
+    }
+}
+
+TEST_F(RegistryTest, InMemoryCopyHoldsOnlyShownToolsAndTheFileKeepsHiddenOnes) {
+    auto list = ToolRegistry::defaultRegistry(false);
+    list[3].enabled = "NO";  // Dashboard
+    registry.writeFile(list);
+    t.settings.setBool(RegistryKeys::V1_3_0Loaded, true);
+    t.settings.setBool(RegistryKeys::V1_3_3Loaded, true);
+    t.settings.setBool(RegistryKeys::V1_4_0MenuLoaded, true);
+    registry.readFromFile(env);
+    EXPECT_EQ(registry.toolsconf().size(), 30u);
+    EXPECT_EQ(registry.indexForToolID(ToolIds::Dashboard), -1);
+    EXPECT_EQ(registry.indexForToolID(ToolIds::Currency), 2);
+    EXPECT_EQ(file().size(), 31u);
+    EXPECT_EQ(file()[3].enabled, "NO");
+}
+
+TEST_F(RegistryTest, Upgrade130PlacesTheWalletAfterUnitOnlyForTheOldDefaultOrder) {
+    struct Case {
+        std::vector<int> order;
+        size_t walletAt;
+    };
+    std::vector<int> shuffled = kOldDefaultOrder;
+    std::swap(shuffled[0], shuffled[1]);
+    const Case cases[] = {{kOldDefaultOrder, 18}, {shuffled, 18}, {{0, 5, 3}, 3}};
+    for (const auto& c : cases) {
+        test::TestContext fresh;
+        ToolRegistry r(fresh.paths.dataPath("toolsconf.db"), fresh.settings);
+        r.writeFile(entriesFor(c.order));
+        fresh.settings.setBool(RegistryKeys::NotFirstLoadingV20, true);
+        r.readFromFile(ToolRegistry::Environment{false, 0, "en"});
+        auto list = r.readFile().value();
+        // Alarm Clock (1.4.0) is inserted at the front afterwards, so positions shift by one.
+        ASSERT_EQ(list[0].toolId, ToolIds::AlarmClock);
+        if (c.order == kOldDefaultOrder)
+            EXPECT_EQ(list[c.walletAt + 1].toolId, ToolIds::Wallet);
+        else
+            EXPECT_EQ(list[c.order.size() + 1].toolId, ToolIds::Wallet) << "appended at the end";
+        // Then the web entries of 1.3.0 and 1.3.3.
+        const auto all = ids(list);
+        std::vector<std::int64_t> tail(all.end() - 11, all.end());
+        EXPECT_EQ(tail, (std::vector<std::int64_t>{10001, 10002, 10007, 10006, 10005, 10003, 10004, 10008, 10009,
+                                                   10010, 10100}));
+    }
+}
+
+TEST_F(RegistryTest, Upgrade130RemovesOnlyTheRetiredPresets) {
+    auto list = entriesFor({0, 5});
+    list.push_back(ToolEntry{14, "Google Books", "YES", std::string("http://books.google.com/m")});
+    list.push_back(ToolEntry{14, "Google Books", "YES", std::string("http://example.org/my-books")});
+    list.push_back(ToolEntry{14, "Apple Web Apps", "NO", std::string("http://www.apple.com/webapps/")});
+    registry.writeFile(list);
+    t.settings.setBool(RegistryKeys::NotFirstLoadingV20, true);
+    registry.readFromFile(env);
+    int webApps = 0;
+    for (const auto& e : file())
+        if (e.toolId == 14) {
+            ++webApps;
+            EXPECT_EQ(*e.address, "http://example.org/my-books");
+        }
+    EXPECT_EQ(webApps, 1);
+}
+
+TEST_F(RegistryTest, KoreanDeviceBeforeTheUpgradeGetsTheDefaultRegistryOnce) {
+    registry.writeFile(entriesFor(kOldDefaultOrder));
+    t.settings.setBool(RegistryKeys::NotFirstLoadingV20, true);
+    registry.readFromFile(ToolRegistry::Environment{false, 0, "ko"});
+    auto got = ids(file());
+    EXPECT_EQ(got, ids(ToolRegistry::defaultRegistry(false)));
+    std::set<std::int64_t> unique(got.begin(), got.end());
+    EXPECT_EQ(unique.size(), got.size());
+}
+
+TEST_F(RegistryTest, RegistryOfAnOlderProductIsReplaced) {
+    registry.writeFile(entriesFor({0, 1, 2}));  // kUserDefaultsNotFirstLoadingV20 not set
+    registry.readFromFile(env);
+    EXPECT_EQ(ids(file()), ids(ToolRegistry::defaultRegistry(false)));
+}
+
+TEST_F(RegistryTest, LostSettingsDoNotResetAnUpgradedRegistry) {
+    auto list = ToolRegistry::defaultRegistry(false);
+    std::swap(list[1], list[5]);
+    list[7].name = "My Days";
+    registry.writeFile(list);  // settings are empty, as after a lost settings file
+    registry.readFromFile(env);
+    EXPECT_EQ(file(), list);
+}
+
+TEST_F(RegistryTest, ItalianLanguageFixRunsOnceAndKeepsLaterRenames) {
+    Strings::setLanguage("it");
+    auto list = ToolRegistry::defaultRegistry(false);
+    for (auto& e : list) e.name = "Old " + std::to_string(e.toolId);
+    list.push_back(ToolEntry{14, "My page", "YES", std::string("https://example.org")});
+    registry.writeFile(list);
+    for (const char* key : {RegistryKeys::V1_3_0Loaded, RegistryKeys::V1_3_3Loaded, RegistryKeys::V1_4_0MenuLoaded})
+        t.settings.setBool(key, true);
+
+    registry.readFromFile(ToolRegistry::Environment{false, 0, "it"});
+    auto fixed = file();
+    EXPECT_EQ(fixed[2].name, "Valuta");
+    EXPECT_EQ(fixed[9].name, "Prestito");
+    EXPECT_EQ(fixed.back().name, "My page");  // user web apps keep their names
+    EXPECT_TRUE(t.settings.boolForKey(RegistryKeys::ItEsLanguageFix));
+
+    fixed[9].name = "Mio mutuo";
+    registry.writeFile(fixed);
+    registry.readFromFile(ToolRegistry::Environment{false, 0, "it"});
+    EXPECT_EQ(file()[9].name, "Mio mutuo");
+}
+
+TEST_F(RegistryTest, NamesAreReLocalizedAndBuzzGetsTheCurrentAddress) {
+    Strings::setLanguage("de");
+    auto list = entriesFor({20, 0});
+    list.push_back(ToolEntry{10008, "Google Buzz", "YES", std::string("http://old.example/buzz")});
+    registry.writeFile(list);
+    for (const char* key : {RegistryKeys::V1_3_0Loaded, RegistryKeys::V1_3_3Loaded, RegistryKeys::V1_4_0MenuLoaded})
+        t.settings.setBool(key, true);
+    registry.readFromFile(ToolRegistry::Environment{false, 0, "de"});
+    auto got = file();
+    EXPECT_EQ(got[0].name, "Wecker");
+    EXPECT_EQ(got[1].name, "Währung");
+    EXPECT_EQ(*got[2].address, ToolRegistry::googleBuzzSignInAddress());
+}
+
+TEST_F(RegistryTest, Upgrade175InsertsTheMirrorFirstOnTheOneModelWithACamera) {
+    for (int model : {11, 0}) {
+        test::TestContext fresh;
+        ToolRegistry r(fresh.paths.dataPath("toolsconf.db"), fresh.settings);
+        r.writeFile(ToolRegistry::defaultRegistry(false));
+        for (const char* key : {RegistryKeys::V1_3_0Loaded, RegistryKeys::V1_3_3Loaded, RegistryKeys::V1_4_0MenuLoaded})
+            fresh.settings.setBool(key, true);
+        r.readFromFile(ToolRegistry::Environment{true, model, "en"});
+        EXPECT_EQ(r.readFile().value()[0].toolId, model == 11 ? ToolIds::Mirror : ToolIds::AlarmClock);
+    }
+}
+
+TEST_F(RegistryTest, DamagedRegistryFileIsRebuiltFromDefaults) {
+    const std::string path = t.paths.dataPath("toolsconf.db");
+    const std::string xml = PlistFile::toXml(ToolRegistry::toPlist(ToolRegistry::defaultRegistry(false)));
+    const std::vector<std::string> damaged = {"", xml.substr(0, xml.size() / 3), std::string("\x00\x01\xfe\xff", 4),
+                                              PlistFile::toXml(PlistValue(PlistDict{{"a", 1}}))};
+    std::ofstream(t.paths.dataPath("wallet.db")) << "other data";
+    for (const auto& content : damaged) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+        registry.readFromFile(env);
+        EXPECT_EQ(ids(file()), ids(ToolRegistry::defaultRegistry(false)));
+        EXPECT_EQ(registry.toolsconf().size(), 31u);
+    }
+    EXPECT_EQ(readWholeFile(t.paths.dataPath("wallet.db")), "other data");
+}
+
+TEST_F(RegistryTest, MalformedEntriesAreDroppedAndTheRestKept) {
+    PlistArray root{PlistValue(PlistArray{PlistValue(5), PlistValue("Loan"), PlistValue("YES")}),
+                    PlistValue("not an entry"), PlistValue(PlistArray{PlistValue(3)}),
+                    PlistValue(PlistArray{PlistValue(14), PlistValue("Site"), PlistValue("YES"), PlistValue("https://a")})};
+    auto list = ToolRegistry::fromPlist(PlistValue(root)).value();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].address, std::optional<std::string>("https://a"));
+}

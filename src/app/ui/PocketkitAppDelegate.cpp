@@ -1,0 +1,38 @@
+#include "app/ui/PocketkitAppDelegate.h"
+
+#include "app/FileMigration.h"
+#include "app/StartupDefaults.h"
+
+#include <cstdio>
+
+namespace pk {
+
+PocketkitAppDelegate::PocketkitAppDelegate(AppContext& context) : ctx_(context) {}
+
+PocketkitAppDelegate::~PocketkitAppDelegate() = default;
+
+void PocketkitAppDelegate::applicationDidFinishLaunching() {
+    std::fprintf(stderr, "Pocketkit %s\n", ctx_.build.bundleVersion.c_str());
+    ctx_.paths.ensureFolders();
+    FileMigration::migrateFilesForV1_7(ctx_.paths);
+    StartupDefaults::registerFirstGroup(ctx_.settings);
+    ctx_.settings.removeObject("KeyWalletRegisteredPassword");
+    ctx_.settings.removeObject("kWalletSecretInformation");
+    ctx_.settings.synchronize();
+    main_ = std::make_unique<MainViewController>(ctx_);
+    main_->viewDidLoad();
+}
+
+void PocketkitAppDelegate::applicationDidBecomeActive() {
+    if (main_) main_->applicationDidBecomeActive();
+}
+
+void PocketkitAppDelegate::applicationWillResignActive() {
+    if (main_) main_->applicationWillResignActive();
+}
+
+void PocketkitAppDelegate::applicationDidEnterBackground() {
+    if (main_) main_->applicationDidEnterBackground();
+}
+
+}  // namespace pk

@@ -1,0 +1,162 @@
+#pragma once
+// The desktop binding of the host services: Qt timers and networking, QtMultimedia sound,
+// battery and memory from /sys and /proc, pictures through QImage, and presentation requests
+// handed to the QML shell as signals.
+
+#include "app/AppPaths.h"
+#include "platform/HostServices.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+class QMediaPlayer;
+class QAudioOutput;
+class QSoundEffect;
+
+namespace pk {
+
+class QtHost : public QObject, public HostServices {
+    Q_OBJECT
+    Q_PROPERTY(bool networkActivity READ networkActivity NOTIFY networkActivityChanged)
+    Q_PROPERTY(int badgeNumber READ badgeNumber NOTIFY badgeNumberChanged)
+
+public:
+    explicit QtHost(AppPaths paths, QObject* parent = nullptr);
+    ~QtHost() override;
+
+    bool networkActivity() const { return networkActivity_; }
+    int badgeNumber() const { return badge_; }
+    // Where composed mails are written as MIME messages before the mail client opens them.
+    std::string outboxDir() const;
+
+    // The shell reports which button closed a presented alert or action sheet.
+    Q_INVOKABLE void alertFinished(int requestId, int buttonIndex);
+    Q_INVOKABLE void sheetFinished(int requestId, int buttonIndex);
+
+    // ---- HostServices ----------------------------------------------------------------------
+    double now() override;
+    TimerId startTimer(double seconds, bool repeats, std::function<void()> fired) override;
+    void cancelTimer(TimerId id) override;
+    void postToMainThread(std::function<void()> fn) override;
+
+    bool localNotificationsAvailable() override { return true; }
+    void scheduleLocalNotification(const LocalNotification& n) override;
+    void cancelAllLocalNotifications() override;
+    std::vector<LocalNotification> scheduledLocalNotifications() override;
+    void presentLocalNotificationNow(const LocalNotification& n) override;
+    void setApplicationBadgeNumber(int number) override;
+
+    bool accelerometerAvailable() override { return false; }
+    void startAccelerometerUpdates(double, std::function<void(const AccelerationSample&)>) override {}
+    void stopAccelerometerUpdates() override {}
+
+    void activatePlaybackAudio() override {}
+    void playSystemSound(int soundId) override;
+    bool playSoundEffect(const std::string& path) override;
+    void vibrate() override {}
+    bool playSound(const std::string& path, int loops, double volume) override;
+    void stopSound() override;
+    bool isSoundPlaying() override;
+    bool musicLibraryAvailable() override { return false; }
+    void playMusicItems(const std::vector<std::string>&) override {}
+    void stopMusic() override {}
+    bool isMusicPlaying() override { return false; }
+
+    bool hasTorch() override { return false; }
+    void setTorch(bool) override {}
+    bool hasFrontCamera() override { return false; }
+    void showFrontCameraPreview(bool) override {}
+
+    void setBatteryMonitoringEnabled(bool) override {}
+    double batteryLevel() override;
+    BatteryState batteryState() override;
+    std::optional<MemoryStatistics> memoryStatistics() override;
+    std::optional<StorageStatistics> storageStatistics(const std::string& path) override;
+    std::string osVersion() override;
+    std::string deviceIdentifier() override;
+    std::optional<std::string> machineIdentifier() override;
+    void setIdleTimerDisabled(bool disabled) override;
+
+    Reachability internetReachability() override;
+    bool hostReachable(const std::string& hostName) override;
+    void httpGet(const std::string& url, double timeoutSeconds,
+                 std::function<void(const HttpResponse&)> done) override;
+    HttpResponse httpGetSync(const std::string& url, double timeoutSeconds) override;
+    TransferId download(const std::string& url, const std::string& destinationPath,
+                        std::function<void(const DownloadProgress&)> progress,
+                        std::function<void(const HttpResponse&)> done) override;
+    void cancelTransfer(TransferId id) override;
+    void httpPostForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
+                      double timeoutSeconds, std::function<void(const HttpResponse&)> done) override;
+    void setNetworkActivityIndicator(bool on) override;
+
+    Image drawPicture(int width, int height, const std::function<void(Canvas&)>& draw) override;
+    std::optional<Image> decodeImage(const Bytes& encoded) override;
+    Bytes encodeJpeg(const Image& image, double quality) override;
+    Bytes encodePng(const Image& image) override;
+
+    bool canSendMail() override;
+    void composeMail(const MailMessage& mail, std::function<void(MailResult)> done) override;
+    bool canSendText() override { return false; }
+    void composeText(const std::string&) override {}
+    bool openUrl(const std::string& url) override;
+    bool photoSourceAvailable(PhotoSource) override { return false; }
+    void pickPhoto(PhotoSource, std::function<void(std::optional<Bytes>)> done) override;
+    bool saveImageToAlbum(const Bytes& encoded) override;
+    bool printImage(const Bytes&) override { return false; }
+
+    void showAlert(const Alert& alert, std::function<void(int)> done) override;
+    void showActionSheet(const ActionSheet& sheet, std::function<void(int)> done) override;
+    void pushScreen(const std::string& screenName, bool animated) override;
+    void popScreen(bool animated) override;
+    void popToRootScreen(bool animated) override;
+
+    // Builds the MIME message (RFC 5322 with base64 attachments) that composeMail writes.
+    static std::string mimeMessage(const MailMessage& mail, const std::string& boundary);
+
+signals:
+    void alertRequested(int requestId, const QString& title, const QString& message, const QStringList& buttons);
+    void sheetRequested(int requestId, const QString& title, const QStringList& buttons, int destructiveIndex,
+                        int cancelIndex);
+    void pushRequested(const QString& screenName, const QString& view, bool animated);
+    void popRequested(bool animated);
+    void popToRootRequested(bool animated);
+    void notificationDelivered(const QString& body);
+    void networkActivityChanged();
+    void badgeNumberChanged();
+
+private:
+    QNetworkReply* startGet(const std::string& url, double timeoutSeconds, qint64 resumeFrom = 0);
+    void deliverNotification(std::uint64_t key);
+
+    AppPaths paths_;
+    QNetworkAccessManager* network_ = nullptr;
+    QHash<TimerId, QTimer*> timers_;
+    TimerId nextTimer_ = 1;
+    QHash<TransferId, QPointer<QNetworkReply>> transfers_;
+    TransferId nextTransfer_ = 1;
+    struct ScheduledNotification {
+        LocalNotification notification;
+        QTimer* timer;
+    };
+    std::map<std::uint64_t, ScheduledNotification> notifications_;
+    std::uint64_t nextNotification_ = 1;
+    int badge_ = 0;
+    bool networkActivity_ = false;
+    int nextRequest_ = 1;
+    QHash<int, std::function<void(int)>> pendingAlerts_;
+    QHash<int, std::function<void(int)>> pendingSheets_;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* audioOutput_ = nullptr;
+    int loopsLeft_ = 0;
+    std::uint32_t idleInhibitCookie_ = 0;
+};
+
+}  // namespace pk
