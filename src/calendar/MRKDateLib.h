@@ -5,7 +5,8 @@
 // feasts (western and Orthodox Easter and the feasts counted from them, the Islamic feasts,
 // Vesak) and the Korean lunar conversion.
 //
-// Stateless: class operations only; safe to call from any thread.
+// Stateless: class operations only; safe to call from any thread (as long as no thread changes
+// TZ or the locale variables meanwhile).
 //
 // Days are CalendarDay values (civil dates); a day stands for its local midnight in the
 // device's time zone, and LocalCalendar converts to and from instants. Operations that take a
