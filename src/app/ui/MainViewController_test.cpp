@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 using namespace pk;
 
 namespace {
@@ -213,4 +217,34 @@ TEST_F(LaunchTest, EnteringTheBackgroundRecordsTheTime) {
     auto v = t.settings.objectForKey("kDefaultLastTimeEnterBackground");
     ASSERT_TRUE(v && v->isDate());
     EXPECT_NEAR(v->asDate().seconds, t.host.now(), 1.0);
+}
+
+TEST_F(LaunchTest, EveryWrittenFileLoadsInAStandardPlistReader) {
+    if (std::system("python3 -c 'import plistlib' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    t.settings.setString("kDefaultDashboardOnStartup", "YES");
+    auto& main = launch();
+    main.viewDidAppear();
+    t.host.advance(1);
+    delegate->applicationDidEnterBackground();
+    int checked = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(t.paths.libraryDir())) {
+        if (!f.is_regular_file()) continue;
+        const std::string cmd = "python3 -c \"import plistlib,sys; plistlib.load(open(sys.argv[1],'rb'))\" '" +
+                                f.path().string() + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << f.path();
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);  // the registry and the settings
+}
+
+TEST_F(LaunchTest, DamagedSettingsFileReadsAsEmptyAndTheAppStarts) {
+    for (const std::string content : {std::string(""), std::string("<plist><dict><key>x"),
+                                      std::string("\x89PNG\r\n\x1a\n\0\0", 10)}) {
+        std::ofstream(t.paths.preferencesPath(t.build.applicationId), std::ios::binary | std::ios::trunc) << content;
+        t.reloadSettings();
+        EXPECT_TRUE(t.settings.persistentValues().empty());
+        auto& main = launch();
+        main.viewDidAppear();
+        EXPECT_EQ(main.registry().toolsconf().size(), 31u);
+    }
 }
