@@ -4,12 +4,16 @@
 #include "app/Resources.h"
 
 #include <QDir>
+#include <QQmlExtensionPlugin>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+
+// The QML modules linked into the application.
+Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
 
 namespace {
 

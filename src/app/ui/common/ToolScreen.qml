@@ -1,0 +1,73 @@
+import QtQuick
+
+// A tool's screen: a navigation bar with the title, the "Apps" button that returns to the
+// springboard and an optional right-hand button, over the tool's content.
+Rectangle {
+    id: screen
+    property string title: ""
+    property string rightButtonText: ""
+    property bool showAppsButton: true
+    property string backButtonText: ""          // set for screens pushed inside a tool
+    default property alias content: contentArea.data
+    signal rightButtonClicked()
+    signal appsButtonClicked()
+    signal backButtonClicked()
+
+    color: Style.background
+
+    // The "Apps" button leaves the tool: the stack returns to the springboard.
+    function leave() {
+        if (screen.StackView.view)
+            screen.StackView.view.pop(null)
+    }
+    onAppsButtonClicked: leave()
+    onBackButtonClicked: if (screen.StackView.view) screen.StackView.view.pop()
+
+    Rectangle {
+        id: bar
+        objectName: "navigationBar"
+        width: parent.width
+        height: Style.navigationBarHeight
+        color: Style.navigationBar
+        z: 5
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Style.separator }
+
+        Text {
+            objectName: "screenTitle"
+            anchors.centerIn: parent
+            width: parent.width - 150
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            font.pixelSize: Style.titleSize
+            font.bold: true
+            color: Style.text
+            text: screen.title
+        }
+        NavButton {
+            objectName: "appsButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 6
+            visible: screen.showAppsButton || screen.backButtonText !== ""
+            text: screen.backButtonText !== "" ? screen.backButtonText : qsTr("Apps")
+            leading: true
+            onClicked: screen.backButtonText !== "" ? screen.backButtonClicked() : screen.appsButtonClicked()
+        }
+        NavButton {
+            objectName: "rightButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            visible: screen.rightButtonText !== ""
+            text: screen.rightButtonText
+            onClicked: screen.rightButtonClicked()
+        }
+    }
+
+    Item {
+        id: contentArea
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+    }
+}
