@@ -8,6 +8,10 @@
 #include "app/SettingsStore.h"
 #include "platform/HostServices.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+
 namespace pk {
 
 struct AppContext {
@@ -16,7 +20,12 @@ struct AppContext {
     AppPaths paths;
     BuildSettings build;
 
+    // The name the user gave a tool (its registry name), answered by the main controller;
+    // tools use it for their screen title.
+    std::function<std::optional<std::string>(std::int64_t toolId)> toolName;
+
     std::string dataPath(const std::string& fileName) const { return paths.dataPath(fileName); }
+    std::string nameForToolID(std::int64_t toolId) const;
 
     // The process-wide context used by controllers that views create; nullptr until set.
     static AppContext* current();

@@ -9,7 +9,7 @@ namespace pk {
 
 PocketkitAppDelegate::PocketkitAppDelegate(AppContext& context) : ctx_(context) {}
 
-PocketkitAppDelegate::~PocketkitAppDelegate() = default;
+PocketkitAppDelegate::~PocketkitAppDelegate() { ctx_.toolName = nullptr; }
 
 void PocketkitAppDelegate::applicationDidFinishLaunching() {
     std::fprintf(stderr, "Pocketkit %s\n", ctx_.build.bundleVersion.c_str());
@@ -20,6 +20,7 @@ void PocketkitAppDelegate::applicationDidFinishLaunching() {
     ctx_.settings.removeObject("kWalletSecretInformation");
     ctx_.settings.synchronize();
     main_ = std::make_unique<MainViewController>(ctx_);
+    ctx_.toolName = [main = main_.get()](std::int64_t toolId) { return main->nameForToolID(toolId); };
     main_->viewDidLoad();
 }
 
