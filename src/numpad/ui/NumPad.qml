@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pocketkit.NumPad
 
@@ -180,6 +182,7 @@ Item {
             Repeater {
                 model: root.keys
                 delegate: NumPadKey {
+                    id: padKey
                     required property var modelData
                     objectName: "numPadKey_" + modelData.name
                     title: modelData.title
@@ -189,7 +192,7 @@ Item {
                     y: modelData.row * (root.keyHeight + root.keyGap)
                     width: (modelData.colSpan || 1) * keyArea.columnWidth + ((modelData.colSpan || 1) - 1) * root.keyGap
                     height: (modelData.rowSpan || 1) * root.keyHeight + ((modelData.rowSpan || 1) - 1) * root.keyGap
-                    onClicked: root.press(modelData)
+                    onClicked: root.press(padKey.modelData)
                 }
             }
         }

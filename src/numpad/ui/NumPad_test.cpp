@@ -39,7 +39,7 @@ QGuiApplication& app() {
 struct Context {
     pk::FakeHost host;
     pk::SettingsStore settings{::testing::TempDir() + "pk_numpad_ui_settings.plist"};
-    pk::AppContext context{host, settings, pk::AppPaths(::testing::TempDir()), pk::BuildSettings{}};
+    pk::AppContext context{host, settings, pk::AppPaths(::testing::TempDir()), pk::BuildSettings{}, {}};
     Context() { settings.setString("kDefaultSoundEffectOn", "YES"); }
 };
 
