@@ -37,8 +37,9 @@ class ANumPadViewController : public QObject {
     Q_PROPERTY(double result READ result NOTIFY resultChanged)
     Q_PROPERTY(int state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool isVisible READ isVisible NOTIFY isVisibleChanged)
-    // The top of the tool's view that the pad moves to keep the target visible; setting it
-    // makes that view the pad's container (clearContainerView undoes it).
+    // The top of the tool's view that the pad moves to keep the target visible (0.2 s slide in
+    // the view). A tool sets it to its view's resting top before showNumPad, which makes that
+    // view the pad's container (clearContainerView undoes it), and binds the view's y to it.
     Q_PROPERTY(qreal containerY READ containerY WRITE setContainerY NOTIFY containerYChanged)
     Q_PROPERTY(bool hasContainer READ hasContainer NOTIFY containerYChanged)
     // The key layout of the user's region.
