@@ -1,5 +1,7 @@
 #include "numpad/CommonUI.h"
 
+#include "app/KeyClick.h"
+
 #include "app/AppContext.h"
 
 #include <unicode/locid.h>
@@ -78,8 +80,6 @@ NumberFormatter CommonUI::newDecimalFormatter(int minimumFractionDigits, int max
 
 void CommonUI::playKeyboardSound(const AppContext& context) { playKeyboardSound(context.host, context.settings); }
 
-void CommonUI::playKeyboardSound(HostServices& host, const SettingsStore& settings) {
-    if (settings.boolForKey("kDefaultSoundEffectOn")) host.playSystemSound(1104);
-}
+void CommonUI::playKeyboardSound(HostServices& host, const SettingsStore& settings) { playKeyClick(host, settings); }
 
 }  // namespace pk

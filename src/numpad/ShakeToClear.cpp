@@ -50,7 +50,7 @@ void ShakeToClear::handleSample(const AccelerationSample& sample) {
 }
 
 void ShakeToClear::playErasingSound() {
-    if (settings_.boolForKey("kDefaultSoundEffectOn")) host_.playSoundEffect(Resources::path("Sounds/Erase.caf"));
+    if (settings_.boolForKey("kDefaultSoundEffectOn")) host_.playSoundEffect(Resources::path("sounds/erase.wav"));
 }
 
 }  // namespace pk

@@ -111,7 +111,7 @@ TEST(ShakeToClear, SoundFollowsTheSetting) {
     ASSERT_EQ(g.sounds(), 1);
     EXPECT_TRUE(g.host.hasCall("playSoundEffect "));
     const std::string& call = g.host.calls.back();
-    EXPECT_NE(call.find("Sounds/Erase.caf"), std::string::npos) << call;
+    EXPECT_NE(call.find("sounds/erase.wav"), std::string::npos) << call;
 }
 
 TEST(ShakeToClear, DestructionGivesTheAccelerometerBack) {

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     shell.launch();
 
     QQmlApplicationEngine engine;
+    // Static QML modules live in the resources; Qt 6.4 does not search there by default.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setInitialProperties({{"shell", QVariant::fromValue<QObject*>(&shell)}});
     engine.load(QUrl("qrc:/Pocketkit/Shell/Main.qml"));
     if (engine.rootObjects().isEmpty()) return 1;

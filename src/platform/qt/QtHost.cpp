@@ -1,5 +1,6 @@
 #include "platform/qt/QtHost.h"
 
+#include "app/Resources.h"
 #include "app/ScreenCatalog.h"
 
 #include <QAudioOutput>
@@ -234,7 +235,7 @@ void QtHost::setApplicationBadgeNumber(int number) {
 
 void QtHost::playSystemSound(int) {
     // The desktop has no system click; a short bundled click stands in when present.
-    const QString click = QCoreApplication::applicationDirPath() + "/resources/sounds/click.wav";
+    const QString click = QString::fromStdString(Resources::path("sounds/click.wav"));
     if (QFileInfo::exists(click)) playSoundEffect(click.toStdString());
 }
 
