@@ -1,0 +1,32 @@
+// Building holiday lists: the Holidays tool rebuilds every chosen country whenever the shown
+// year changes, and the dashboard builds several years of one country per refresh.
+#include "calendar/HolidayCountry.h"
+#include "calendar/NationalHolidays.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// All 98 countries' lists for one year.
+void BM_AllCountriesOneYear(benchmark::State& state) {
+    const int year = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::size_t entries = 0;
+        for (int index = 0; index < pk::NationalHolidays::kCountryCount; ++index)
+            if (auto list = pk::NationalHolidays::holidaysForIndexOfCountry(index, year))
+                entries += list->size();
+        benchmark::DoNotOptimize(entries);
+    }
+}
+BENCHMARK(BM_AllCountriesOneYear)->Arg(2011)->Arg(2030);
+
+// One country with many lunar days (China) and one with a long row (Germany), one year each.
+void BM_OneCountryOneYear(benchmark::State& state) {
+    const int index = pk::HolidayCountry::indexOfCode(state.range(0) == 0 ? "CN" : "DE");
+    for (auto _ : state) benchmark::DoNotOptimize(pk::NationalHolidays::holidaysForIndexOfCountry(index, 2011));
+}
+BENCHMARK(BM_OneCountryOneYear)->Arg(0)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,284 @@
+// The holiday rule notation: what it accepts, and the day each kind of rule gives. Expected
+// days were worked out by hand from a printed calendar (weekdays, Easter dates, the published
+// lunar and Islamic feast dates), not taken from the code.
+#include "calendar/HolidayRule.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace pk {
+namespace {
+
+// Rule texts are checked when compiling; a few are checked here the same way.
+static_assert(HolidayRule::parse("10-12 s5 moved").has_value());
+static_assert(HolidayRule::parse("04-05 {2003, 2007}, otherwise 04-04").has_value());
+static_assert(!HolidayRule::parse("10-12 s9").has_value());
+
+TEST(HolidayRuleNotation, AcceptsEveryFormOfTheRows) {
+    for (const char* text : {
+             "01-01", "12-25 s1", "10-12 s5 moved", "01-26 s1 if moved", "E", "E+1", "E-48",
+             "O", "O-2", "O+50", "Mon#3 06", "Thu#4 11", "Mon#5 01 {from 2012}", "last Mon 05",
+             "L01-01", "L01-01-1", "L01-01+2", "L08-15 {except 2010, 2011}", "RF", "RF+3", "RF-5",
+             "RF s3 moved", "SF-1 {2006}", "IN (with Hijri suffix)", "PB+1", "IM", "LQ",
+             "VK-1 {2010}, otherwise VK", "Sat>=06-20", "Sat>=10-31-1", "A4", "A4-35",
+             "RepentanceDay", "VictoriaDay", "ElectionDay", "MothersDayFR",
+             "12-27 s1 {2010}, 12-26 s1 {2011}", "04-09 s3 moved {2009}",
+             "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}",
+             "06-20 {2008, 2012, 2016, 2020}, 06-21 {2000-2020}",
+             "01-07 {before 2101}, 01-08 {from 2101}", "08-10 {when 08-09 is Sun}"}) {
+        EXPECT_TRUE(HolidayRule::parse(text).has_value()) << text;
+    }
+}
+
+TEST(HolidayRuleNotation, RejectsTextOutsideIt) {
+    for (const char* text : {
+             "", "13-01", "00-10", "01-32", "1-01", "01-01 ", " 01-01", "01-01  s1", "E+",
+             "E+x", "X", "Mon#6 05", "Mon#0 05", "Mon#3", "Mon#3 13", "Foo#3 05", "last Mon",
+             "last Xyz 05", "01-01 s7", "01-01 s", "01-01 s1 maybe", "01-01 s1 if",
+             "01-01 {20x0}", "01-01 {2010", "01-01 {}", "01-01 {2012-2010}", "L01-31",
+             "01-01, 01-02", "otherwise 01-01", "01-01 {2010}, otherwise 01-02 {2011}",
+             "01-01 {2010}, otherwise 01-02, 01-03 {2011}", "08-10 {when 08-09 is Sunday}",
+             "IN (with hijri suffix)"}) {
+        EXPECT_FALSE(HolidayRule::parse(text).has_value()) << '"' << text << '"';
+    }
+}
+
+struct Case {
+    const char* rule;
+    int year;
+    const char* date;      // nullptr: the rule gives no day that year
+    const char* original;  // nullptr: not moved
+};
+
+std::string show(const std::optional<HolidayRule::Result>& r) {
+    if (!r) return "none";
+    std::string s = r->date.isoString();
+    if (r->originalDate) s += " from " + r->originalDate->isoString();
+    return s;
+}
+
+void expectCases(std::initializer_list<Case> cases) {
+    const LocalCalendar calendar = LocalCalendar::current();
+    for (const Case& c : cases) {
+        auto rule = HolidayRule::parse(c.rule);
+        ASSERT_TRUE(rule) << c.rule;
+        std::string want = c.date ? std::string(c.date) : "none";
+        if (c.original) want += std::string(" from ") + c.original;
+        EXPECT_EQ(show(rule->evaluate(c.year, calendar)), want) << c.rule << " in " << c.year;
+    }
+}
+
+TEST(HolidayRule, FixedDaysAndWeekendShifts) {
+    expectCases({
+        {"01-01", 2011, "2011-01-01", nullptr},
+        // sN: only the shifted day.
+        {"12-25 s1", 2010, "2010-12-27", nullptr},  // Saturday -> Monday
+        {"12-25 s1", 2011, "2011-12-26", nullptr},  // Sunday -> Monday
+        {"12-25 s1", 2012, "2012-12-25", nullptr},  // Tuesday stays
+        {"12-26 s6", 2009, "2009-12-28", nullptr},  // Saturday -> Monday
+        {"12-26 s6", 2010, "2010-12-28", nullptr},  // Sunday -> Tuesday
+        // sN moved: the original day is kept when the shift moved it.
+        {"04-23 s1 moved", 2011, "2011-04-25", "2011-04-23"},
+        {"04-23 s1 moved", 2012, "2012-04-23", nullptr},
+        {"01-06 s4 moved", 2012, "2012-01-09", "2012-01-06"},  // Friday -> next Monday
+        {"01-06 s4 moved", 2014, "2014-01-06", nullptr},       // already a Monday
+        {"12-16 s3 moved", 2012, "2012-12-17", "2012-12-16"},  // Sunday -> Monday
+        {"06-16 s3 moved", 2012, "2012-06-16", nullptr},       // Saturday stays under s3
+        {"10-12 s2 moved", 2013, "2013-10-11", "2013-10-12"},  // Saturday -> Friday
+        {"10-12 s2 moved", 2014, "2014-10-13", "2014-10-12"},  // Sunday -> Monday
+        {"10-12 s5 moved", 2012, "2012-10-15", "2012-10-12"},  // Friday -> next Monday
+        {"10-12 s5 moved", 2013, "2013-10-12", nullptr},       // Saturday stays
+        // sN if moved: only when the shift moves the day.
+        {"01-26 s1 if moved", 2013, "2013-01-28", nullptr},  // Saturday
+        {"01-26 s1 if moved", 2014, "2014-01-27", nullptr},  // Sunday
+        {"01-26 s1 if moved", 2012, nullptr, nullptr},       // Thursday: no entry
+        {"09-25 s3 if moved", 2011, "2011-09-26", nullptr},  // Sunday
+        {"06-25 s3 if moved", 2011, nullptr, nullptr},       // Saturday: s3 moves nothing
+    });
+}
+
+TEST(HolidayRule, EasterAndOrthodoxEasterOffsets) {
+    expectCases({
+        {"E", 2008, "2008-03-23", nullptr},
+        {"E", 2285, "2285-03-22", nullptr},  // earliest possible Easter
+        {"E", 2038, "2038-04-25", nullptr},  // latest possible Easter
+        {"E-2", 2011, "2011-04-22", nullptr},
+        {"E+50", 2011, "2011-06-13", nullptr},
+        {"E-48", 2008, "2008-02-04", nullptr},  // across 29 February
+        {"E-46", 2285, "2285-02-04", nullptr},
+        {"E+60", 2038, "2038-06-24", nullptr},
+        {"E+39", 2285, "2285-04-30", nullptr},
+        {"O", 2010, "2010-04-04", nullptr},
+        {"O-2", 2011, "2011-04-22", nullptr},
+        {"O+1", 1989, "1989-05-01", nullptr},
+        {"O+49", 2021, "2021-06-20", nullptr},
+        {"O", 1981, nullptr, nullptr},
+        {"O+1", 2022, nullptr, nullptr},
+    });
+}
+
+TEST(HolidayRule, NthAndLastWeekdays) {
+    expectCases({
+        {"Mon#3 06", 2011, "2011-06-20", nullptr},
+        {"Thu#4 11", 2011, "2011-11-24", nullptr},
+        {"Sun#1 05", 2011, "2011-05-01", nullptr},  // the 1st is itself a Sunday
+        {"Mon#5 01", 2012, "2012-01-30", nullptr},  // five Mondays
+        {"Mon#5 02", 2011, "2011-02-28", nullptr},  // four Mondays: the fourth
+        {"last Mon 05", 2011, "2011-05-30", nullptr},
+        {"last Mon 08", 2012, "2012-08-27", nullptr},
+        {"last Sun 05", 2015, "2015-05-31", nullptr},
+    });
+}
+
+TEST(HolidayRule, LunarDays) {
+    expectCases({
+        {"L01-01", 2012, "2012-01-23", nullptr},
+        {"L01-01-1", 2012, "2012-01-22", nullptr},
+        {"L01-01+1", 2008, "2008-02-08", nullptr},
+        {"L08-15", 2010, "2010-09-22", nullptr},
+        {"L04-08", 2012, "2012-05-28", nullptr},  // after 2012's leap third month
+        {"L05-05", 2011, "2011-06-06", nullptr},
+        {"L01-01", 2043, "2043-02-10", nullptr},
+        {"L01-01", 2044, nullptr, nullptr},
+        {"L01-01", 1899, nullptr, nullptr},
+    });
+}
+
+TEST(HolidayRule, IslamicAndVesakTables) {
+    expectCases({
+        {"RF", 2010, "2010-09-10", nullptr},
+        {"RF+1", 2010, "2010-09-11", nullptr},
+        {"RF-5", 2009, "2009-09-15", nullptr},
+        {"RF", 2007, nullptr, nullptr},
+        {"RF", 2016, nullptr, nullptr},
+        {"RF s3 moved", 2012, "2012-08-20", "2012-08-19"},  // a Sunday
+        {"RF s3 moved", 2011, "2011-08-31", nullptr},
+        {"SF", 2006, "2006-12-30", nullptr},
+        {"SF+2", 2006, "2007-01-01", nullptr},  // the feast block runs into the next year
+        {"SF-1", 2011, "2011-11-05", nullptr},
+        {"SF", 1979, nullptr, nullptr},
+        {"SF", 2022, nullptr, nullptr},
+        {"IN", 2008, "2008-12-29", nullptr},
+        {"IN", 1989, "1989-08-02", nullptr},
+        {"IN", 2013, nullptr, nullptr},
+        {"PB", 2012, "2012-02-04", nullptr},
+        {"PB+1", 2013, "2013-01-25", nullptr},
+        {"PB", 2014, nullptr, nullptr},
+        {"IM", 2011, "2011-06-29", nullptr},
+        {"IM", 2012, nullptr, nullptr},
+        {"LQ", 2010, "2010-09-07", nullptr},
+        {"LQ", 2016, nullptr, nullptr},
+        {"VK", 2009, "2009-05-09", nullptr},
+        {"VK", 2011, nullptr, nullptr},
+    });
+}
+
+TEST(HolidayRule, HijriYearSuffix) {
+    auto rule = HolidayRule::parse("IN (with Hijri suffix)");
+    ASSERT_TRUE(rule);
+    auto r = rule->evaluate(2008, LocalCalendar::current());
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->hijriSuffix);
+    EXPECT_EQ(HolidayRule::hijriYearOfIslamicNewYear(2007), 1428);  // 20 January 2007
+    EXPECT_EQ(HolidayRule::hijriYearOfIslamicNewYear(2008), 1430);  // 29 December 2008
+    EXPECT_EQ(HolidayRule::hijriYearOfIslamicNewYear(2012), 1434);  // 15 November 2012
+    EXPECT_FALSE(HolidayRule::parse("IN")->evaluate(2008, LocalCalendar::current())->hijriSuffix);
+}
+
+TEST(HolidayRule, SaturdayOnOrAfter) {
+    expectCases({
+        {"Sat>=06-20", 2011, "2011-06-25", nullptr},  // 20 June a Monday
+        {"Sat>=06-20-1", 2011, "2011-06-24", nullptr},
+        {"Sat>=06-20", 2015, "2015-06-20", nullptr},  // 20 June itself a Saturday
+        {"Sat>=10-31", 2011, "2011-11-05", nullptr},  // into November
+        {"Sat>=10-31-1", 2011, "2011-11-04", nullptr},
+    });
+}
+
+TEST(HolidayRule, FourthAdventWithChristmasOnEachWeekday) {
+    expectCases({
+        {"A4", 2011, "2011-12-18", nullptr},  // 25 December a Sunday: a week back
+        {"A4", 2006, "2006-12-24", nullptr},  // Monday
+        {"A4", 2007, "2007-12-23", nullptr},  // Tuesday
+        {"A4", 2013, "2013-12-22", nullptr},  // Wednesday
+        {"A4", 2008, "2008-12-21", nullptr},  // Thursday
+        {"A4", 2009, "2009-12-20", nullptr},  // Friday
+        {"A4", 2010, "2010-12-19", nullptr},  // Saturday
+        {"A4-21", 2011, "2011-11-27", nullptr},  // first Sunday of Advent
+        {"A4-35", 2006, "2006-11-19", nullptr},
+    });
+}
+
+TEST(HolidayRule, RepentanceDayWithTheTwentyThirdOnEachWeekday) {
+    expectCases({
+        {"RepentanceDay", 2008, "2008-11-19", nullptr},  // 23 November a Sunday
+        {"RepentanceDay", 2009, "2009-11-18", nullptr},  // Monday
+        {"RepentanceDay", 2010, "2010-11-17", nullptr},  // Tuesday
+        {"RepentanceDay", 2011, "2011-11-16", nullptr},  // Wednesday: a week back
+        {"RepentanceDay", 2006, "2006-11-15", nullptr},  // Thursday
+        {"RepentanceDay", 2012, "2012-11-14", nullptr},  // Friday
+        {"RepentanceDay", 2013, "2013-11-13", nullptr},  // Saturday
+    });
+}
+
+TEST(HolidayRule, VictoriaDayWithTheTwentyFourthOnEachWeekday) {
+    expectCases({
+        {"VictoriaDay", 2010, "2010-05-24", nullptr},  // 24 May a Monday
+        {"VictoriaDay", 2011, "2011-05-23", nullptr},  // Tuesday
+        {"VictoriaDay", 2006, "2006-05-22", nullptr},  // Wednesday
+        {"VictoriaDay", 2007, "2007-05-21", nullptr},  // Thursday
+        {"VictoriaDay", 2013, "2013-05-20", nullptr},  // Friday
+        {"VictoriaDay", 2008, "2008-05-19", nullptr},  // Saturday
+        {"VictoriaDay", 2009, "2009-05-18", nullptr},  // Sunday
+    });
+}
+
+TEST(HolidayRule, ElectionDay) {
+    expectCases({
+        {"ElectionDay", 2011, "2011-11-08", nullptr},  // first Tuesday is 1 November
+        {"ElectionDay", 2016, "2016-11-08", nullptr},  // likewise
+        {"ElectionDay", 2012, "2012-11-06", nullptr},
+        {"ElectionDay", 2010, "2010-11-02", nullptr},  // 1 November a Monday
+    });
+}
+
+TEST(HolidayRule, FrenchMothersDay) {
+    expectCases({
+        {"MothersDayFR", 2011, "2011-05-29", nullptr},
+        {"MothersDayFR", 2012, "2012-06-03", nullptr},  // 27 May is Whit Sunday
+        {"MothersDayFR", 2023, "2023-06-04", nullptr},  // 28 May is Whit Sunday
+        {"MothersDayFR", 2018, "2018-05-27", nullptr},
+    });
+}
+
+TEST(HolidayRule, YearConditions) {
+    expectCases({
+        {"12-27 s1 {2010}, 12-26 s1 {2011}", 2010, "2010-12-27", nullptr},
+        {"12-27 s1 {2010}, 12-26 s1 {2011}", 2011, "2011-12-26", nullptr},
+        {"12-27 s1 {2010}, 12-26 s1 {2011}", 2012, nullptr, nullptr},
+        {"04-05 {2003, 2007}, otherwise 04-04", 2007, "2007-04-05", nullptr},
+        {"04-05 {2003, 2007}, otherwise 04-04", 2008, "2008-04-04", nullptr},
+        {"Mon#5 01 {from 2012}", 2011, nullptr, nullptr},
+        {"Mon#5 01 {from 2012}", 2012, "2012-01-30", nullptr},
+        {"01-07 {before 2101}, 01-08 {from 2101}", 2100, "2100-01-07", nullptr},
+        {"01-07 {before 2101}, 01-08 {from 2101}", 2101, "2101-01-08", nullptr},
+        {"L01-01 {except 2010, 2011}", 2010, nullptr, nullptr},
+        {"L01-01 {except 2010, 2011}", 2012, "2012-01-23", nullptr},
+        {"06-20 {2008, 2012}, 06-21 {2000-2020}", 2012, "2012-06-20", nullptr},
+        {"06-20 {2008, 2012}, 06-21 {2000-2020}", 2013, "2013-06-21", nullptr},
+        {"06-20 {2008, 2012}, 06-21 {2000-2020}", 2021, nullptr, nullptr},
+        {"08-10 {when 08-09 is Sun}", 2015, "2015-08-10", nullptr},
+        {"08-10 {when 08-09 is Sun}", 2010, nullptr, nullptr},
+        // A conditional alternative whose base has no day gives none, not the next one.
+        {"VK-1 {2010}, otherwise VK", 2010, "2010-05-27", nullptr},
+        {"VK-1 {2010}, otherwise VK", 2009, "2009-05-09", nullptr},
+        {"VK-1 {2010}, otherwise VK", 2011, nullptr, nullptr},
+        {"04-09 s3 moved {2009}", 2009, "2009-04-09", nullptr},
+        {"04-09 s3 moved {2009}", 2010, nullptr, nullptr},
+    });
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,946 @@
+// Holiday lists of the countries, checked entry by entry. The expected days were worked out by
+// hand from the rows and a printed calendar (weekdays, Easter and Orthodox Easter dates,
+// Korean lunar dates, the Islamic feast days of the tables), never copied from the builders.
+// The same binary runs in several time zones: the lists must not change.
+#include "calendar/HolidayCountry.h"
+#include "calendar/JewishHolidayTable.h"
+#include "calendar/NationalHolidays.h"
+
+#include "app/PlistFile.h"
+#include "app/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pk {
+namespace {
+
+// One line per entry: "YYYY-MM-DD<TAB>title[<TAB>original day]", "-<TAB>title" for a notice.
+std::string render(const HolidayList& list) {
+    std::string out;
+    for (const auto& e : list) {
+        out += e.date ? e.date->isoString() : "-";
+        out += "\t" + e.title;
+        if (e.originalDate) out += "\t" + e.originalDate->isoString();
+        out += "\n";
+    }
+    return out;
+}
+
+// Expected lists are written with " | " between the fields for readability.
+std::string expected(std::string text) {
+    std::string out;
+    for (std::size_t pos; (pos = text.find(" | ")) != std::string::npos;) text.replace(pos, 3, "\t");
+    // drop the leading newline of the raw string and the indentation of every line
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        line.erase(0, line.find_first_not_of(' '));
+        if (!line.empty()) out += line + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string listOf(const char* code, int year) {
+    int index = HolidayCountry::indexOfCode(code);
+    EXPECT_GE(index, 0) << code;
+    auto list = NationalHolidays::holidaysForIndexOfCountry(index, year);
+    EXPECT_TRUE(list.has_value()) << code << " " << year;
+    return list ? render(*list) : "<none>";
+}
+
+TEST(HolidayCountryList, HasTheNinetyEightCountriesInIndexOrder) {
+    const auto& rows = HolidayCountry::rows();
+    ASSERT_EQ(rows.size(), 98u);
+    EXPECT_EQ(HolidayCountry::indexOfCode("AR"), 0);
+    EXPECT_EQ(HolidayCountry::indexOfCode("IL"), 37);
+    EXPECT_EQ(HolidayCountry::indexOfCode("KR"), 64);
+    EXPECT_EQ(HolidayCountry::indexOfCode("IN"), 86);
+    EXPECT_EQ(HolidayCountry::indexOfCode("MZ"), 97);
+    EXPECT_EQ(HolidayCountry::indexOfCode("XX"), -1);
+    EXPECT_EQ(HolidayCountry::indexOfCode("ar"), -1);
+    EXPECT_EQ(HolidayCountry::indexOfCode(""), -1);
+    EXPECT_EQ(HolidayCountry::codeAtIndex(51), "AN");
+    EXPECT_EQ(HolidayCountry::nameAtIndex(51), "Netherlands");
+    EXPECT_EQ(HolidayCountry::nameForCode("VI"), "US Virgin Islands");
+    EXPECT_EQ(HolidayCountry::codeForName("Ivory Coast"), "CI");
+    EXPECT_EQ(HolidayCountry::nameForCode("ZZ"), "");
+    EXPECT_EQ(HolidayCountry::codeForName("Atlantis"), "");
+    EXPECT_EQ(HolidayCountry::codeAtIndex(98), "");
+    EXPECT_EQ(HolidayCountry::nameAtIndex(-1), "");
+    // Every code appears once, so lookups by code and by index agree.
+    for (int i = 0; i < 98; ++i) {
+        EXPECT_EQ(HolidayCountry::indexOfCode(rows[static_cast<std::size_t>(i)].code), i);
+        EXPECT_EQ(HolidayCountry::codeForName(rows[static_cast<std::size_t>(i)].name),
+                  rows[static_cast<std::size_t>(i)].code);
+    }
+}
+
+// ---- dispatch -------------------------------------------------------------------------------
+
+TEST(NationalHolidays, DispatchCoversEveryIndexAndNothingElse) {
+    EXPECT_FALSE(NationalHolidays::holidaysForIndexOfCountry(-1, 2011));
+    EXPECT_FALSE(NationalHolidays::holidaysForIndexOfCountry(98, 2011));
+    const std::set<std::string> built = {"AR", "AU", "BR", "CA", "CN", "CO", "EG", "FR",
+                                         "DE", "JP", "IL", "SA", "ZA", "KR", "SE", "TR",
+                                         "GB", "US", "MY", "IN", "MK", "MZ"};
+    // Years at and beyond the edges of every table: nothing crashes, built countries give lists
+    // whose days lie in or right next to the year, the others give none for now.
+    for (int year : {1700, 1899, 1900, 1981, 1982, 2005, 2006, 2021, 2022, 2043, 2044, 2100, 2400}) {
+        for (int i = 0; i < 98; ++i) {
+            auto list = NationalHolidays::holidaysForIndexOfCountry(i, year);
+            const std::string code = HolidayCountry::codeAtIndex(i);
+            ASSERT_EQ(list.has_value(), built.count(code) == 1) << code << " " << year;
+            if (!list) continue;
+            for (const auto& e : *list) {
+                if (!e.date) continue;
+                EXPECT_LE(std::abs(e.date->year - year), 1) << code << " " << year << " " << e.title;
+            }
+        }
+    }
+}
+
+// ---- the 22 countries ------------------------------------------------------------------------
+
+TEST(NationalHolidays, Argentina2011) {
+    // 12 October 2011 is a Wednesday: moved back to the Monday of its week.
+    EXPECT_EQ(listOf("AR", 2011), expected(R"(
+        2011-01-01 | New Year's Day
+        2011-04-21 | Maundy Thursday
+        2011-04-22 | Good Friday
+        2011-03-24 | Memorial Day
+        2011-04-02 | Malvinas Day
+        2011-05-01 | Labor Day
+        2011-05-25 | Revolución de Mayo
+        2011-06-20 | National Flag Day
+        2011-07-09 | National Independence Day
+        2011-08-15 | Anniversary of the death of General José de San Martín
+        2011-10-10 | Columbus Day | 2011-10-12
+        2011-12-08 | Immaculate Conception
+        2011-12-24 | Christmas Eve
+        2011-12-25 | Christmas Day
+        2011-12-31 | New year's Eve
+    )"));
+}
+
+TEST(NationalHolidays, Australia2010) {
+    EXPECT_EQ(listOf("AU", 2010), expected(R"(
+        2010-01-01 | New Year's Day
+        2010-01-26 | Australia Day(National Day)
+        2010-04-02 | Good Friday
+        2010-04-03 | Easter Saturday
+        2010-04-04 | Easter Sunday
+        2010-04-05 | Easter Monday
+        2010-03-01 | Labour Day(WA)
+        2010-03-08 | Labour Day(Tas, Vic)
+        2010-10-04 | Labour Day(ACT, NSW, SA)
+        2010-05-03 | Labour Day(Qld, NT)
+        2010-05-09 | Mother's Day
+        2010-04-25 | Anzac Day
+        2010-04-26 | Anzac Day Public Holiday
+        2010-06-14 | Queen's Birthday
+        2010-09-05 | Father's Day
+        2010-12-25 | Christmas Day
+        2010-12-26 | Boxing Day
+        2010-12-27 | Christmas Day Public Holiday
+        2010-12-28 | Boxing Day Public Holiday
+    )"));
+}
+
+TEST(NationalHolidays, AustraliaDayPublicHolidayOnlyWhenMoved) {
+    auto has = [](int year, const std::string& line) {
+        return listOf("AU", year).find(line) != std::string::npos;
+    };
+    EXPECT_TRUE(has(2013, "2013-01-28\tAustralia Day Public Holiday\n"));  // Saturday 26th
+    EXPECT_FALSE(has(2012, "Australia Day Public Holiday"));               // Thursday 26th
+    EXPECT_TRUE(has(2011, "2011-12-26\tChristmas Day Public Holiday\n"));
+    EXPECT_TRUE(has(2011, "2011-12-27\tBoxing Day Public Holiday\n"));
+    EXPECT_FALSE(has(2012, "Boxing Day Public Holiday"));
+}
+
+TEST(NationalHolidays, Brazil2012) {
+    EXPECT_EQ(listOf("BR", 2012), expected(R"(
+        2012-01-01 | New Year's Day
+        2012-02-20 | Carnival Monday
+        2012-02-21 | Carnival Tuesday
+        2012-02-22 | Ash Wednesday
+        2012-04-06 | Good Friday
+        2012-04-21 | Tiradentes
+        2012-05-01 | Labor Day
+        2012-05-13 | Mothers' Day
+        2012-06-07 | Corpus Christi
+        2012-06-12 | Valentine Day
+        2012-06-24 | St. John's Day
+        2012-08-12 | Fathers' Day
+        2012-09-07 | Independence Day
+        2012-10-12 | Our Lady of Aparecida
+        2012-11-02 | All Souls Day
+        2012-11-15 | Proclamation of the Republic
+        2012-12-24 | Christmas Eve
+        2012-12-25 | Christmas
+        2012-12-31 | New Year's Eve
+    )"));
+}
+
+TEST(NationalHolidays, Canada2012) {
+    EXPECT_EQ(listOf("CA", 2012), expected(R"(
+        2012-01-01 | New Year's Day
+        2012-02-14 | Valentine's Day
+        2012-02-20 | Alberta Family Day
+        2012-03-11 | Daylight Saving Time Begins
+        2012-03-17 | St Patrick's Day
+        2012-04-01 | April Fool's Day
+        2012-04-06 | Good Friday
+        2012-04-08 | Easter
+        2012-04-09 | Easter Monday
+        2012-05-13 | Mother's Day
+        2012-06-17 | Father's Day
+        2012-05-21 | Victoria Day
+        2012-06-24 | Saint Jean Baptiste
+        2012-07-01 | Canada Day
+        2012-08-06 | Civic Holiday
+        2012-08-06 | Alberta Heritage Day
+        2012-09-03 | Labour Day
+        2012-10-08 | Thanksgiving Day
+        2012-10-31 | Halloween
+        2012-11-04 | Daylight Saving Time Ends
+        2012-11-11 | Remembrance Day
+        2012-12-25 | Christmas Day
+        2012-12-26 | Boxing Day
+    )"));
+}
+
+TEST(NationalHolidays, China2011) {
+    EXPECT_EQ(listOf("CN", 2011), expected(R"(
+        2011-01-01 | New Year's Day
+        2011-02-03 | The Chinese New Year
+        2011-02-02 | The Chinese New Year's Eve
+        2011-02-14 | Valentine's Day
+        2011-02-17 | Lantern Festival
+        2011-03-08 | International Women's Day
+        2011-03-12 | Arbor Day
+        2011-04-01 | April Fool's Day
+        2011-04-05 | Qingming Festival
+        2011-05-01 | International Worker's Day
+        2011-06-06 | Dragon Boat Festival
+        2011-05-04 | Youth Day
+        2011-05-08 | Mother's Day
+        2011-06-01 | International Children's Day
+        2011-06-19 | Father's Day
+        2011-06-21 | Summer Solstice
+        2011-07-01 | The CPC Founding Day
+        2011-07-01 | Hong Kong Special Administrative Region Establishment Day
+        2011-08-06 | Double Seven Festival
+        2011-08-14 | Spirit Festival
+        2011-08-01 | Army Day
+        2011-09-12 | Mid-Autumn Festival
+        2011-09-10 | Teacher's Day
+        2011-10-01 | National Day
+        2011-10-05 | Double Ninth Festival
+        2011-12-22 | Winter Solstice
+        2011-12-20 | Macau Special Administrative Region Establishment Day
+        2011-12-25 | Christmas Day
+    )"));
+    const std::string y2012 = listOf("CN", 2012);
+    EXPECT_NE(y2012.find("2012-06-20\tSummer Solstice\n"), std::string::npos);
+    EXPECT_NE(y2012.find("2012-12-21\tWinter Solstice\n"), std::string::npos);
+    const std::string y2021 = listOf("CN", 2021);
+    EXPECT_EQ(y2021.find("Solstice"), std::string::npos);
+}
+
+TEST(NationalHolidays, Colombia2012) {
+    EXPECT_EQ(listOf("CO", 2012), expected(R"(
+        2012-01-01 | New Year's Day
+        2012-01-09 | Epiphany | 2012-01-06
+        2012-03-19 | Saint Joseph's Day
+        2012-04-05 | Moundy Thursday
+        2012-04-06 | Good Friday
+        2012-05-01 | Labor Day
+        2012-05-17 | Ascension of Jesus
+        2012-06-07 | Corpus Christi
+        2012-06-15 | Sacred Heart
+        2012-07-02 | St. Peter and St. Paul | 2012-06-29
+        2012-07-20 | Independence Day
+        2012-08-07 | Battle of Boyacá
+        2012-08-20 | Assumption of Mary | 2012-08-15
+        2012-10-15 | Columbus Day | 2012-10-12
+        2012-11-05 | All Saints Day | 2012-11-01
+        2012-11-12 | Independence of Cartagena | 2012-11-11
+        2012-12-08 | Immaculate Conception
+        2012-12-25 | Christmas Day
+    )"));
+    // 6 January 2014 is a Monday: two elements.
+    EXPECT_NE(listOf("CO", 2014).find("2014-01-06\tEpiphany\n"), std::string::npos);
+}
+
+TEST(NationalHolidays, Egypt2008And2006) {
+    EXPECT_EQ(listOf("EG", 2008), expected(R"(
+        2008-01-07 | Christmas(Old Calendarists)
+        2008-03-01 | Sportsmen's Day
+        2008-03-21 | Mother's Day
+        2008-04-25 | Sinai Liberation Day
+        2008-05-01 | Labor Day
+        2008-06-18 | Evacuation Day(Eid el-Galaa)
+        2008-07-23 | Revolution Day
+        2008-08-15 | Flooding of the Nile(Wafaa Elnil)
+        2008-10-06 | Armed Forces Day
+        2008-10-21 | Egyptian Naval Day
+        2008-10-24 | Suez Day / Popular Resistance Day
+        2008-12-23 | Victory Day
+        2008-04-28 | Sham El Nessim(Spring Festival)
+        2008-12-29 | Islamic New Year(1430)
+        2008-01-10 | Islamic New Year(1429)
+        2008-03-20 | Prophet Mohamed's Birthday
+        2008-10-01 | Ramadan Feast
+        2008-12-08 | Sacrifice Feast
+    )"));
+    // 2006: no Ramadan or Prophet's birthday table day; the feast of the Sacrifice twice.
+    EXPECT_EQ(listOf("EG", 2006), expected(R"(
+        2006-01-07 | Christmas(Old Calendarists)
+        2006-03-01 | Sportsmen's Day
+        2006-03-21 | Mother's Day
+        2006-04-25 | Sinai Liberation Day
+        2006-05-01 | Labor Day
+        2006-06-18 | Evacuation Day(Eid el-Galaa)
+        2006-07-23 | Revolution Day
+        2006-08-15 | Flooding of the Nile(Wafaa Elnil)
+        2006-10-06 | Armed Forces Day
+        2006-10-21 | Egyptian Naval Day
+        2006-10-24 | Suez Day / Popular Resistance Day
+        2006-12-23 | Victory Day
+        2006-04-24 | Sham El Nessim(Spring Festival)
+        2006-01-31 | Islamic New Year(1427)
+        2006-12-30 | Sacrifice Feast
+        2006-01-10 | Sacrifice Feast
+    )"));
+}
+
+TEST(NationalHolidays, France2012) {
+    EXPECT_EQ(listOf("FR", 2012), expected(R"(
+        2012-01-01 | New Year's Day
+        2012-02-14 | Valentine's Day
+        2012-03-04 | Grand Mother's Day
+        2012-04-08 | Easter Day
+        2012-04-09 | Easter Monday
+        2012-05-01 | Labor Day
+        2012-05-08 | V-E Day
+        2012-05-17 | Ascension Day
+        2012-06-03 | Mother's Day
+        2012-05-27 | Pentecost
+        2012-06-17 | Father's Day
+        2012-05-28 | Whit Monday
+        2012-07-14 | Bastille Day
+        2012-08-15 | Assumption of Mary
+        2012-10-07 | Grand Father's Day
+        2012-11-01 | All Saints Day
+        2012-11-11 | Armistice Day
+        2012-12-25 | Christmas Day
+    )"));
+}
+
+TEST(NationalHolidays, Germany2011) {
+    // 25 December 2011 is a Sunday: 4.Advent on 18 December, 1.Advent on 27 November.
+    EXPECT_EQ(listOf("DE", 2011), expected(R"(
+        2011-01-01 | New Year's Day
+        2011-01-06 | Epiphany
+        2011-02-14 | Valentine's Day
+        2011-03-07 | Carnival Monday
+        2011-03-08 | Carnival
+        2011-03-09 | Ash Wednesday
+        2011-04-22 | Good Friday
+        2011-04-24 | Easter Day
+        2011-04-25 | Easter Monday
+        2011-05-01 | Labor Day
+        2011-05-08 | Mother's Day
+        2011-06-02 | Ascension Day
+        2011-06-12 | Whit Sunday
+        2011-06-13 | Whit Monday
+        2011-06-23 | Corpus Christi
+        2011-08-08 | Peace of Augsburg
+        2011-08-15 | Assumption Day
+        2011-10-03 | German Unity Day
+        2011-10-02 | Thanksgiving Day
+        2011-10-31 | Halloween
+        2011-10-31 | Reformation Day
+        2011-11-01 | All Saints Day
+        2011-11-13 | Memorial Day
+        2011-11-16 | Repentance Day
+        2011-11-20 | Sunday in commemoration of the dead
+        2011-11-27 | 1.Advent
+        2011-12-04 | 2.Advent
+        2011-12-04 | Barbara
+        2011-12-06 | St Nicholas
+        2011-12-11 | 3.Advent
+        2011-12-18 | 4.Advent
+        2011-12-24 | Christmas Eve
+        2011-12-25 | Christmas Day 1
+        2011-12-26 | Christmas Day 2
+        2011-12-31 | New Year's Eve
+    )"));
+}
+
+TEST(NationalHolidays, Japan2010) {
+    EXPECT_EQ(listOf("JP", 2010), expected(R"(
+        2010-01-01 | New Year's Day
+        2010-01-11 | Coming-of-Age Day
+        2010-02-11 | National Foundation Day
+        2010-03-21 | Vernal Equinox
+        2010-04-29 | Shōwa Day
+        2010-05-03 | Constitution Day
+        2010-05-04 | Greenery Day
+        2010-05-05 | Children's Day
+        2010-07-19 | Marine Day
+        2010-09-20 | Respect-for-the-Aged Day
+        2010-09-23 | Autumnal Equinox
+        2010-10-11 | Health and Sports Day
+        2010-11-03 | Culture Day
+        2010-11-23 | Labor Thanksgiving Day
+        2010-12-23 | The Emperor's Birthday
+    )"));
+    const std::string y2012 = listOf("JP", 2012);
+    EXPECT_NE(y2012.find("2012-03-20\tVernal Equinox\n"), std::string::npos);
+    EXPECT_NE(y2012.find("2012-09-22\tAutumnal Equinox\n"), std::string::npos);
+}
+
+TEST(NationalHolidays, Israel2001WithTheHebrewCalendarDays) {
+    EXPECT_EQ(listOf("IL", 2001), expected(R"(
+        2001-02-08 | Tu Bishvat
+        2001-03-09 | Purim
+        2001-04-08 | Pesach*
+        2001-04-20 | Yom Ha'Shoah
+        2001-04-26 | Yom Ha'atzmaut
+        2001-05-11 | Lag Ba'omer
+        2001-05-28 | Shavuot*
+        2001-07-29 | Tisha B'Av
+        2001-09-18 | Rosh HaShanah*(5762)
+        2001-09-27 | Yom Kippur*
+        2001-10-02 | Sukkot*
+        2001-10-09 | Shemini Atzeret*
+        2001-10-10 | Simchat Torah*
+        2001-12-10 | Hanukkah
+    )"));
+    EXPECT_NE(listOf("IL", 2000).find("2000-09-30\tRosh HaShanah*(5761)\n"), std::string::npos);
+    EXPECT_NE(listOf("IL", 2049).find("2049-09-27\tRosh HaShanah*(5810)\n"), std::string::npos);
+    EXPECT_EQ(listOf("IL", 2050), "-\tJewish Holidays (2000~2049 only)\n");
+    EXPECT_EQ(listOf("IL", 1999), "-\tJewish Holidays (2000~2049 only)\n");
+}
+
+// The arithmetic Hebrew calendar (molad of Tishri and its postponements), written out here
+// independently of the table to check every cell of it. Months: 1 Nisan ... 6 Elul, 7 Tishri,
+// 8 Heshvan, 9 Kislev, 10 Tevet, 11 Shevat, 12 Adar (Adar I in a leap year), 13 Adar II.
+namespace hebrew {
+
+constexpr std::int64_t kEpoch = -1373427;  // 1 Tishri of year 1, in days from 0001-01-01 (day 1)
+bool isLeap(std::int64_t y) { return (7 * y + 1) % 19 < 7; }
+std::int64_t elapsedDays(std::int64_t y) {
+    const std::int64_t months = (235 * y - 234) / 19;
+    const std::int64_t parts = 12084 + 13753 * months;
+    const std::int64_t day = 29 * months + parts / 25920;
+    return (3 * (day + 1)) % 7 < 3 ? day + 1 : day;
+}
+std::int64_t newYear(std::int64_t y) {
+    const std::int64_t delay = elapsedDays(y + 1) - elapsedDays(y) == 356  ? 2
+                               : elapsedDays(y) - elapsedDays(y - 1) == 382 ? 1
+                                                                              : 0;
+    return kEpoch + elapsedDays(y) + delay;
+}
+int monthLength(std::int64_t y, int m) {
+    const std::int64_t yearLength = newYear(y + 1) - newYear(y);
+    switch (m) {
+    case 2: case 4: case 6: case 10: case 13: return 29;
+    case 12: return isLeap(y) ? 30 : 29;
+    case 8: return yearLength % 10 == 5 ? 30 : 29;
+    case 9: return yearLength % 10 == 3 ? 29 : 30;
+    default: return 30;
+    }
+}
+CalendarDay day(std::int64_t y, int m, int d) {
+    std::int64_t fixed = newYear(y) + d - 1;
+    const int last = isLeap(y) ? 13 : 12;
+    if (m < 7) {
+        for (int k = 7; k <= last; ++k) fixed += monthLength(y, k);
+        for (int k = 1; k < m; ++k) fixed += monthLength(y, k);
+    } else {
+        for (int k = 7; k < m; ++k) fixed += monthLength(y, k);
+    }
+    return CalendarDay::fromDayNumber(fixed - 719163);  // 719163: day number of 1970-01-01
+}
+
+}  // namespace hebrew
+
+TEST(JewishHolidayTable, AgreesWithTheHebrewCalendar) {
+    ASSERT_EQ(hebrew::day(5761, 7, 1), CalendarDay::make(2000, 9, 30));  // a known Rosh HaShanah
+    for (int year = 2000; year <= 2049; ++year) {
+        const int h = year + 3760;  // the Hebrew year whose spring falls in the year
+        const int adar = hebrew::isLeap(h) ? 13 : 12;
+        CalendarDay want[14] = {
+            hebrew::day(h, 11, 15),    // Tu Bishvat
+            hebrew::day(h, adar, 14),  // Purim
+            hebrew::day(h, 1, 15),     // Pesach
+            hebrew::day(h, 1, 27),     // Yom Ha'Shoah: 27 Nisan
+            hebrew::day(h, 2, 5),      // Yom Ha'atzmaut, moved below
+            hebrew::day(h, 2, 18),     // Lag Ba'omer
+            hebrew::day(h, 3, 6),      // Shavuot
+            hebrew::day(h, 5, 9),      // Tisha B'Av, moved below
+            hebrew::day(h + 1, 7, 1),  hebrew::day(h + 1, 7, 10), hebrew::day(h + 1, 7, 15),
+            hebrew::day(h + 1, 7, 22), hebrew::day(h + 1, 7, 23),  // Rosh HaShanah .. Simchat Torah
+            hebrew::day(h + 1, 9, 25),                             // Hanukkah
+        };
+        // Yom Ha'atzmaut never on Friday or Saturday (brought forward to Thursday), and from
+        // 2004 not on Monday (Tuesday instead); Tisha B'Av never on Saturday (Sunday instead).
+        const int w = want[4].weekday();
+        if (w == 6) want[4] = want[4].addingDays(-1);
+        if (w == 7) want[4] = want[4].addingDays(-2);
+        if (w == 2 && year >= 2004) want[4] = want[4].addingDays(1);
+        if (want[7].weekday() == 7) want[7] = want[7].addingDays(1);
+        for (int column = 0; column < 14; ++column) {
+            auto md = JewishHolidayTable::day(year, column);
+            ASSERT_TRUE(md);
+            EXPECT_EQ(CalendarDay::make(year, md->month, md->day).isoString(), want[column].isoString())
+                << JewishHolidayTable::kTitles[static_cast<std::size_t>(column)];
+        }
+    }
+    EXPECT_FALSE(JewishHolidayTable::day(1999, 0));
+    EXPECT_FALSE(JewishHolidayTable::day(2050, 0));
+    EXPECT_FALSE(JewishHolidayTable::day(2010, 14));
+}
+
+TEST(NationalHolidays, SaudiArabia2006And2009) {
+    // 2006: the feast of the Sacrifice of the table (30 December) with its block, and the
+    // second feast of 10 January with its own; no Ramadan or Prophet's birthday table day.
+    EXPECT_EQ(listOf("SA", 2006), expected(R"(
+        2006-09-23 | National Day
+        2006-12-30 | Eid al Adha (Feast of Sacrifice)
+        2006-12-31 | Eid al Adha Holiday
+        2007-01-01 | Eid al Adha Holiday
+        2007-01-02 | Eid al Adha Holiday
+        2007-01-03 | Eid al Adha Holiday
+        2006-12-29 | Eid al Adha Holiday (Arafat Day)
+        2006-12-28 | Eid al Adha Holiday
+        2006-12-27 | Eid al Adha Holiday
+        2006-12-26 | Eid al Adha Holiday
+        2006-01-10 | Eid al Adha (Feast of Sacrifice)
+        2006-01-11 | Eid al Adha Holiday
+        2006-01-12 | Eid al Adha Holiday
+        2006-01-13 | Eid al Adha Holiday
+        2006-01-14 | Eid al Adha Holiday
+        2006-12-29 | Eid al Adha Holiday (Arafat Day)
+        2006-12-28 | Eid al Adha Holiday
+        2006-12-27 | Eid al Adha Holiday
+        2006-12-26 | Eid al Adha Holiday
+        2006-01-31 | Islamic New Year(1427)
+    )"));
+    EXPECT_EQ(listOf("SA", 2009), expected(R"(
+        2009-01-08 | Ashura
+        2009-12-27 | Ashura
+        2009-03-09 | Mawlid al-Navi (Prophet's Birthday)
+        2009-09-20 | Eid al Fitr(End of Ramadan)
+        2009-09-21 | Eid al Fitr Holiday
+        2009-09-22 | Eid al Fitr Holiday
+        2009-09-23 | Eid al Fitr Holiday
+        2009-09-19 | Eid al Fitr Holiday
+        2009-09-18 | Eid al Fitr Holiday
+        2009-09-17 | Eid al Fitr Holiday
+        2009-09-16 | Eid al Fitr Holiday
+        2009-09-15 | Eid al Fitr Holiday
+        2009-09-23 | National Day
+        2009-11-27 | Eid al Adha (Feast of Sacrifice)
+        2009-11-28 | Eid al Adha Holiday
+        2009-11-29 | Eid al Adha Holiday
+        2009-11-30 | Eid al Adha Holiday
+        2009-12-01 | Eid al Adha Holiday
+        2009-11-26 | Eid al Adha Holiday (Arafat Day)
+        2009-11-25 | Eid al Adha Holiday
+        2009-11-24 | Eid al Adha Holiday
+        2009-11-23 | Eid al Adha Holiday
+        2009-12-18 | Islamic New Year(1431)
+    )"));
+    const std::string y2010 = listOf("SA", 2010);
+    EXPECT_NE(y2010.find("2010-12-16\tAshura\n"), std::string::npos);
+    EXPECT_EQ(y2010.find("2010-01-08"), std::string::npos);
+}
+
+TEST(NationalHolidays, SouthAfrica2012) {
+    EXPECT_EQ(listOf("ZA", 2012), expected(R"(
+        2012-01-02 | New Year's Day | 2012-01-01
+        2012-03-21 | Human Rights Day
+        2012-04-06 | Good Friday
+        2012-04-09 | Family Day
+        2012-04-27 | Freedom Day
+        2012-05-01 | Labor Day
+        2012-06-16 | Youth Day
+        2012-08-09 | National Women's Day
+        2012-09-24 | Heritage Day
+        2012-12-17 | Day of Reconcilation | 2012-12-16
+        2012-12-25 | Christmas Day
+        2012-12-26 | Day of Goodwill
+    )"));
+}
+
+TEST(NationalHolidays, SouthKorea2010To2012) {
+    EXPECT_EQ(listOf("KR", 2012), expected(R"(
+        2012-01-01 | New Year's Day
+        2012-01-23 | Seol-nal(New Year)
+        2012-03-01 | Independence Movement Day
+        2012-05-05 | Children's Day
+        2012-05-28 | Buddha's Birthday
+        2012-05-01 | Labour Day
+        2012-06-06 | Memorial Day
+        2012-08-15 | Liberation Day
+        2012-10-03 | Foundation Day
+        2012-09-30 | Harvest Moon Festival
+        2012-12-25 | Christmas Day
+    )"));
+    const std::string y2010 = listOf("KR", 2010);
+    EXPECT_NE(y2010.find("2010-02-14\tSeol-nal(2.13~15)\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-05-21\tBuddha's Birthday\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-09-22\tHarvest Moon Festival(Sep 21~23)\n"), std::string::npos);
+    EXPECT_EQ(y2010.find("Seol-nal(New Year)"), std::string::npos);
+    const std::string y2011 = listOf("KR", 2011);
+    EXPECT_NE(y2011.find("2011-02-03\tSeol-nal(2.2~4)\n"), std::string::npos);
+    EXPECT_NE(y2011.find("2011-09-12\tHarvest Moon Festival(~ Sep 13)\n"), std::string::npos);
+    EXPECT_EQ(y2011.find("\tHarvest Moon Festival\n"), std::string::npos);
+}
+
+TEST(NationalHolidays, Sweden2011) {
+    EXPECT_EQ(listOf("SE", 2011), expected(R"(
+        2011-01-01 | New Year's Day
+        2011-01-05 | Twelfth Night
+        2011-01-06 | Epiphany
+        2011-04-21 | Maundy Thursday
+        2011-04-22 | Good Friday
+        2011-04-24 | Easter Sunday
+        2011-04-23 | Easter Saturday
+        2011-04-25 | Easter Monday
+        2011-04-30 | Walpurgis Night
+        2011-05-01 | Labor Day
+        2011-06-02 | Ascension Day
+        2011-06-01 | Ascension Eve
+        2011-06-12 | Whit Sunday
+        2011-06-06 | National Day of Sweden
+        2011-06-25 | Midsummer's Day
+        2011-06-24 | Midsummer's Eve
+        2011-11-05 | All Saints Day
+        2011-11-04 | All Saints Eve
+        2011-12-24 | Christmas Eve
+        2011-12-25 | Christmas Day
+        2011-12-26 | 2nd Day of Christmas
+        2011-12-31 | New Year's Eve
+    )"));
+}
+
+TEST(NationalHolidays, Turkey2006And2010) {
+    EXPECT_EQ(listOf("TR", 2006), expected(R"(
+        2006-01-01 | New Year's Day
+        2006-04-23 | National Sovereignty and Children's Day
+        2006-05-01 | Labor Day
+        2006-05-19 | Commemoration of Atatürk, Youth and Sports Day
+        2006-08-30 | Victory Day
+        2006-10-29 | Republic Day
+        2006-12-29 | Sacrifice Feast
+        2006-01-10 | Sacrifice Feast
+    )"));
+    const std::string y2010 = listOf("TR", 2010);
+    EXPECT_NE(y2010.find("2010-09-09\tRamadan Feast\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-11-16\tSacrifice Feast\n"), std::string::npos);
+}
+
+TEST(NationalHolidays, UnitedKingdom2010To2012) {
+    EXPECT_EQ(listOf("GB", 2012), expected(R"(
+        2012-01-01 | New Year's Day
+        2012-01-02 | New Year's Day Public Holiday
+        2012-01-03 | Second of January(Scotland)
+        2012-03-01 | Saint David's Day(Wales)
+        2012-03-17 | St Patrick's Day(Northern Ireland)
+        2012-03-18 | Mothering Sunday
+        2012-04-06 | Good Friday
+        2012-04-09 | Easter Monday(England/Wales)
+        2012-04-23 | St George's Day(England)
+        2012-05-07 | Early May Bank Holiday
+        2012-06-04 | Spring Bank Holiday
+        2012-06-05 | Queen's Diamond Jubilee
+        2012-06-17 | Father's Day
+        2012-07-12 | Battle of the Boyne(Northern Ireland)
+        2012-08-27 | Summer Bank Holiday
+        2012-11-30 | St Andrew's Day(Scotland)
+        2012-12-25 | Christmas Day
+        2012-12-26 | Boxing Day
+    )"));
+    EXPECT_EQ(listOf("GB", 2011), expected(R"(
+        2011-01-01 | New Year's Day
+        2011-01-03 | Second of January(Scotland)
+        2011-01-03 | New Year's Day Public Holiday
+        2011-01-04 | Second of January Public Holiday(Scotland)
+        2011-03-01 | Saint David's Day(Wales)
+        2011-03-17 | St Patrick's Day(Northern Ireland)
+        2011-04-03 | Mothering Sunday
+        2011-04-22 | Good Friday
+        2011-04-25 | Easter Monday(England/Wales)
+        2011-04-25 | St George's Day(England) | 2011-04-23
+        2011-04-29 | Royal Wedding Bank Holiday
+        2011-05-02 | Early May Bank Holiday
+        2011-05-30 | Spring Bank Holiday
+        2011-06-19 | Father's Day
+        2011-07-12 | Battle of the Boyne(Northern Ireland)
+        2011-08-29 | Summer Bank Holiday
+        2011-11-30 | St Andrew's Day(Scotland)
+        2011-12-25 | Christmas Day
+        2011-12-26 | Boxing Day
+        2011-12-26 | Christmas Day Public Holiday
+        2011-12-27 | Boxing Day Public Holiday
+    )"));
+    const std::string y2010 = listOf("GB", 2010);
+    EXPECT_NE(y2010.find("2010-01-04\tSecond of January(Scotland)\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-12-27\tChristmas Day Public Holiday\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-12-28\tBoxing Day Public Holiday\n"), std::string::npos);
+}
+
+TEST(NationalHolidays, UnitedStates2011) {
+    EXPECT_EQ(listOf("US", 2011), expected(R"(
+        2011-01-01 | New Year's Day
+        2011-01-17 | Martin Luther King Day
+        2011-02-02 | Groundhog Day
+        2011-02-12 | Lincoln's Birthday
+        2011-02-14 | Valentine's Day
+        2011-02-21 | Washington's Birthday
+        2011-03-13 | Daylight Saving Time Begins
+        2011-03-17 | St. Patrick's Day
+        2011-04-01 | April Fool's Day
+        2011-04-15 | Tax Day
+        2011-04-22 | Earth Day
+        2011-04-24 | Easter
+        2011-05-05 | Cinco de Mayo
+        2011-05-08 | Mother's Day
+        2011-05-29 | John F. Kennedy's Birthday
+        2011-05-30 | Memorial Day
+        2011-06-14 | Flag Day
+        2011-06-19 | Father's Day
+        2011-07-04 | Independence Day
+        2011-09-05 | Labor Day
+        2011-09-11 | Patriot Day
+        2011-10-10 | Columbus Day
+        2011-10-31 | Halloween
+        2011-11-06 | Daylight Saving Time Ends
+        2011-11-08 | Election Day
+        2011-11-11 | Veterans Day
+        2011-11-24 | Thanksgiving Day
+        2011-12-24 | Christmas Eve
+        2011-12-25 | Christmas Day
+        2011-12-31 | New Year's Eve
+    )"));
+    EXPECT_NE(listOf("US", 2012).find("2012-11-06\tElection Day\n"), std::string::npos);
+}
+
+TEST(NationalHolidays, Malaysia2008) {
+    EXPECT_EQ(listOf("MY", 2008), expected(R"(
+        2008-01-01 | New Year's Day
+        2008-02-01 | Federal Territory Day(KUL LBN PJY)
+        2008-02-07 | Chinese New Year
+        2008-02-08 | Chinese New Year, Day 2
+        2008-03-20 | The Prophet's Birthday (Maulidur Rasul)
+        2008-05-01 | Labor Day
+        2008-05-19 | Wesak Day(Birth of Buddha)
+        2008-06-05 | King's Birthday
+        2008-08-31 | National Day
+        2008-10-01 | Hari Raya Puasa (End of Ramadan)
+        2008-10-02 | Hari Raya Puasa Holiday
+        2008-10-29 | Deepavali
+        2008-12-08 | Hari Raya Qurban (Feast of Sacrifice)
+        2008-12-29 | Awal Muharram(Islamic New Year)(1430)
+        2008-01-10 | Awal Muharram(Islamic New Year)(1429)
+        2008-12-25 | Christmas Day
+    )"));
+}
+
+TEST(NationalHolidays, India2010AndOutsideItsYears) {
+    EXPECT_EQ(listOf("IN", 2010), expected(R"(
+        2010-01-14 | Makar Sankranti / Pongal
+        2010-01-26 | Republic Day
+        2010-05-01 | Labour Day
+        2010-08-15 | Independence Day
+        2010-10-02 | Gandhi Jayanti
+        2010-12-25 | Christmas
+    )"));
+    EXPECT_EQ(listOf("IN", 2012), "-\tIndian Holidays (2006~2011 only)\n");
+    EXPECT_EQ(listOf("IN", 2005), "-\tIndian Holidays (2006~2011 only)\n");
+}
+
+TEST(NationalHolidays, Macedonia2011) {
+    EXPECT_EQ(listOf("MK", 2011), expected(R"(
+        2011-01-01 | New Year's Day(Nova Godina)
+        2011-01-06 | Badnik
+        2011-01-07 | Orthodox Christmas
+        2011-01-19 | Bogojavlenie(Vodici)
+        2011-04-22 | Orthodox Good Friday(Veliki Petok)
+        2011-04-24 | Orthodox Easter(Prv den veligden)
+        2011-04-25 | Orthodox Easter Monday(Vtor den Veligden)
+        2011-05-01 | Labour Day(Den na trudot)
+        2011-05-21 | Duhovden(All Souls)
+        2011-05-24 | Saints Cyril and Methodius' Day
+        2011-08-02 | Iliden Day(Republic Day)
+        2011-08-28 | Golema Bogorodica(Dormition of the Holy Mother of God)
+        2011-09-08 | Independence Day
+        2011-08-30 | Ramazan Bajram(End of Ramadan)
+        2011-10-11 | Uprising Against Fascism Day
+        2011-10-23 | Day of the Macedonian Revolution
+        2011-11-05 | Kurban Bajram(Feast of Sacrifice)
+        2011-11-22 | Day of the Albanian Alphabet
+        2011-12-08 | St. Kliment Ohirdski(St. Clement of Ohrid)
+    )"));
+}
+
+TEST(NationalHolidays, Mozambique2011) {
+    EXPECT_EQ(listOf("MZ", 2011), expected(R"(
+        2011-01-01 | New Year's Day
+        2011-02-03 | Heroes' Day
+        2011-04-07 | Women's Day
+        2011-05-01 | Workers' Day
+        2011-05-02 | Workers' Day(day in lieu)
+        2011-06-25 | Independence Day
+        2011-09-07 | Lusaka Peace Agreement Day
+        2011-09-25 | Armed Forces Day
+        2011-09-26 | Armed Forces Day(day in lieu)
+        2011-10-04 | Peace and National Reconcillation Day
+        2011-12-25 | Family Day / Christmas Day
+        2011-12-26 | Family Day / Christmas Day(day in lieu)
+    )"));
+}
+
+// ---- a year outside every table ---------------------------------------------------------------
+
+TEST(NationalHolidays, YearOutsideEveryTableKeepsOnlyTheRuleDays) {
+    // 2050: no Orthodox Easter, no Islamic or Vesak table day, no lunar day (after 2043).
+    EXPECT_EQ(listOf("SA", 2050), "2050-09-23\tNational Day\n");
+    EXPECT_EQ(listOf("TR", 2050), expected(R"(
+        2050-01-01 | New Year's Day
+        2050-04-23 | National Sovereignty and Children's Day
+        2050-05-01 | Labor Day
+        2050-05-19 | Commemoration of Atatürk, Youth and Sports Day
+        2050-08-30 | Victory Day
+        2050-10-29 | Republic Day
+    )"));
+    EXPECT_EQ(listOf("KR", 2050), expected(R"(
+        2050-01-01 | New Year's Day
+        2050-03-01 | Independence Movement Day
+        2050-05-05 | Children's Day
+        2050-05-01 | Labour Day
+        2050-06-06 | Memorial Day
+        2050-08-15 | Liberation Day
+        2050-10-03 | Foundation Day
+        2050-12-25 | Christmas Day
+    )"));
+    EXPECT_EQ(listOf("MY", 2050), expected(R"(
+        2050-01-01 | New Year's Day
+        2050-02-01 | Federal Territory Day(KUL LBN PJY)
+        2050-05-01 | Labor Day
+        2050-06-05 | King's Birthday
+        2050-08-31 | National Day
+        2050-12-25 | Christmas Day
+    )"));
+    auto count = [](const char* code, int year) {
+        std::string s = listOf(code, year);
+        return std::count(s.begin(), s.end(), '\n');
+    };
+    EXPECT_EQ(count("EG", 2050), 12);  // the fixed days only
+    EXPECT_EQ(count("MK", 2050), 14);  // without the Orthodox and Islamic days
+    EXPECT_EQ(count("CN", 2050), 18);  // without the lunar days and the solstices
+    // Australia 2050: 1 January a Saturday gives its public holiday; 26 January (Wednesday)
+    // and 25 April (Monday) give none; no 2010/2011 rows: 17 entries.
+    EXPECT_EQ(count("AU", 2050), 17);
+}
+
+// ---- time zones -----------------------------------------------------------------------------
+
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) saved_ = old, hadValue_ = true;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (hadValue_) setenv("TZ", saved_.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::string saved_;
+    bool hadValue_ = false;
+};
+
+TEST(NationalHolidays, ListsAreTheSameCalendarDaysInEveryTimeZone) {
+    std::vector<std::string> reference;
+    const char* codes[] = {"IN", "US", "KR", "IL", "AU", "SA"};
+    for (const char* code : codes) reference.push_back(listOf(code, 2010));
+    for (const char* zone : {"Pacific/Honolulu", "UTC", "Pacific/Kiritimati", "Asia/Kolkata",
+                             "America/St_Johns", "Asia/Tokyo", "Europe/London"}) {
+        ScopedTimeZone tz(zone);
+        for (std::size_t i = 0; i < std::size(codes); ++i)
+            EXPECT_EQ(listOf(codes[i], 2010), reference[i]) << codes[i] << " in " << zone;
+    }
+}
+
+// ---- the India list resource --------------------------------------------------------------------
+
+class IndiaListResource : public ::testing::Test {
+protected:
+    void SetUp() override {
+        original_ = Resources::dir();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("pk-india-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        Resources::setDir(dir_.string());
+    }
+    void TearDown() override {
+        Resources::setDir(original_);
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+    std::string original_;
+};
+
+TEST_F(IndiaListResource, MissingListGivesNone) {
+    EXPECT_FALSE(NationalHolidays::holidaysForIndexOfCountry(86, 2010));
+    // Outside its years India gives the notice whether or not the list is there.
+    auto notice = NationalHolidays::holidaysForIndexOfCountry(86, 2012);
+    ASSERT_TRUE(notice);
+    ASSERT_EQ(notice->size(), 1u);
+    EXPECT_TRUE((*notice)[0].isNotice());
+}
+
+TEST_F(IndiaListResource, StoredUtcPlusNineMidnightsGiveTheirCalendarDayAnywhere) {
+    // 2007-03-04 00:00 at UTC+9 is 2007-03-03 15:00 UTC; a row with a bad date is skipped.
+    const double midnightUtcPlus9 = 1172934000.0;
+    PlistDict root;
+    root["2007"] = PlistArray{PlistArray{"Holi", PlistDate{midnightUtcPlus9}}, PlistArray{"Broken", "x"}};
+    ASSERT_TRUE(PlistFile::writeXml((dir_ / "indian.plist").string(), root));
+    for (const char* zone : {"Pacific/Honolulu", "UTC", "Pacific/Kiritimati", "Asia/Kolkata",
+                             "America/St_Johns"}) {
+        ScopedTimeZone tz(zone);
+        auto list = NationalHolidays::holidaysForIndexOfCountry(86, 2007);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(render(*list), "2007-03-04\tHoli\n") << zone;
+    }
+    // A year inside 2006-2011 without a key: an empty list, not none.
+    auto empty = NationalHolidays::holidaysForIndexOfCountry(86, 2008);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+}
+
+}  // namespace
+}  // namespace pk
