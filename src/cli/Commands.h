@@ -10,3 +10,4 @@ int runLunarCommand(const CommandArgs& args);
 int runEasterCommand(const CommandArgs& args);
 int runHolidaysCommand(const CommandArgs& args);
 int runEvalCommand(const CommandArgs& args);
+int runLoanCommand(const CommandArgs& args);

@@ -21,6 +21,7 @@ const std::vector<Command>& commands() {
         {"easter", "easter <year> [--orthodox]", &runEasterCommand},
         {"holidays", "holidays <CODE> <YEAR> | holidays --countries", &runHolidaysCommand},
         {"eval", "eval \"<expression>\"", &runEvalCommand},
+        {"loan", "loan <amount> <annual-rate-%> <months> [--schedule]", &runLoanCommand},
     };
     return list;
 }

@@ -18,3 +18,10 @@ target_link_libraries(pk_loan PUBLIC pk_numpad pk_calendar pk_app PRIVATE ICU::i
 pk_add_test(loan_tests
     SOURCES LoanCalculator_test.cpp LoanSchedule_test.cpp LoanScheduleReport_test.cpp LoanCharts_test.cpp
     LIBS pk_loan)
+
+# pocketkit-cli loan, run as a user runs it.
+pk_add_test(loan_cli_tests SOURCES LoanCommand_test.cpp)
+if(TARGET loan_cli_tests)
+    target_compile_definitions(loan_cli_tests PRIVATE POCKETKIT_CLI="$<TARGET_FILE:pocketkit-cli>")
+    add_dependencies(loan_cli_tests pocketkit-cli)
+endif()
