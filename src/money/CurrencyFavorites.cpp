@@ -1,0 +1,63 @@
+#include "money/CurrencyFavorites.h"
+
+#include "app/PlistFile.h"
+#include "app/Resources.h"
+#include "numpad/CommonUI.h"
+
+#include <cstdio>
+
+namespace pk {
+
+const std::vector<std::string>& CurrencyFavorites::defaultCodes() {
+    static const std::vector<std::string> codes = {"USD", "EUR", "GBP", "CAD", "JPY", "HKD",
+                                                   "MXN", "CNY", "AUD", "CHF", "KRW"};
+    return codes;
+}
+
+CurrencyList CurrencyFavorites::allCurrencies() {
+    const auto value = PlistFile::read(Resources::path(kAllCurrenciesResource));
+    if (!value) {
+        std::fprintf(stderr, "Currency table %s is missing or unreadable\n", Resources::path(kAllCurrenciesResource).c_str());
+        return {};
+    }
+    return currencyListFromPlist(*value);
+}
+
+CurrencyList CurrencyFavorites::buildDefaults(const std::string& regionCurrencyCode) {
+    const CurrencyList all = allCurrencies();
+    CurrencyList list;
+    for (const auto& code : defaultCodes())
+        if (const CurrencyRecord* r = findCurrency(all, code)) list.push_back(*r);
+    if (!regionCurrencyCode.empty()) {
+        if (const int i = indexOfCurrency(list, regionCurrencyCode); i >= 0) {
+            CurrencyRecord moved = list[static_cast<size_t>(i)];
+            list.erase(list.begin() + i);
+            list.insert(list.begin(), std::move(moved));
+        } else if (const CurrencyRecord* r = findCurrency(all, regionCurrencyCode)) {
+            list.insert(list.begin(), *r);
+        }
+    }
+    return list;
+}
+
+CurrencyList CurrencyFavorites::readFavorites(const std::string& filePath, const std::string& regionCurrencyCode) {
+    if (const auto value = PlistFile::read(filePath); value && value->isArray()) {
+        CurrencyList list = currencyListFromPlist(*value);
+        if (!list.empty()) return list;
+    }
+    CurrencyList list = buildDefaults(regionCurrencyCode);
+    if (!writeFavorites(filePath, list)) std::fprintf(stderr, "Write %s failed!\n", filePath.c_str());
+    return list;
+}
+
+CurrencyList CurrencyFavorites::readFavorites(const std::string& filePath) {
+    return readFavorites(filePath, regionCurrencyCode());
+}
+
+bool CurrencyFavorites::writeFavorites(const std::string& filePath, const CurrencyList& favorites) {
+    return PlistFile::writeXml(filePath, toPlist(favorites));
+}
+
+std::string CurrencyFavorites::regionCurrencyCode() { return CommonUI::newCurrencyFormatterWithCode().currencyCode(); }
+
+}  // namespace pk

@@ -1,0 +1,48 @@
+#pragma once
+// The rate file on the rate server ("/currency/currency.db"): a property list in any encoding
+// whose root is an array of [code, units per US dollar, ...] rows. This class reads it, merges
+// its rates into the favourites and answers whether the favourites' rates are due for an update.
+
+#include "money/CurrencyRecord.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pk {
+
+struct CurrencyRate {
+    std::string code;
+    double rate = 0;  // units per US dollar
+    bool operator==(const CurrencyRate&) const = default;
+};
+
+class CurrencyRateFile {
+public:
+    static constexpr const char* kPath = "/currency/currency.db";
+    static constexpr double kTimeoutSeconds = 10;
+    // Rates older than this many whole hours are refreshed (so after 12 hours).
+    static constexpr int kMaximumAgeHours = 11;
+
+    // The rows of a rate file. A row whose code is not a string or whose rate is not a finite
+    // number above 0 is skipped (a zero rate would turn every cross rate into an infinity).
+    // Nothing when the bytes are not a property list, its root is not an array, or not one
+    // row is usable.
+    static std::optional<std::vector<CurrencyRate>> parse(const std::string& bytes);
+
+    // For each favourite, the first row with its code sets its rate and its rate time to `now`;
+    // favourites the file lacks keep their rate and time. Returns how many were set.
+    static int merge(CurrencyList& favorites, const std::vector<CurrencyRate>& rates, double now);
+
+    // Whether any favourite other than the US dollar has a rate time that is not a date, more
+    // than 11 whole hours before `now`, or a rate that cannot be used.
+    static bool checkNeedsUpdateRates(const CurrencyList& favorites, double now);
+
+    // The address of the rate file on a server given as a base address with its scheme
+    // ("https://rates.example.org", a trailing "/" allowed).
+    static std::string url(const std::string& rateServer);
+    // The host part of such an address ("rates.example.org"), for reachability questions.
+    static std::string hostName(const std::string& rateServer);
+};
+
+}  // namespace pk

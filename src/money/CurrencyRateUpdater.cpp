@@ -1,0 +1,167 @@
+#include "money/CurrencyRateUpdater.h"
+
+#include "app/Strings.h"
+#include "money/CurrencyFavorites.h"
+#include "money/CurrencyRateFile.h"
+#include "numpad/CommonUI.h"
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <cstdio>
+
+namespace pk {
+
+namespace {
+constexpr double kStartDelay = 0.2;  // the button's download starts after the sheet or tap settles
+}
+
+CurrencyRateUpdater::CurrencyRateUpdater(AppContext& context) : ctx_(context), alive_(std::make_shared<bool>(true)) {}
+
+CurrencyRateUpdater::~CurrencyRateUpdater() {
+    *alive_ = false;
+    if (pendingStart_) ctx_.host.cancelTimer(pendingStart_);
+    if (updating_) ctx_.host.setNetworkActivityIndicator(false);
+}
+
+int CurrencyRateUpdater::addListener(Listener listener) {
+    const int id = nextListener_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void CurrencyRateUpdater::removeListener(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+std::string CurrencyRateUpdater::favoritesPath() const { return ctx_.dataPath(CurrencyFavorites::kFileName); }
+
+CurrencyList CurrencyRateUpdater::readFavorites() const { return CurrencyFavorites::readFavorites(favoritesPath()); }
+
+bool CurrencyRateUpdater::checkNeedsUpdateRates() const {
+    return CurrencyRateFile::checkNeedsUpdateRates(readFavorites(), ctx_.host.now());
+}
+
+bool CurrencyRateUpdater::rateServerReachable() const {
+    return ctx_.host.hostReachable(CurrencyRateFile::hostName(ctx_.build.rateServer));
+}
+
+bool CurrencyRateUpdater::autoUpdateIfNeeded() {
+    if (!ctx_.settings.boolForKey("kDefaultCurrencyUpdateRatesAuto") || !checkNeedsUpdateRates()) return false;
+    return updateAllRatesByRequestStarts();
+}
+
+void CurrencyRateUpdater::updateButton() {
+    if (!rateServerReachable()) {
+        alertNetworkNotAvailable();
+        return;
+    }
+    auto startSoon = [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired() || !*alive.lock()) return;
+        if (pendingStart_) ctx_.host.cancelTimer(pendingStart_);
+        pendingStart_ = ctx_.host.startTimer(kStartDelay, false, [this] {
+            pendingStart_ = 0;
+            updateAllRatesByRequestStarts();
+        });
+    };
+    if (checkNeedsUpdateRates()) {
+        startSoon();
+        return;
+    }
+    ActionSheet sheet;
+    sheet.title = Strings::tr("currency", "All exchange rates have been updated!");
+    sheet.otherButtons = {Strings::tr("currency", "Update Again")};
+    sheet.cancelButton = Strings::tr("common", "Cancel");
+    ctx_.host.showActionSheet(sheet, [startSoon](int index) {
+        if (index == 0) startSoon();  // "Update Again"; the cancel button comes last
+    });
+}
+
+bool CurrencyRateUpdater::updateAllRatesByRequestStarts() {
+    if (updating_) return false;  // one download at a time
+    if (!rateServerReachable()) return false;
+    updating_ = true;
+    ctx_.host.setNetworkActivityIndicator(true);
+    if (changed) changed();
+    ctx_.host.httpGet(CurrencyRateFile::url(ctx_.build.rateServer), CurrencyRateFile::kTimeoutSeconds,
+                      [this, alive = std::weak_ptr<bool>(alive_)](const HttpResponse& response) {
+                          const auto token = alive.lock();
+                          if (!token || !*token) return;
+                          if (response.error.empty()) requestFinished(response);
+                          else requestFailed();
+                      });
+    return true;
+}
+
+void CurrencyRateUpdater::requestFinished(const HttpResponse& response) {
+    // Only a successful reply that reads as a rate file changes anything; an error page, an
+    // empty body or anything else is a failed update.
+    std::optional<std::vector<CurrencyRate>> rates;
+    if (response.ok()) rates = CurrencyRateFile::parse(response.body);
+    if (!rates) {
+        std::fprintf(stderr, "Currency rate update failed: HTTP %d, %zu bytes that are not a rate file\n",
+                     response.status, response.body.size());
+        requestFailed();
+        return;
+    }
+    const double now = ctx_.host.now();
+    CurrencyList favorites = readFavorites();
+    CurrencyRateFile::merge(favorites, *rates, now);
+    lastUpdate_ = now;
+    const bool written = CurrencyFavorites::writeFavorites(favoritesPath(), favorites);
+    if (!written) std::fprintf(stderr, "Write currency favourites failed!\n");
+    removeNetworkIndicator();
+    notifyListeners(written);
+}
+
+void CurrencyRateUpdater::requestFailed() {
+    alertNetworkNotAvailable();
+    removeNetworkIndicator();
+    notifyListeners(false);
+}
+
+void CurrencyRateUpdater::removeNetworkIndicator() {
+    updating_ = false;
+    ctx_.host.setNetworkActivityIndicator(false);
+    if (changed) changed();
+}
+
+void CurrencyRateUpdater::notifyListeners(bool merged) {
+    const auto copy = listeners_;  // a listener may remove itself
+    for (const auto& [id, listener] : copy)
+        if (listener) listener(merged);
+}
+
+void CurrencyRateUpdater::alertNetworkNotAvailable() {
+    ctx_.host.showAlert(Alert{Strings::tr("common", "Info"),
+                              Strings::tr("currency",
+                                          "Pocketkit\u2122 was unable to establish a network connection to fulfill "
+                                          "your request. Please check your network connection and try again."),
+                              {Strings::tr("common", "OK")}});
+}
+
+void CurrencyRateUpdater::setLastUpdateTime(std::optional<double> time) {
+    if (time == lastUpdate_) return;
+    lastUpdate_ = time;
+    if (changed) changed();
+}
+
+std::string CurrencyRateUpdater::lastUpdateText() const {
+    if (!lastUpdate_) return {};
+    return Strings::tr("currency", "Last Update : ") + formatUpdateTime(*lastUpdate_);
+}
+
+std::string CurrencyRateUpdater::formatUpdateTime(double seconds) {
+    const icu::Locale locale(CommonUI::userLocaleName().c_str());
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort, locale));
+    if (!format) return {};
+    icu::UnicodeString text;
+    format->format(static_cast<UDate>(seconds * 1000.0), text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+}  // namespace pk

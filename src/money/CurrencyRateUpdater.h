@@ -1,0 +1,75 @@
+#pragma once
+// Fetching the rate file and merging it into the favourites, shared by both converter views:
+// the update button with its action sheet, the automatic update, the "Updating..." state that
+// the views show as an alert with a spinner, the network alert and the last update time.
+//
+// One download at a time: a trigger while a download runs is ignored, so the views never show
+// two "Updating..." alerts or leave one behind. Replies arrive on the main loop; a reply that
+// arrives after the updater is gone is dropped.
+
+#include "app/AppContext.h"
+#include "money/CurrencyRecord.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pk {
+
+class CurrencyRateUpdater {
+public:
+    explicit CurrencyRateUpdater(AppContext& context);
+    ~CurrencyRateUpdater();
+    CurrencyRateUpdater(const CurrencyRateUpdater&) = delete;
+    CurrencyRateUpdater& operator=(const CurrencyRateUpdater&) = delete;
+
+    // Called when isUpdating or the last update time changed.
+    std::function<void()> changed;
+    // Called after a download ended; `merged` is true when the favourites file was rewritten
+    // with new rates (the views then read it again and redraw).
+    using Listener = std::function<void(bool merged)>;
+    int addListener(Listener listener);
+    void removeListener(int id);
+
+    std::string favoritesPath() const;
+    CurrencyList readFavorites() const;
+
+    // Whether a favourite's rate is due for an update (12 hours old, no date, unusable rate).
+    bool checkNeedsUpdateRates() const;
+    // The automatic update: starts the download when "kDefaultCurrencyUpdateRatesAuto" is on
+    // and the rates need it. Returns whether a download started.
+    bool autoUpdateIfNeeded();
+    // The user's update button.
+    void updateButton();
+    // Starts a download (silently nothing when the rate server is unreachable or one runs).
+    // Returns whether a download started.
+    bool updateAllRatesByRequestStarts();
+
+    bool isUpdating() const { return updating_; }
+    std::optional<double> lastUpdateTime() const { return lastUpdate_; }
+    void setLastUpdateTime(std::optional<double> time);
+    // "Last Update : " and the time in the region's short date and time styles; empty when unknown.
+    std::string lastUpdateText() const;
+    static std::string formatUpdateTime(double seconds);
+
+    void alertNetworkNotAvailable();
+
+private:
+    bool rateServerReachable() const;
+    void requestFinished(const HttpResponse& response);
+    void requestFailed();
+    void removeNetworkIndicator();
+    void notifyListeners(bool merged);
+
+    AppContext& ctx_;
+    bool updating_ = false;
+    std::optional<double> lastUpdate_;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextListener_ = 1;
+    std::shared_ptr<bool> alive_;
+    TimerId pendingStart_ = 0;
+};
+
+}  // namespace pk
