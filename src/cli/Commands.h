@@ -11,3 +11,5 @@ int runEasterCommand(const CommandArgs& args);
 int runHolidaysCommand(const CommandArgs& args);
 int runEvalCommand(const CommandArgs& args);
 int runLoanCommand(const CommandArgs& args);
+int runRatesCommand(const CommandArgs& args);
+int runConvertCurrencyCommand(const CommandArgs& args);

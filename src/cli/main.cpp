@@ -22,6 +22,8 @@ const std::vector<Command>& commands() {
         {"holidays", "holidays <CODE> <YEAR> | holidays --countries", &runHolidaysCommand},
         {"eval", "eval \"<expression>\"", &runEvalCommand},
         {"loan", "loan <amount> <annual-rate-%> <months> [--schedule]", &runLoanCommand},
+        {"rates", "rates from-ecb <eurofxref-daily.xml> [--output FILE]", &runRatesCommand},
+        {"convert-currency", "convert-currency <amount> <FROM> <TO> [--home DIR]", &runConvertCurrencyCommand},
     };
     return list;
 }

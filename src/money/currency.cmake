@@ -19,3 +19,11 @@ if(TARGET currency_tests)
     target_compile_definitions(currency_tests PRIVATE
         CURRENCY_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
 endif()
+
+# The pocketkit-cli currency commands, run as a user runs them.
+pk_add_test(currency_cli_tests SOURCES CurrencyCommands_test.cpp LIBS pk_currency)
+if(TARGET currency_cli_tests)
+    target_compile_definitions(currency_cli_tests PRIVATE
+        POCKETKIT_CLI="$<TARGET_FILE:pocketkit-cli>" CURRENCY_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
+    add_dependencies(currency_cli_tests pocketkit-cli)
+endif()

@@ -1,0 +1,94 @@
+// pocketkit-cli rates from-ecb and convert-currency, run as a script would run them.
+#include "app/PlistFile.h"
+#include "app/testing/TestContext.h"
+#include "money/CurrencyRateFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+using namespace pk;
+
+namespace {
+
+struct CliResult {
+    std::string out;
+    int status = -1;
+};
+
+CliResult run(const std::string& arguments) {
+    const std::string command = std::string(POCKETKIT_CLI) + " " + arguments + " 2>/dev/null";
+    CliResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, pipe)) r.out += buf;
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+const std::string kSample = std::string(CURRENCY_TESTDATA) + "/eurofxref-daily-sample.xml";
+
+}  // namespace
+
+TEST(CurrencyCommands, RatesFromEcbWritesARateFile) {
+    const CliResult r = run("rates from-ecb " + kSample);
+    ASSERT_EQ(r.status, 0);
+    const auto rates = CurrencyRateFile::parse(r.out);
+    ASSERT_TRUE(rates);
+    ASSERT_EQ(rates->size(), 6u);
+    EXPECT_EQ((*rates)[0], (CurrencyRate{"USD", 1.0}));
+    EXPECT_NEAR((*rates)[1].rate, 1 / 1.0653, 1e-12);
+
+    test::TempHome home;
+    const std::string out = home.path() + "/currency.db";
+    ASSERT_EQ(run("rates from-ecb " + kSample + " --output " + out).status, 0);
+    EXPECT_EQ(readWholeFile(out), r.out);
+
+    EXPECT_EQ(run("rates from-ecb " + home.path() + "/missing.xml").status, 1);
+    EXPECT_EQ(run("rates from-ecb " + out).status, 1);  // a plist, not the ECB's XML
+    EXPECT_EQ(run("rates").status, 2);
+}
+
+TEST(CurrencyCommands, ConvertCurrencyUsesTheStoredFavourites) {
+    test::TempHome home;
+    AppPaths paths(home.path());
+    paths.ensureFolders();
+    PlistArray list;
+    for (auto [code, rate] : {std::pair{"USD", 1.0}, {"EUR", 0.75}, {"JPY", 90.0}})
+        list.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate), PlistValue(PlistDate{1.7e9}),
+                                  PlistValue("xx")});
+    ASSERT_TRUE(PlistFile::writeXml(paths.dataPath("currencyCodesData.db"), list));
+    const std::string at = " --home " + home.path();
+    const struct {
+        std::string args;
+        std::string out;
+        int status;
+    } cases[] = {
+        {"100 USD EUR", "75.00\n", 0},
+        {"100 usd jpy", "9000\n", 0},
+        {"9000 JPY USD", "100.00\n", 0},
+        {"1.5 EUR JPY", "180\n", 0},
+        {"100 USD GBP", "", 1},   // not a favourite
+        {"100 XYZ EUR", "", 1},
+        {"abc USD EUR", "", 2},
+        {"100 USD", "", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliResult r = run("convert-currency " + c.args + at);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST(CurrencyCommands, ConvertCurrencyOnAFreshHomeUsesTheDefaults) {
+    test::TempHome home;
+    const CliResult r = run("convert-currency 10 USD USD --home " + home.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "10.00\n");
+    EXPECT_TRUE(readWholeFile(AppPaths(home.path()).dataPath("currencyCodesData.db")));
+}
