@@ -106,6 +106,12 @@ TEST(LoanFormats, TextsThatDoNotReadCountAsZero) {
         EXPECT_EQ(f.parseTerm(text), 0) << text;
         EXPECT_EQ(f.parsePlain(text), 0) << text;
     }
+    EXPECT_TRUE(f.isMoney("$12.50"));
+    EXPECT_TRUE(f.isPlainNumber("1,500"));
+    for (const char* text : {"", "abc", "nan", "NaN", "inf", "1e999", "$"}) {
+        EXPECT_FALSE(f.isMoney(text)) << text;
+        EXPECT_FALSE(f.isPlainNumber(text)) << text;
+    }
     // A plain number is not money of the region.
     EXPECT_EQ(f.parseMoney("100000"), 0);
     // Terms are whole numbers: the fraction is dropped.

@@ -29,6 +29,16 @@ double LoanFormats::parseMoney(const std::string& text) const {
     return v && std::isfinite(*v) ? *v : 0.0;
 }
 
+bool LoanFormats::isMoney(const std::string& text) const {
+    const auto v = money_.parse(text);
+    return v && std::isfinite(*v);
+}
+
+bool LoanFormats::isPlainNumber(const std::string& text) const {
+    const auto v = plain_.parse(text);
+    return v && std::isfinite(*v);
+}
+
 std::string LoanFormats::plainText(double value) const { return bare_.format(std::isfinite(value) ? value : 0.0); }
 
 std::int64_t LoanFormats::parseTerm(const std::string& text) const {

@@ -23,6 +23,10 @@ public:
     // A money text read back; 0 when it is not money of the region (or not finite).
     double parseMoney(const std::string& text) const;
 
+    // Whether a stored text reads, as money of the region / as a plain number (finite).
+    bool isMoney(const std::string& text) const;
+    bool isPlainNumber(const std::string& text) const;
+
     // A plain number without grouping ("0", "100", "1200"): how the term and rate inputs are
     // cleared and limited.
     std::string plainText(double value) const;

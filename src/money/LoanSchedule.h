@@ -2,6 +2,8 @@
 // The amortization schedule: one row per monthly payment, and how the schedule screen cuts the
 // rows into blocks of 32 that two reusable block views show while the table scrolls.
 
+#include "calendar/CalendarDay.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -15,6 +17,16 @@ struct ScheduleRow {
     double interest = 0;
     double principalPart = 0;
     double balanceAfter = 0;
+};
+
+// What the calculator hands to the schedule screen.
+struct LoanScheduleFigures {
+    double principal = 0;              // P
+    double interestPerMonth = 0;       // i, the annual rate / 12 / 100
+    std::int64_t numberOfMonth = 0;    // n, months + 12 x years
+    double monthlyPayment = 0;         // M
+    double totalPayment = 0;           // n x M
+    CalendarDay startDate;             // the month of row 1
 };
 
 class LoanSchedule {

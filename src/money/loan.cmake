@@ -25,3 +25,43 @@ if(TARGET loan_cli_tests)
     target_compile_definitions(loan_cli_tests PRIVATE POCKETKIT_CLI="$<TARGET_FILE:pocketkit-cli>")
     add_dependencies(loan_cli_tests pocketkit-cli)
 endif()
+
+# The screens: static QML module Pocketkit.Loan (controllers QtCore-only, views in QML).
+if(POCKETKIT_BUILD_UI)
+    qt_add_qml_module(pk_loan_ui
+        URI Pocketkit.Loan
+        VERSION 1.0
+        STATIC
+        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Pocketkit/Loan
+        SOURCES
+            ui/ControllerContext.cpp ui/ControllerContext.h
+            ui/LoanCalculatorViewController.cpp ui/LoanCalculatorViewController.h
+            ui/LoanCalculatorSubViewController.cpp ui/LoanCalculatorSubViewController.h
+            ui/LoanScheduleViewController.cpp ui/LoanScheduleViewController.h
+            ui/LoanScreens.cpp ui/LoanScreens.h
+        QML_FILES
+            ui/LoanCalculatorView.qml ui/AmortizationView.qml ui/ComparisonView.qml
+            ui/LoanTabBar.qml ui/LoanFormRow.qml ui/LoanInputField.qml ui/LoanResultRow.qml
+            ui/LoanButton.qml ui/LoanChartLegend.qml ui/PieChartView.qml ui/BarChartView.qml
+            ui/LoanDatePicker.qml
+            ui/LoanScheduleScreen.qml ui/LoanScheduleView.qml ui/LoanScheduleReportHeaderView.qml
+    )
+    target_include_directories(pk_loan_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+    target_link_libraries(pk_loan_ui PUBLIC pk_loan pk_numpad_ui Qt6::Core Qt6::Qml)
+
+    if(POCKETKIT_BUILD_TESTS)
+        find_package(Qt6 REQUIRED COMPONENTS Test)
+        # The controllers, headless, driven key by key on the real pad, in two regions.
+        foreach(region en_US de_DE)
+            pk_add_test(loan_controller_tests_${region}
+                SOURCES ui/LoanCalculatorViewController_test.cpp ui/LoanScheduleViewController_test.cpp
+                LIBS pk_loan_ui
+                ENV LANG=${region}.UTF-8 LC_NUMERIC=${region}.UTF-8 LC_TIME=${region}.UTF-8 TZ=Europe/Berlin)
+        endforeach()
+        # The screens off screen: both tabs, the pad and the schedule's scrolling.
+        pk_add_test(loan_ui_tests
+            SOURCES ui/LoanScreens_test.cpp
+            LIBS pk_loan_ui pk_loan_uiplugin pk_numpad_uiplugin pk_common_uiplugin Qt6::Quick Qt6::QuickControls2
+            ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
+    endif()
+endif()

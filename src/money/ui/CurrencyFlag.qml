@@ -1,0 +1,25 @@
+import QtQuick
+
+// A currency's flag (30 x 20 points) under the glossy overlay.
+Item {
+    id: flag
+    property string source: ""
+    property string glossySource: ""
+    width: 30
+    height: 20
+
+    Image {
+        anchors.fill: parent
+        source: flag.source
+        sourceSize: Qt.size(60, 40)
+        fillMode: Image.PreserveAspectCrop
+        smooth: true
+    }
+    Image {
+        anchors.fill: parent
+        source: flag.glossySource
+        sourceSize: Qt.size(60, 40)
+        visible: flag.glossySource !== ""
+        smooth: true
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import Pocketkit.Common
+import Pocketkit.Currency
+
+// The currency converter's screen: the picker view and the list view on the two faces of a
+// card that flips (0.75 s) between them.
+ToolScreen {
+    id: screen
+    property CurrencyMainViewController controller: CurrencyMainViewController {}
+
+    title: controller.title
+    rightButtonText: controller.addButtonTitle
+    onRightButtonClicked: controller.addButton()
+
+    StackView.onActivating: controller.viewWillAppear()
+    StackView.onDeactivating: controller.viewWillDisappear()
+
+    Flipable {
+        id: card
+        objectName: "currencyFlipable"
+        anchors.fill: parent
+        property bool flipped: screen.controller.showingTable
+
+        front: CurrencyPickerView {
+            anchors.fill: parent
+            controller: screen.controller.pickerView
+            visible: !card.flipped || rotation.angle < 90
+            onFlipClicked: screen.controller.flipView()
+            onHelpClicked: screen.controller.helpButton()
+        }
+        back: CurrencyListView {
+            anchors.fill: parent
+            controller: screen.controller.tableView
+            visible: card.flipped || rotation.angle > 90
+            onFlipClicked: screen.controller.flipView()
+            onHelpClicked: screen.controller.helpButton()
+        }
+        transform: Rotation {
+            id: rotation
+            origin.x: card.width / 2
+            origin.y: card.height / 2
+            axis { x: 0; y: 1; z: 0 }
+            angle: card.flipped ? 180 : 0
+            Behavior on angle { NumberAnimation { duration: 750; easing.type: Easing.InOutQuad } }
+        }
+    }
+}

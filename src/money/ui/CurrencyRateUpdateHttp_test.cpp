@@ -1,0 +1,189 @@
+// The rate update over real HTTP: the desktop host's QtNetwork GET against a loopback server
+// that this test starts, serving the rate file as an XML and as a binary property list, and
+// failing in the ways a network fails. A failure shows the network alert and leaves
+// "currencyCodesData.db" byte for byte as it was.
+#include "CurrencyViewControllerV2.h"
+
+#include "app/PlistFile.h"
+#include "app/testing/TestContext.h"
+#include "money/CurrencyFavorites.h"
+#include "platform/qt/QtHost.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+
+#include <thread>
+
+using namespace pk;
+
+namespace {
+
+const char* kNetworkMessage =
+    "Pocketkit\u2122 was unable to establish a network connection to fulfill your request. Please check your "
+    "network connection and try again.";
+
+PlistValue rateFile() {
+    // JPY is missing: it keeps its rate. The zero and text rows are skipped.
+    return PlistArray{PlistArray{PlistValue("EUR"), PlistValue(0.5)}, PlistArray{PlistValue("GBP"), PlistValue(0.0)},
+                      PlistArray{PlistValue("USD"), PlistValue(1)}, PlistArray{PlistValue("GBP"), PlistValue("0.8")},
+                      PlistArray{PlistValue("GBP"), PlistValue(0.8)}, PlistArray{PlistValue("EUR"), PlistValue(0.1)}};
+}
+
+class RateServer {
+public:
+    RateServer() {
+        server.Get("/xml/currency/currency.db", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(PlistFile::toXml(rateFile()), "application/xml");
+        });
+        server.Get("/binary/currency/currency.db", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(PlistFile::toBinary(rateFile()), "application/octet-stream");
+        });
+        server.Get("/slow/currency/currency.db", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+            res.set_content(PlistFile::toXml(rateFile()), "application/xml");
+        });
+        server.Get("/text/currency/currency.db", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("EUR 0.5\nGBP 0.8\n", "text/plain");
+        });
+        // Anything else: 404 with an HTML page.
+        server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html><body><h1>404 Not Found</h1></body></html>", "text/html");
+        });
+        server.set_keep_alive_max_count(1);
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ~RateServer() {
+        server.stop();
+        thread.join();
+    }
+    std::string base(const std::string& folder) const {
+        return "http://127.0.0.1:" + std::to_string(port) + folder;
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+};
+
+// A port on which nothing listens.
+int closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const int port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+struct HttpUpdate : ::testing::Test {
+    test::TempHome home;
+    AppPaths paths{home.path()};
+    QtHost host{paths};
+    BuildSettings build = BuildSettings::compiledDefaults();
+    SettingsStore settings{(paths.ensureFolders(), paths.preferencesPath(build.applicationId))};
+    AppContext ctx{host, settings, paths, build, {}};
+    std::vector<std::string> alerts;
+    RateServer server;
+
+    HttpUpdate() {
+        QObject::connect(&host, &QtHost::alertRequested,
+                         [this](int, const QString&, const QString& message, const QStringList&) {
+                             alerts.push_back(message.toStdString());
+                         });
+        // Stale favourites: USD, EUR, JPY, GBP set a day ago.
+        const double dayAgo = host.now() - 24 * 3600;
+        PlistArray list;
+        for (auto [code, rate] : {std::pair{"USD", 1.0}, {"EUR", 0.75}, {"JPY", 90.0}, {"GBP", 0.7}})
+            list.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate), PlistValue(PlistDate{dayAgo}),
+                                      PlistValue("xx")});
+        EXPECT_TRUE(PlistFile::writeXml(favoritesPath(), list));
+    }
+    std::string favoritesPath() const { return paths.dataPath("currencyCodesData.db"); }
+
+    // Presses the update button of the list view and waits until the download ended.
+    void pressUpdate(CurrencyViewControllerV2& view) {
+        bool ended = false;
+        const int id = view.updater().addListener([&](bool) { ended = true; });
+        view.updateButton();
+        QElapsedTimer t;
+        t.start();
+        bool sawUpdating = false;
+        while (!ended && t.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            sawUpdating = sawUpdating || view.updating();
+        }
+        view.updater().removeListener(id);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(sawUpdating);
+        EXPECT_FALSE(view.updating());  // no "Updating..." alert is left behind
+        EXPECT_FALSE(host.networkActivity());
+    }
+};
+
+}  // namespace
+
+TEST_F(HttpUpdate, MergesTheRateFileInBothEncodings) {
+    for (const char* folder : {"/xml", "/binary"}) {
+        SCOPED_TRACE(folder);
+        ctx.build.rateServer = server.base(folder);
+        const double before = host.now();
+        CurrencyViewControllerV2 view(ctx, nullptr);
+        view.viewWillAppear();
+        pressUpdate(view);
+        EXPECT_TRUE(alerts.empty());
+        const CurrencyList list = CurrencyFavorites::readFavorites(favoritesPath(), "");
+        ASSERT_EQ(list.size(), 4u);
+        EXPECT_EQ(list[1].rate, 0.5);   // the first EUR row wins
+        EXPECT_EQ(list[3].rate, 0.8);   // the first usable GBP row
+        EXPECT_EQ(list[2].rate, 90);    // JPY is not in the file: unchanged, with its old time
+        EXPECT_LT(*list[2].rateTimeSeconds(), before - 3600);
+        EXPECT_GE(*list[1].rateTimeSeconds(), before);
+        EXPECT_FALSE(view.lastUpdateText().isEmpty());
+        EXPECT_EQ(view.rows()[1].toMap()["detailText"].toString(), "EUR, Rates = 0.5");
+        // Reset for the next encoding.
+        PlistArray list0;
+        for (auto [code, rate] : {std::pair{"USD", 1.0}, {"EUR", 0.75}, {"JPY", 90.0}, {"GBP", 0.7}})
+            list0.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate),
+                                       PlistValue(PlistDate{before - 24 * 3600}), PlistValue("xx")});
+        ASSERT_TRUE(PlistFile::writeXml(favoritesPath(), list0));
+    }
+}
+
+TEST_F(HttpUpdate, FailuresShowTheNetworkAlertAndLeaveTheFileAsItWas) {
+    const struct {
+        const char* name;
+        std::string server;
+        double timeout;
+    } cases[] = {
+        {"time-out", server.base("/slow"), 1.0},
+        {"404 with an HTML page", server.base("/missing"), 10},
+        {"a body that is not a property list", server.base("/text"), 10},
+        {"connection refused", "http://127.0.0.1:" + std::to_string(closedPort()), 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        const auto bytesBefore = readWholeFile(favoritesPath());
+        ASSERT_TRUE(bytesBefore);
+        ctx.build.rateServer = c.server;
+        CurrencyViewControllerV2 view(ctx, nullptr);
+        view.updater().timeoutSeconds = c.timeout;
+        view.viewWillAppear();
+        pressUpdate(view);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0], kNetworkMessage);
+        EXPECT_EQ(readWholeFile(favoritesPath()), bytesBefore);
+    }
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

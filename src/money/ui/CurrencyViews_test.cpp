@@ -1,0 +1,144 @@
+// Every screen of the currency converter opens offscreen in a navigation stack, as the
+// application opens it, binds to its controller without QML errors and draws. With
+// CURRENCY_SCREENSHOTS=<dir> the pictures are saved there.
+#include "CurrencyScreens.h"
+
+#include "app/AppContext.h"
+#include "app/PlistFile.h"
+#include "app/ScreenCatalog.h"
+#include "app/testing/TestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QQmlExtensionPlugin>
+#include <QElapsedTimer>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Pocketkit_CurrencyPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_NumPadPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
+
+using namespace pk;
+
+namespace {
+
+void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+struct Window {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QObject* root = nullptr;
+    QList<QQmlError> warnings;
+
+    Window() {
+        engine.addImportPath("qrc:/");
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& w) { warnings += w; });
+        QQmlComponent c(&engine);
+        c.setData(R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 320; height: 460; visible: true; color: "#efeff4"
+    property alias stack: stack
+    StackView { id: stack; anchors.fill: parent }
+    function push(url) { stack.push(url, {}, StackView.Immediate) }
+    function top() { return stack.currentItem }
+})", QUrl());
+        root = c.create();
+        if (!root) qWarning() << c.errors();
+        window.reset(qobject_cast<QQuickWindow*>(root));
+    }
+    QQuickItem* push(const std::string& view) {
+        QVariant ret;
+        QMetaObject::invokeMethod(root, "push", Q_ARG(QVariant, QString::fromStdString(view)));
+        spin(300);
+        QMetaObject::invokeMethod(root, "top", Q_RETURN_ARG(QVariant, ret));
+        return qvariant_cast<QQuickItem*>(ret);
+    }
+    void save(const QString& name) {
+        const QString dir = qEnvironmentVariable("CURRENCY_SCREENSHOTS");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        window->grabWindow().save(dir + "/" + name + ".png");
+    }
+};
+
+struct CurrencyViews : ::testing::Test {
+    test::TestContext t;
+    CurrencyViews() {
+        t.settings.registerDefault("kDefaultCurrencyUpdateRatesAuto", PlistValue("NO"));
+        t.settings.setBool("DoNotShowInstructionForCurrency", true);
+        t.ctx.toolName = [](std::int64_t) { return std::optional<std::string>("Currency"); };
+        AppContext::setCurrent(&t.ctx);
+        ScreenCatalog::clear();
+        registerCurrencyScreens();
+    }
+    ~CurrencyViews() override { AppContext::setCurrent(nullptr); }
+};
+
+}  // namespace
+
+TEST_F(CurrencyViews, EveryScreenOpensAndDraws) {
+    for (const char* name : {"CurrencyMainViewController", "CurrencyAddViewController", "CurrencySettingViewController"}) {
+        SCOPED_TRACE(name);
+        const auto view = ScreenCatalog::viewFor(name);
+        ASSERT_TRUE(view);
+        Window w;
+        ASSERT_TRUE(w.root);
+        QQuickItem* screen = w.push(*view);
+        ASSERT_NE(screen, nullptr);
+        for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
+        const QImage shot = w.window->grabWindow();
+        EXPECT_FALSE(shot.isNull());
+        w.save(name);
+    }
+}
+
+TEST_F(CurrencyViews, ListViewWithThePadAndThePickerWithAnAmount) {
+    Window w;
+    QQuickItem* screen = w.push(*ScreenCatalog::viewFor("CurrencyMainViewController"));
+    ASSERT_NE(screen, nullptr);
+    QObject* main = screen->property("controller").value<QObject*>();
+    ASSERT_NE(main, nullptr);
+    QObject* picker = main->property("pickerView").value<QObject*>();
+    QMetaObject::invokeMethod(picker, "tapAmount");
+    QObject* pad = picker->property("numPad").value<QObject*>();
+    for (const char* k : {"1", "2", "5"}) QMetaObject::invokeMethod(pad, "respondToNumbers", Q_ARG(QString, k));
+    spin(400);
+    w.save("CurrencyPickerTyping");
+    QMetaObject::invokeMethod(pad, "hideNumPad");
+    spin(400);
+    w.save("CurrencyPicker");
+    EXPECT_EQ(picker->property("amountText").toString(), "125.00");
+
+    QMetaObject::invokeMethod(main, "flipView");
+    spin(1000);
+    w.save("CurrencyList");
+    QObject* list = main->property("tableView").value<QObject*>();
+    QMetaObject::invokeMethod(list, "selectRow", Q_ARG(int, 1));
+    QObject* listPad = list->property("numPad").value<QObject*>();
+    for (const char* k : {"4", "0"}) QMetaObject::invokeMethod(listPad, "respondToNumbers", Q_ARG(QString, k));
+    spin(400);
+    w.save("CurrencyListTyping");
+    QMetaObject::invokeMethod(listPad, "hideNumPad");
+    spin(400);
+    w.save("CurrencyListConverted");
+    for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
+}
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,158 @@
+#include "LoanScheduleViewController.h"
+
+#include "ControllerContext.h"
+#include "app/Strings.h"
+#include "money/LoanCalculator.h"
+
+#include <cstdio>
+
+namespace pk {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::optional<LoanScheduleFigures>& pending() {
+    static std::optional<LoanScheduleFigures> figures;
+    return figures;
+}
+
+LoanScheduleFigures takePending() {
+    if (!pending()) std::fprintf(stderr, "LoanScheduleViewController: opened without loan figures\n");
+    return pending().value_or(LoanScheduleFigures{});
+}
+
+}  // namespace
+
+void LoanScheduleViewController::setPendingFigures(const LoanScheduleFigures& figures) { pending() = figures; }
+std::optional<LoanScheduleFigures> LoanScheduleViewController::pendingFigures() { return pending(); }
+
+LoanScheduleViewController::LoanScheduleViewController(QObject* parent)
+    : LoanScheduleViewController(controllerContext("LoanScheduleViewController"), takePending(), parent) {}
+
+LoanScheduleViewController::LoanScheduleViewController(AppContext& context, const LoanScheduleFigures& figures,
+                                                       QObject* parent)
+    : QObject(parent), ctx_(context), figures_(figures) {
+    // Nothing longer than the longest term, and nothing negative, reaches the table.
+    if (figures_.numberOfMonth < 0 || figures_.numberOfMonth > LoanCalculator::kMaximumTerm) {
+        std::fprintf(stderr, "LoanScheduleViewController: term of %lld months cut to the limit\n",
+                     static_cast<long long>(figures_.numberOfMonth));
+        figures_.numberOfMonth = figures_.numberOfMonth < 0 ? 0 : LoanCalculator::kMaximumTerm;
+    }
+    loadView();
+}
+
+QString LoanScheduleViewController::title() const { return q(Strings::tr("common", "Amortization Schedule")); }
+QString LoanScheduleViewController::doneTitle() const { return q(Strings::tr("common", "Done")); }
+
+QStringList LoanScheduleViewController::columnTitles() const {
+    QStringList titles;
+    for (const char* key : {"#", "Date", "Principal", "Interest", "Balance"}) titles << q(Strings::tr("common", key));
+    return titles;
+}
+
+QVariantList LoanScheduleViewController::columnWidths() const {
+    QVariantList widths;
+    for (double w : kColumnWidths) widths << w;
+    return widths;
+}
+
+qreal LoanScheduleViewController::contentHeight() const {
+    return figures_.numberOfMonth == 0 ? LoanSchedule::kEmptyBlockHeight
+                                       : LoanSchedule::contentHeight(figures_.numberOfMonth);
+}
+
+QString LoanScheduleViewController::fillOutMessage() const {
+    return figures_.numberOfMonth == 0 ? q(Strings::tr("common", "Please fill out your loan information.")) : QString();
+}
+
+void LoanScheduleViewController::loadView() {
+    fontSize_ = LoanSchedule::fontSizeForPrincipal(figures_.principal);
+    if (figures_.numberOfMonth == 0) {
+        // One empty block that asks for the loan; the table does not scroll.
+        numberOfView_ = 1;
+        balances_.clear();
+        BlockSlot& v = views_[0];
+        v.block = 0;
+        v.visible = true;
+        v.y = 0;
+        v.height = LoanSchedule::kEmptyBlockHeight;
+        v.model.initWithNewValue(0, figures_.principal, figures_.interestPerMonth, figures_.monthlyPayment,
+                                 figures_.totalPayment, figures_.startDate.year, figures_.startDate.month, 0);
+        v.rows.clear();
+        hideView(1);
+        return;
+    }
+    numberOfView_ = LoanSchedule::numberOfView(figures_.numberOfMonth);
+    balances_ = LoanSchedule::blockBalances(figures_.principal, figures_.interestPerMonth, figures_.monthlyPayment,
+                                            figures_.numberOfMonth);
+    initScrollView(0);
+    initScrollView(1);
+    scrollViewDidScroll(0);
+}
+
+void LoanScheduleViewController::initScrollView(int view) {
+    if (view < numberOfView_) addScheduleViewWithIndex(view, view);
+    else hideView(view);
+}
+
+void LoanScheduleViewController::addScheduleViewWithIndex(int block, int view) {
+    BlockSlot& v = views_[view];
+    v.block = block;
+    v.visible = true;
+    v.y = LoanSchedule::kBlockHeight * block;
+    v.height = LoanSchedule::kBlockHeight;
+    int year = figures_.startDate.year, month = figures_.startDate.month;
+    LoanScheduleView::addMonths(year, month, static_cast<long long>(block) * LoanSchedule::kRowsPerBlock);
+    v.model.initWithNewValue(LoanSchedule::rowsInBlock(block, figures_.numberOfMonth),
+                             balances_[static_cast<std::size_t>(block)], figures_.interestPerMonth,
+                             figures_.monthlyPayment, figures_.totalPayment, year, month,
+                             block * LoanSchedule::kRowsPerBlock);
+    v.rows.clear();
+    for (const auto& r : v.model.reportRows())
+        v.rows.append(QVariant(QStringList{q(r.number), q(r.date), q(r.principal), q(r.interest), q(r.balance)}));
+    ++reassignments_;
+    viewChanged(view);
+}
+
+void LoanScheduleViewController::hideView(int view) {
+    if (!views_[view].visible && views_[view].block == -1) return;
+    views_[view].visible = false;
+    viewChanged(view);
+}
+
+void LoanScheduleViewController::viewChanged(int view) {
+    if (view == 0) emit view1Changed();
+    else emit view2Changed();
+}
+
+void LoanScheduleViewController::scrollViewDidScroll(qreal offset) {
+    if (figures_.numberOfMonth == 0) return;
+    const auto [top, bottom] = LoanSchedule::blocksAtOffset(offset, numberOfView_);
+    auto shows = [this](int view, int block) { return views_[view].visible && views_[view].block == block; };
+    auto shown = [&](int block) { return shows(0, block) || shows(1, block); };
+    auto wanted = [&](int block) { return block == top || block == bottom; };
+    for (int block : {top, bottom}) {
+        if (shown(block)) continue;
+        // Reuse the view that shows neither wanted block.
+        const int view = (views_[0].visible && wanted(views_[0].block)) ? 1 : 0;
+        addScheduleViewWithIndex(block, view);
+    }
+    // Both points in one block: the other view goes.
+    for (int view = 0; view < 2; ++view)
+        if (views_[view].visible && !wanted(views_[view].block)) hideView(view);
+}
+
+void LoanScheduleViewController::doneButton() { ctx_.host.popScreen(true); }
+
+std::vector<LoanScheduleView::RowTexts> LoanScheduleViewController::rowsOfView(int view) const {
+    if (!views_[view].visible) return {};
+    return views_[view].model.reportRows();
+}
+
+QVariantMap LoanScheduleViewController::viewMap(int view) const {
+    const BlockSlot& v = views_[view];
+    return {{"block", v.block}, {"y", v.y}, {"height", v.height}, {"visible", v.visible}, {"rows", v.rows}};
+}
+
+}  // namespace pk

@@ -1,0 +1,213 @@
+// The loan calculator's screens off screen, as the application shows them: they load from the
+// catalog's paths without a QML warning, a tapped input takes the pad, keys typed with the
+// mouse reach the results, the tabs switch, and the schedule scrolls to its last row.
+// PK_LOAN_SNAPSHOT_DIR=<dir> saves pictures of the screens.
+#include "LoanCalculatorViewController.h"
+#include "LoanScheduleViewController.h"
+#include "LoanScreens.h"
+
+#include "app/ScreenCatalog.h"
+#include "app/testing/TestContext.h"
+#include "money/LoanCalculator.h"
+#include "money/LoanFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdlib>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_NumPadPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_LoanPlugin)
+
+namespace pk {
+namespace {
+
+QGuiApplication& app() {
+    static int argc = 1;
+    static char name[] = "loan_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* instance = new QGuiApplication(argc, argv);
+    return *instance;
+}
+
+QStringList& warnings() {
+    static QStringList list;
+    return list;
+}
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) warnings() << message;
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
+    if (item->objectName() == objectName) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, objectName)) return found;
+    return nullptr;
+}
+
+// A registered screen in a phone-sized window (320 x 460 under the status bar).
+struct ScreenWindow {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> screen;
+
+    explicit ScreenWindow(const std::string& screenName) {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        const auto view = ScreenCatalog::viewFor(screenName);
+        if (!view) {
+            ADD_FAILURE() << screenName << " is not registered";
+            return;
+        }
+        QQmlComponent component(&engine, QUrl(QString::fromStdString(*view)));
+        screen.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!screen) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        window = std::make_unique<QQuickWindow>();
+        window->resize(320, 460);
+        screen->setParentItem(window->contentItem());
+        screen->setSize(QSizeF(320, 460));
+        window->show();
+        QTest::qWait(50);
+    }
+    QQuickItem* item(const QString& name) { return findItem(screen.get(), name); }
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+    void click(const QString& name) {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        click(target);
+    }
+    void snapshot(const char* name) {
+        const QImage image = window->grabWindow();
+        EXPECT_FALSE(image.isNull());
+        if (const char* dir = std::getenv("PK_LOAN_SNAPSHOT_DIR")) image.save(QString("%1/%2.png").arg(dir, name));
+    }
+};
+
+struct LoanScreensTest : ::testing::Test {
+    test::TestContext t;
+    void SetUp() override {
+        app();
+        warnings().clear();
+        qInstallMessageHandler(collectWarnings);
+        ScreenCatalog::clear();
+        registerLoanScreens();
+        AppContext::setCurrent(&t.ctx);
+    }
+    void TearDown() override {
+        AppContext::setCurrent(nullptr);
+        ScreenCatalog::clear();
+        qInstallMessageHandler(nullptr);
+        EXPECT_TRUE(warnings().isEmpty()) << warnings().join("\n").toStdString();
+    }
+};
+
+TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
+    ScreenWindow w("LoanCalculatorViewController");
+    ASSERT_TRUE(w.screen);
+    auto* tool = w.screen->findChild<LoanCalculatorViewController*>();
+    ASSERT_NE(tool, nullptr);
+    LoanCalculatorSubViewController& sub = *tool->amortization();
+    EXPECT_TRUE(w.item("amortizationView")->isVisible());
+    EXPECT_FALSE(w.item("comparisonView")->isVisible());
+    EXPECT_EQ(t.host.alerts.size(), 1u);  // "How To Use"
+
+    w.click("amountInput");
+    EXPECT_TRUE(sub.numPad()->isVisible());
+    for (const char* key : {"1", "0", "0", "0", "0", "0"}) w.click(QString("numPadKey_") + key);
+    w.click("numPadNextButton");
+    for (const char* key : {"3", "0"}) w.click(QString("numPadKey_") + key);
+    w.click("numPadNextButton");
+    EXPECT_EQ(sub.currentInput(), LoanCalculatorSubViewController::AnnualInterestRate);
+    w.click("numPadKey_6");
+    QTest::qWait(250);
+    w.snapshot("loan_pad");
+    w.click("numPadCloseButton");
+    QTest::qWait(250);
+    EXPECT_FALSE(sub.numPad()->isVisible());
+    const LoanFormats formats;
+    EXPECT_EQ(sub.monthlyPayment().toStdString(), formats.moneyText(LoanCalculator::calculate(100000, 360, 6).monthlyPayment));
+    EXPECT_EQ(w.item("pieChartView1")->property("drawn").toBool(), true);
+    EXPECT_EQ(w.item("amountInput")->property("text").toString(), sub.amountInput());
+    w.snapshot("loan_amortization");
+
+    // The start date opens the picker.
+    w.click("startDateInput");
+    QTest::qWait(250);
+    EXPECT_TRUE(sub.datePickerVisible());
+    w.snapshot("loan_datepicker");
+    w.click("closeDatePickerButton");
+    EXPECT_FALSE(sub.datePickerVisible());
+    QTest::qWait(250);
+
+    w.click("loanTab1");
+    EXPECT_EQ(tool->selectedTab(), 1);
+    EXPECT_TRUE(w.item("comparisonView")->isVisible());
+    LoanCalculatorSubViewController& cmp = *tool->comparison();
+    w.click("comparisonInput0");
+    for (const char* key : {"2", "5", "0", "0", "0", "0"}) w.click(QString("numPadKey_") + key);
+    w.click("numPadNextButton");
+    for (const char* key : {"1", "8", "0", "0", "0", "0"}) w.click(QString("numPadKey_") + key);
+    w.click("numPadNextButton");
+    for (const char* key : {"3", "6", "0"}) w.click(QString("numPadKey_") + key);
+    w.click("numPadNextButton");
+    for (const char* key : {"2", "4", "0"}) w.click(QString("numPadKey_") + key);
+    w.click("numPadNextButton");
+    for (const char* key : {"6", "separator", "5"}) w.click(QString("numPadKey_") + key);
+    w.click("numPadNextButton");
+    for (const char* key : {"4", "separator", "9"}) w.click(QString("numPadKey_") + key);
+    w.click("numPadCloseButton");
+    QTest::qWait(250);
+    EXPECT_NE(cmp.monthlyPayment2().toStdString(), formats.zeroMoneyText());
+    EXPECT_EQ(cmp.barChart().size(), 7);
+    w.snapshot("loan_comparison");
+}
+
+TEST_F(LoanScreensTest, ScheduleScrollsToItsLastRow) {
+    const LoanResult r = LoanCalculator::calculate(100000, 360, 6);
+    LoanScheduleViewController::setPendingFigures(
+        {r.principal, r.monthlyRate, r.months, r.monthlyPayment, r.totalAmount(), CalendarDay{2024, 1, 15}});
+    ScreenWindow w("LoanScheduleViewController");
+    ASSERT_TRUE(w.screen);
+    w.snapshot("loan_schedule");
+    QQuickItem* table = w.item("scheduleTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_DOUBLE_EQ(table->property("contentHeight").toDouble(), 11520);
+    table->setProperty("contentY", 11520 - table->height());
+    QTest::qWait(50);
+    auto* schedule = w.screen->findChild<LoanScheduleViewController*>();
+    ASSERT_NE(schedule, nullptr);
+    const int lastView = schedule->blockOfView(0) == 11 ? 0 : 1;
+    ASSERT_EQ(schedule->blockOfView(lastView), 11);
+    QQuickItem* block = w.item(lastView == 0 ? "scheduleBlock1" : "scheduleBlock2");
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(block->isVisible());
+    EXPECT_DOUBLE_EQ(block->y(), 11 * 1024.0);
+    w.snapshot("loan_schedule_end");
+
+    // A loan without a term asks to be filled out.
+    LoanScheduleViewController::setPendingFigures({5000, 0.004, 0, 0, 0, CalendarDay{2024, 1, 15}});
+    ScreenWindow empty("LoanScheduleViewController");
+    ASSERT_TRUE(empty.screen);
+    EXPECT_FALSE(empty.item("scheduleTable")->property("interactive").toBool());
+    empty.snapshot("loan_schedule_empty");
+}
+
+}  // namespace
+}  // namespace pk
