@@ -116,6 +116,4 @@ std::optional<HolidayList> NationalHolidays::india(int year) {
     return list;
 }
 
-std::optional<HolidayList> NationalHolidays::withoutRows(int) { return std::nullopt; }
-
 }  // namespace pk

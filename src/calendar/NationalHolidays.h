@@ -25,8 +25,8 @@ public:
 
     static constexpr int kCountryCount = 98;
 
-    // The holiday list of that country and year; none for an index outside 0-97, for a country
-    // whose builder has no rows yet, and for India when the India list resource is missing.
+    // The holiday list of that country and year; none for an index outside 0-97 and for India
+    // when the India list resource is missing.
     static std::optional<HolidayList> holidaysForIndexOfCountry(int index, int year);
 
     // ---- builders -------------------------------------------------------------------------
@@ -55,8 +55,6 @@ public:
     // India: the list of the year from the bundled resource "indian.plist" (2006-2011); any
     // other year one notice entry. None when the resource is missing or unreadable.
     static std::optional<HolidayList> india(int year);
-    // Countries whose rows are not written yet.
-    static std::optional<HolidayList> withoutRows(int year);
 
     // Title texts.
     static constexpr const char* kJewishNotice = "Jewish Holidays (2000~2049 only)";

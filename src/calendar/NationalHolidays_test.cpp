@@ -3,6 +3,7 @@
 // Korean lunar dates, the Islamic feast days of the tables), never copied from the builders.
 // The same binary runs in several time zones: the lists must not change.
 #include "calendar/HolidayCountry.h"
+#include "calendar/HolidayListText.h"
 #include "calendar/JewishHolidayTable.h"
 #include "calendar/NationalHolidays.h"
 
@@ -18,49 +19,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace pk {
 namespace {
 
-// One line per entry: "YYYY-MM-DD<TAB>title[<TAB>original day]", "-<TAB>title" for a notice.
-std::string render(const HolidayList& list) {
-    std::string out;
-    for (const auto& e : list) {
-        out += e.date ? e.date->isoString() : "-";
-        out += "\t" + e.title;
-        if (e.originalDate) out += "\t" + e.originalDate->isoString();
-        out += "\n";
-    }
-    return out;
-}
-
-// Expected lists are written with " | " between the fields for readability.
-std::string expected(std::string text) {
-    std::string out;
-    for (std::size_t pos; (pos = text.find(" | ")) != std::string::npos;) text.replace(pos, 3, "\t");
-    // drop the leading newline of the raw string and the indentation of every line
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        line.erase(0, line.find_first_not_of(' '));
-        if (!line.empty()) out += line + "\n";
-        start = end + 1;
-    }
-    return out;
-}
-
-std::string listOf(const char* code, int year) {
-    int index = HolidayCountry::indexOfCode(code);
-    EXPECT_GE(index, 0) << code;
-    auto list = NationalHolidays::holidaysForIndexOfCountry(index, year);
-    EXPECT_TRUE(list.has_value()) << code << " " << year;
-    return list ? render(*list) : "<none>";
-}
+using test::expected;
+using test::listOf;
+using test::render;
 
 TEST(HolidayCountryList, HasTheNinetyEightCountriesInIndexOrder) {
     const auto& rows = HolidayCountry::rows();
@@ -94,17 +61,13 @@ TEST(HolidayCountryList, HasTheNinetyEightCountriesInIndexOrder) {
 TEST(NationalHolidays, DispatchCoversEveryIndexAndNothingElse) {
     EXPECT_FALSE(NationalHolidays::holidaysForIndexOfCountry(-1, 2011));
     EXPECT_FALSE(NationalHolidays::holidaysForIndexOfCountry(98, 2011));
-    const std::set<std::string> built = {"AR", "AU", "BR", "CA", "CN", "CO", "EG", "FR",
-                                         "DE", "JP", "IL", "SA", "ZA", "KR", "SE", "TR",
-                                         "GB", "US", "MY", "IN", "MK", "MZ"};
-    // Years at and beyond the edges of every table: nothing crashes, built countries give lists
-    // whose days lie in or right next to the year, the others give none for now.
+    // Years at and beyond the edges of every table: nothing crashes, every country gives a list
+    // whose days lie in or right next to the year.
     for (int year : {1700, 1899, 1900, 1981, 1982, 2005, 2006, 2021, 2022, 2043, 2044, 2100, 2400}) {
         for (int i = 0; i < 98; ++i) {
             auto list = NationalHolidays::holidaysForIndexOfCountry(i, year);
             const std::string code = HolidayCountry::codeAtIndex(i);
-            ASSERT_EQ(list.has_value(), built.count(code) == 1) << code << " " << year;
-            if (!list) continue;
+            ASSERT_TRUE(list.has_value()) << code << " " << year;
             for (const auto& e : *list) {
                 if (!e.date) continue;
                 EXPECT_LE(std::abs(e.date->year - year), 1) << code << " " << year << " " << e.title;
