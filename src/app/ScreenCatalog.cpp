@@ -23,6 +23,12 @@ std::optional<std::string> ScreenCatalog::viewFor(const std::string& screenName)
     return it->second;
 }
 
+std::vector<std::string> ScreenCatalog::names() {
+    std::vector<std::string> out;
+    for (const auto& [name, view] : catalog()) out.push_back(name);
+    return out;
+}
+
 void ScreenCatalog::clear() { catalog().clear(); }
 
 }  // namespace pk

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -12,6 +13,8 @@ public:
     static void registerScreen(const std::string& screenName, const std::string& view);
     static bool contains(const std::string& screenName);
     static std::optional<std::string> viewFor(const std::string& screenName);
+    // Every registered screen name, sorted.
+    static std::vector<std::string> names();
     static void clear();  // for tests
 };
 

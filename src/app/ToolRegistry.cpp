@@ -291,6 +291,69 @@ void ToolRegistry::readFromFile(const Environment& env) {
     loaded_ = true;
 }
 
+std::vector<ToolEntry> ToolRegistry::completedWithMissingKinds(std::vector<ToolEntry> list, bool hasFrontCamera) {
+    std::vector<int> order;
+    if (hasFrontCamera) order.push_back(ToolIds::Mirror);
+    for (int id : {20, 15, 0, 17, 1, 2, 11, 3, 4, 5, 6, 9, 12, 16, 10, 13, 7, 18, 8, 19}) order.push_back(id);
+    for (int id : {10001, 10002, 10007, 10006, 10005, 10003, 10004, 10008, 10009, 10010, 10100}) order.push_back(id);
+    for (int id : order) {
+        if (contains(list, id)) continue;
+        ToolEntry e = makeEntry(id);
+        e.enabled = "NO";
+        list.push_back(std::move(e));
+    }
+    return list;
+}
+
+std::vector<ToolEntry> ToolRegistry::mergeShown(const std::vector<ToolEntry>& file, const std::vector<ToolEntry>& shown) {
+    std::vector<ToolEntry> out;
+    out.reserve(file.size() + shown.size());
+    size_t next = 0;
+    for (const auto& e : file) {
+        if (!e.isEnabled()) {
+            out.push_back(e);
+        } else if (next < shown.size()) {
+            out.push_back(shown[next++]);
+        }
+        // A shown place left over (the in-memory copy holds fewer shown entries) is dropped.
+    }
+    for (; next < shown.size(); ++next) out.push_back(shown[next]);
+    return out;
+}
+
+bool ToolRegistry::moveShown(int from, int to) {
+    const int n = static_cast<int>(toolsconf_.size());
+    if (from < 0 || from >= n || to < 0 || to >= n) return false;
+    if (from == to) return true;
+    ToolEntry moving = std::move(toolsconf_[static_cast<size_t>(from)]);
+    toolsconf_.erase(toolsconf_.begin() + from);
+    toolsconf_.insert(toolsconf_.begin() + to, std::move(moving));
+    return true;
+}
+
+bool ToolRegistry::saveToolsConf() {
+    auto file = readFile();
+    if (!file) return writeFile(toolsconf_);
+    return writeFile(mergeShown(*file, toolsconf_));
+}
+
+bool ToolRegistry::removeShown(int index) {
+    if (index < 0 || index >= static_cast<int>(toolsconf_.size())) return false;
+    toolsconf_.erase(toolsconf_.begin() + index);
+    auto file = readFile();
+    if (!file) return writeFile(toolsconf_);
+    // The entry goes from the file at the place of the index-th shown entry.
+    int seen = 0;
+    for (size_t i = 0; i < file->size(); ++i) {
+        if (!(*file)[i].isEnabled()) continue;
+        if (seen++ == index) {
+            file->erase(file->begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    return writeFile(mergeShown(*file, toolsconf_));
+}
+
 int ToolRegistry::indexForToolID(std::int64_t toolId) const {
     if (!loaded_) return -1;
     for (size_t i = 0; i < toolsconf_.size(); ++i)

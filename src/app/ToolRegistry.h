@@ -86,10 +86,25 @@ public:
     static std::optional<std::vector<ToolEntry>> fromPlist(const PlistValue& root);
     static PlistValue toPlist(const std::vector<ToolEntry>& entries);
 
+    // Customize Apps: appends, hidden and with its default name, every tool kind the list has
+    // no entry for (Mirror first when the device has a front camera).
+    static std::vector<ToolEntry> completedWithMissingKinds(std::vector<ToolEntry> list, bool hasFrontCamera);
+
     // ---- the in-memory copy ----------------------------------------------------------------
     const std::vector<ToolEntry>& toolsconf() const { return toolsconf_; }
     bool loaded() const { return loaded_; }
     int indexForToolID(std::int64_t toolId) const;
+
+    // Moves a shown entry to another position of the in-memory copy (nothing is written).
+    bool moveShown(int from, int to);
+    // `saveToolsConf`: writes the shown entries in their in-memory order. The file's hidden
+    // entries keep their places: the shown entries fill, in their new order, the places that
+    // shown entries held in the file.
+    bool saveToolsConf();
+    // Removes the shown entry at `index` from the in-memory copy and from the file.
+    bool removeShown(int index);
+    // Merges `shown` into `file` as saveToolsConf does (exposed for tests).
+    static std::vector<ToolEntry> mergeShown(const std::vector<ToolEntry>& file, const std::vector<ToolEntry>& shown);
     const std::string& filePath() const { return path_; }
 
 private:

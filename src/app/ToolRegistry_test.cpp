@@ -217,3 +217,50 @@ TEST_F(RegistryTest, MalformedEntriesAreDroppedAndTheRestKept) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].address, std::optional<std::string>("https://a"));
 }
+
+TEST_F(RegistryTest, SavingTheShownOrderKeepsHiddenEntriesInTheirPlaces) {
+    // File: A h1 B h2 C (h = hidden, including a hidden user web app).
+    auto list = entriesFor({0, 4, 5, 7, 8});
+    list[1].enabled = "NO";
+    list[3] = ToolEntry{14, "My site", "NO", std::string("https://example.org/")};
+    registry.writeFile(list);
+    for (const char* key : {RegistryKeys::V1_3_0Loaded, RegistryKeys::V1_3_3Loaded, RegistryKeys::V1_4_0MenuLoaded})
+        t.settings.setBool(key, true);
+    registry.readFromFile(env);
+    ASSERT_EQ(ids(registry.toolsconf()), (std::vector<std::int64_t>{0, 5, 8}));
+
+    ASSERT_TRUE(registry.moveShown(2, 0));  // C A B
+    ASSERT_TRUE(registry.saveToolsConf());
+    EXPECT_EQ(ids(file()), (std::vector<std::int64_t>{8, 4, 0, 14, 5}));
+    EXPECT_EQ(file()[3].address, std::optional<std::string>("https://example.org/"));
+
+    ASSERT_TRUE(registry.removeShown(1));  // delete A: C B remain shown
+    EXPECT_EQ(ids(registry.toolsconf()), (std::vector<std::int64_t>{8, 5}));
+    EXPECT_EQ(ids(file()), (std::vector<std::int64_t>{8, 4, 14, 5}));
+    EXPECT_FALSE(registry.moveShown(0, 2));  // out of range
+}
+
+TEST(RegistryMerge, ShownEntriesFillTheShownPlaces) {
+    auto file = entriesFor({1, 2, 3});
+    file[1].enabled = "NO";
+    // More shown entries than places: the rest go to the end; fewer: spare places are dropped.
+    EXPECT_EQ(ids(ToolRegistry::mergeShown(file, entriesFor({7, 8, 9}))), (std::vector<std::int64_t>{7, 2, 8, 9}));
+    EXPECT_EQ(ids(ToolRegistry::mergeShown(file, entriesFor({7}))), (std::vector<std::int64_t>{7, 2}));
+    EXPECT_EQ(ids(ToolRegistry::mergeShown({}, entriesFor({7}))), (std::vector<std::int64_t>{7}));
+}
+
+TEST(RegistryCompletion, MissingKindsAreAppendedHiddenInTheirOrder) {
+    auto list = entriesFor({5, 0});
+    auto done = ToolRegistry::completedWithMissingKinds(list, true);
+    ASSERT_EQ(done.size(), 32u);
+    EXPECT_EQ(ids(done)[2], ToolIds::Mirror);
+    EXPECT_EQ(ids(done)[3], ToolIds::AlarmClock);
+    EXPECT_EQ(done.back().toolId, 10100);
+    EXPECT_EQ(done[0].enabled, "YES");
+    for (size_t i = 2; i < done.size(); ++i) {
+        EXPECT_EQ(done[i].enabled, "NO");
+        EXPECT_EQ(done[i].address.has_value(), ToolRegistry::isBuiltInWeb(done[i].toolId));
+    }
+    EXPECT_EQ(ToolRegistry::completedWithMissingKinds(list, false).size(), 31u);
+    EXPECT_EQ(ToolRegistry::completedWithMissingKinds(done, true).size(), 32u);  // nothing twice
+}

@@ -21,7 +21,8 @@ constexpr const char* kFirstVersionWithCurrentThemes = "1.7.5";
 
 MainViewController::MainViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(context),
-      registry_(std::make_unique<ToolRegistry>(context.dataPath("toolsconf.db"), context.settings)) {
+      registry_(std::make_unique<ToolRegistry>(context.dataPath("toolsconf.db"), context.settings)),
+      buttons_(std::make_unique<SpringboardButtonModel>()) {
     osVersion_ = ctx_.host.osVersion();
     bundleVersion_ = ctx_.build.bundleVersion;
 
@@ -46,6 +47,8 @@ MainViewController::MainViewController(AppContext& context, QObject* parent)
 
 MainViewController::~MainViewController() {
     if (initTimer_) ctx_.host.cancelTimer(initTimer_);
+    if (moveStartTimer_) ctx_.host.cancelTimer(moveStartTimer_);
+    if (pageTurnTimer_) ctx_.host.cancelTimer(pageTurnTimer_);
 }
 
 ToolRegistry::Environment MainViewController::registryEnvironment() const {
@@ -68,6 +71,7 @@ void MainViewController::viewDidLoad() {
         initInBackground();
     });
     readFromFile();
+    buildSpringBoardView();
     currentToolID_ = -1;
     exitCode_ = ExitNormal;
 }
@@ -87,7 +91,9 @@ void MainViewController::viewDidAppear() {
     }
 
     if (exitCode_ == ExitFromSettings || exitCode_ == ExitJustCreated) {
+        // Changes made in Settings (tools, names, order, theme) take effect.
         loadToolsconf();
+        buildSpringBoardView();
     } else if (!openedNow) {
         releaseActiveTool();
     }
@@ -138,7 +144,10 @@ void MainViewController::applicationDidBecomeActive() {
     emit currentToolChanged();
 }
 
-void MainViewController::applicationWillResignActive() {}
+void MainViewController::applicationWillResignActive() {
+    cancelLongPress();
+    if (isLayoutEditingMode_) exitEditingMode();
+}
 
 void MainViewController::applicationDidEnterBackground() {
     ctx_.settings.setObject("kDefaultLastTimeEnterBackground", PlistValue(PlistDate{ctx_.host.now()}));
@@ -199,6 +208,12 @@ QVariantList MainViewController::tools() const {
 // ---- opening tools -----------------------------------------------------------------------------
 
 void MainViewController::switchTool(int buttonIndex) {
+    // In editing mode a tap only ends the drag.
+    if (isLayoutEditingMode_) {
+        releaseButton();
+        return;
+    }
+    cancelLongPress();
     const auto& tools = registry_->toolsconf();
     if (buttonIndex < 0 || buttonIndex >= static_cast<int>(tools.size())) return;
     playKeyClick(ctx_.host, ctx_.settings);

@@ -1,18 +1,37 @@
 import QtQuick
 
-// A navigation-bar button: tinted text, with a chevron when it leads back.
+// A navigation-bar button: tinted text, with a chevron when it leads back. With a picture (the
+// theme's button) the text sits on the picture instead.
 Item {
     id: button
     property string text: ""
     property bool leading: false
+    property string picture: ""              // theme picture URL; "" for a plain text button
+    property bool darkText: false            // text colour on the picture
+    property int fontSize: Style.titleSize
+    property bool bold: false
+    readonly property bool pressed: mouse.pressed
     signal clicked()
-    width: label.implicitWidth + (leading ? 18 : 8)
+    width: picture !== "" ? Math.max(52, label.implicitWidth + (leading ? 26 : 18))
+                          : label.implicitWidth + (leading ? 18 : 8)
     height: Style.navigationBarHeight
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
 
+    BorderImage {
+        id: face
+        visible: button.picture !== ""
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: 30
+        source: button.picture
+        // Left cap wide enough for the arrow point of a back button.
+        border { left: button.leading ? 15 : 10; right: 10; top: 10; bottom: 10 }
+        opacity: mouse.pressed ? 0.75 : 1
+        smooth: true
+    }
     Text {
         id: chevron
-        visible: button.leading
+        visible: button.leading && button.picture === ""
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         font.family: Style.iconFont
@@ -22,10 +41,16 @@ Item {
     }
     Text {
         id: label
-        anchors.right: parent.right
+        anchors.right: button.picture === "" ? parent.right : undefined
+        anchors.horizontalCenter: button.picture !== "" ? parent.horizontalCenter : undefined
+        anchors.horizontalCenterOffset: button.picture !== "" && button.leading ? 4 : 0
         anchors.verticalCenter: parent.verticalCenter
-        font.pixelSize: Style.titleSize
-        color: mouse.pressed ? Qt.lighter(Style.tint, 1.6) : Style.tint
+        font.pixelSize: button.picture !== "" ? Math.min(button.fontSize, 14) : button.fontSize
+        font.bold: button.bold || button.picture !== ""
+        color: button.picture !== "" ? (button.darkText ? "#2b2b2b" : "white")
+                                     : (mouse.pressed ? Qt.lighter(Style.tint, 1.6) : Style.tint)
+        style: button.picture !== "" && !button.darkText ? Text.Raised : Text.Normal
+        styleColor: "#60000000"
         text: button.text
     }
     MouseArea { id: mouse; anchors.fill: parent; anchors.margins: -6; onClicked: button.clicked() }

@@ -50,6 +50,9 @@ Rectangle {
             visible: screen.showAppsButton || screen.backButtonText !== ""
             text: screen.backButtonText !== "" ? screen.backButtonText : qsTr("Apps")
             leading: true
+            // The tools' way back wears the theme's "Apps" picture.
+            picture: screen.backButtonText === "" ? Theme.appsButtonPicture : ""
+            darkText: Theme.darkButtonText
             onClicked: screen.backButtonText !== "" ? screen.backButtonClicked() : screen.appsButtonClicked()
         }
         NavButton {

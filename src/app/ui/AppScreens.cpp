@@ -1,0 +1,20 @@
+#include "app/ui/AppScreens.h"
+
+#include "app/ScreenCatalog.h"
+
+namespace pk {
+
+void registerAppScreens() {
+    const char* base = "qrc:/Pocketkit/App/ui/settings/";
+    const std::pair<const char*, const char*> screens[] = {
+        {"SettingsViewController", "SettingsView.qml"},
+        {"ToolBuilderViewController", "ToolBuilderView.qml"},
+        {"ToolEditViewController", "ToolEditView.qml"},
+        {"DefAppSelectViewController", "DefAppSelectView.qml"},
+        {"ThemeSettingsViewController", "ThemeSettingsView.qml"},
+        {"InfoViewController", "InfoView.qml"},
+    };
+    for (const auto& [name, file] : screens) ScreenCatalog::registerScreen(name, std::string(base) + file);
+}
+
+}  // namespace pk

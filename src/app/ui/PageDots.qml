@@ -1,0 +1,30 @@
+import QtQuick
+
+// The page indicator: one dot per page, the current one bright; tapping a dot turns to it.
+Row {
+    id: dots
+    property int count: 1
+    property int current: 0
+    property bool dark: false
+    signal picked(int page)
+    spacing: 9
+    height: 8
+
+    Repeater {
+        model: dots.count
+        delegate: Rectangle {
+            required property int index
+            width: 6
+            height: 6
+            radius: 3
+            anchors.verticalCenter: parent.verticalCenter
+            color: dots.dark ? "#202020" : "white"
+            opacity: index === dots.current ? 1 : 0.35
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -5
+                onClicked: dots.picked(parent.index)
+            }
+        }
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick
+import Pocketkit.Common
+
+// The main screen: the theme's background, the top bar with the title or logo, the Info button
+// and the Settings/Done button, and the paged springboard. Everything it shows comes from the
+// main controller; touches go back to it.
+Item {
+    id: board
+    objectName: "springboard"
+    required property QtObject controller
+    readonly property real pageWidth: 320
+    width: 320
+    height: 460
+
+    Image {
+        id: background
+        objectName: "springboardBackground"
+        anchors.fill: parent
+        source: Theme.picture(board.controller.backgroundPicture)
+        sourceSize: Qt.size(640, 920)
+        fillMode: Image.Stretch
+    }
+
+    // ---- top bar ---------------------------------------------------------------------------
+    Item {
+        id: topBar
+        width: parent.width
+        height: 41
+        z: 2
+
+        Image {
+            id: logo
+            objectName: "logo"
+            visible: board.controller.showsLogo
+            anchors.centerIn: parent
+            width: 150
+            height: 34
+            sourceSize: Qt.size(300, 68)
+            source: visible ? Theme.picture(board.controller.logoPicture) : ""
+        }
+        Text {
+            objectName: "title"
+            visible: !board.controller.showsLogo
+            anchors.centerIn: parent
+            text: board.controller.title
+            color: "white"
+            font.pixelSize: 20
+            font.bold: true
+            style: Text.Raised
+            styleColor: "#90000000"
+        }
+        // The Info button: the light kind, or the dark one on light themes.
+        Item {
+            objectName: "infoButton"
+            x: 4
+            width: 36
+            height: 41
+            Text {
+                anchors.centerIn: parent
+                font.family: "Material Icons"
+                font.pixelSize: 22
+                color: board.controller.darkInfoButton ? "#263238" : "white"
+                opacity: infoMouse.pressed ? 0.5 : 0.95
+                style: board.controller.darkInfoButton ? Text.Normal : Text.Raised
+                styleColor: "#70000000"
+                text: "info_outline"
+            }
+            MouseArea { id: infoMouse; anchors.fill: parent; onClicked: board.controller.infoAction() }
+        }
+        ThemedButton {
+            objectName: "rightButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            text: board.controller.rightButtonTitle
+            picture: Theme.picture(board.controller.buttonPicture)
+            pressedPicture: Theme.picture(board.controller.buttonPressedPicture)
+            darkText: board.controller.darkButtonText
+            fontSize: board.controller.rightButtonFontSize
+            bold: board.controller.rightButtonBold
+            onClicked: board.controller.rightButton()
+        }
+    }
+
+    // ---- the paged area --------------------------------------------------------------------
+    Flickable {
+        id: pager
+        objectName: "pager"
+        y: 41
+        width: board.pageWidth
+        height: 419
+        contentWidth: board.controller.contentWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: board.controller.draggedButton < 0
+        pressDelay: 0
+        clip: false
+
+        function scrollToPage(page, duration) {
+            snap.stop()
+            snap.duration = duration
+            snap.to = Math.max(0, Math.min(page, board.controller.pageCount - 1)) * board.pageWidth
+            snap.start()
+        }
+
+        NumberAnimation {
+            id: snap
+            target: pager
+            property: "contentX"
+            easing.type: Easing.OutCubic
+            onFinished: {
+                board.controller.scrollViewDidScroll(pager.contentX)
+                board.controller.scrollViewDidEndDecelerating()
+            }
+        }
+        onMovementStarted: board.controller.scrollViewWillBeginDragging()
+        onDraggingChanged: {
+            if (dragging)
+                return
+            // The finger let go: settle on the nearest page, or the next one after a flick.
+            let page = Math.round(contentX / board.pageWidth)
+            const current = board.controller.currentPage
+            if (horizontalVelocity > 250) page = Math.max(page, current + 1)
+            else if (horizontalVelocity < -250) page = Math.min(page, current - 1)
+            cancelFlick()
+            scrollToPage(page, 300)
+        }
+
+        // Grid icons (every theme but ST03).
+        Repeater {
+            model: board.controller.buttons
+            delegate: SpringboardIcon {
+                controller: board.controller
+                area: pager.contentItem
+                darkLabel: board.controller.darkLabels
+            }
+        }
+        // The designed pages, special icons and web apps of ST03.
+        Repeater {
+            model: board.controller.designedItems
+            delegate: DesignedIcon { controller: board.controller }
+        }
+    }
+
+    Connections {
+        target: board.controller
+        function onCurrentPageChanged() {
+            const target = board.controller.currentPage * board.pageWidth
+            if (Math.abs(pager.contentX - target) > 0.5 && !pager.dragging)
+                pager.scrollToPage(board.controller.currentPage, 450)
+        }
+        function onSpringboardChanged() {
+            Theme.refresh()
+            pager.contentX = board.controller.currentPage * board.pageWidth
+        }
+    }
+
+    PageDots {
+        objectName: "pageIndicator"
+        visible: board.controller.pageIndicatorVisible
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1
+        count: board.controller.pageCount
+        current: board.controller.currentPage
+        dark: board.controller.darkLabels
+        onPicked: (page) => board.controller.pageControlValueChanged(page)
+    }
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import Pocketkit.Common
+
+// One springboard icon: the tool's picture and name at the place the controller gives. In
+// editing mode it wiggles and shows its delete badge; the icon being dragged grows to 1.5 times
+// and follows the finger while the others slide to their new places.
+Item {
+    id: icon
+    required property int buttonId
+    required property var toolId
+    required property string name
+    required property string icon
+    required property real iconX
+    required property real iconY
+    required property real iconWidth
+    required property real iconHeight
+    required property real labelX
+    required property real labelY
+    required property real labelWidth
+    required property real labelHeight
+    required property bool wiggling
+    required property bool dragging
+    required property bool badge
+    required property QtObject controller
+    required property Item area       // the paged area, for the finger's position
+    property bool darkLabel: false
+    property real wiggle: 0
+
+    objectName: "icon_" + toolId
+    x: iconX
+    y: iconY
+    width: iconWidth
+    height: iconHeight
+    z: dragging ? 100 : 1
+
+    Behavior on x { enabled: !icon.dragging; NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
+    Behavior on y { enabled: !icon.dragging; NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
+    scale: dragging ? 1.5 : 1
+    Behavior on scale { NumberAnimation { duration: 300 } }
+    transform: Rotation {
+        origin.x: icon.width / 2
+        origin.y: icon.height / 2
+        axis { x: 0; y: 1; z: 2 }
+        angle: icon.wiggle
+    }
+    // +-0.05 radians, 0.1 s each way, for as long as editing mode lasts.
+    SequentialAnimation on wiggle {
+        running: icon.wiggling
+        loops: Animation.Infinite
+        NumberAnimation { to: 2.865; duration: 100 }
+        NumberAnimation { to: -2.865; duration: 100 }
+        onRunningChanged: if (!running) icon.wiggle = 0
+    }
+
+    Image {
+        id: picture
+        anchors.fill: parent
+        source: Theme.picture(icon.icon)
+        sourceSize: Qt.size(icon.iconWidth * 2, icon.iconHeight * 2)
+        smooth: true
+        opacity: mouse.pressed && !icon.controller.editing ? 0.6 : 1
+    }
+    Text {
+        objectName: "iconLabel"
+        x: icon.labelX - icon.iconX
+        y: icon.labelY - icon.iconY
+        width: icon.labelWidth
+        height: icon.labelHeight
+        visible: !icon.dragging
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+        font.pixelSize: 11
+        font.bold: true
+        elide: Text.ElideRight
+        color: icon.darkLabel ? "black" : "white"
+        style: icon.darkLabel ? Text.Normal : Text.Raised
+        styleColor: "#b0000000"
+        text: icon.name
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        preventStealing: icon.controller.editing
+        onPressed: icon.controller.touchDown(icon.buttonId)
+        onPositionChanged: (event) => {
+            if (!icon.dragging)
+                return
+            const p = mapToItem(icon.area, event.x, event.y)
+            icon.controller.touchMoved(icon.buttonId, p.x, p.y)
+        }
+        onReleased: {
+            if (containsMouse)
+                icon.controller.touchUpInside(icon.buttonId)
+            else
+                icon.controller.touchUpOutside(icon.buttonId)
+        }
+        onCanceled: icon.controller.touchCancelled(icon.buttonId)
+    }
+
+    // The delete badge at the top-left corner.
+    Rectangle {
+        objectName: "deleteBadge"
+        visible: icon.badge && !icon.dragging
+        x: -7
+        y: -7
+        width: 24
+        height: 24
+        radius: 12
+        color: "#1c1c1e"
+        border.color: "white"
+        border.width: 2
+        Text {
+            anchors.centerIn: parent
+            font.family: "Material Icons"
+            font.pixelSize: 16
+            color: "white"
+            text: "close"
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            onClicked: icon.controller.deleteTool(icon.buttonId)
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#include "Theme.h"
+
+#include "app/AppContext.h"
+#include "app/SpringboardTheme.h"
+
+#include <QQmlEngine>
+
+namespace pk {
+
+namespace {
+bool g_picturesAvailable = false;
+}
+
+Theme::Theme(QObject* parent) : QObject(parent) { refresh(); }
+
+Theme* Theme::instance() {
+    static Theme* theme = new Theme;
+    return theme;
+}
+
+Theme* Theme::create(QQmlEngine*, QJSEngine*) {
+    Theme* theme = instance();
+    QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
+    return theme;
+}
+
+void Theme::setPicturesAvailable(bool available) { g_picturesAvailable = available; }
+bool Theme::picturesAvailable() const { return g_picturesAvailable; }
+
+QString Theme::appsButtonPicture() const {
+    return picture(QString::fromStdString(SpringboardTheme::appsButtonPath(button_.toStdString())));
+}
+
+bool Theme::darkButtonText() const { return SpringboardTheme::darkButtonText(button_.toStdString()); }
+
+QString Theme::picture(const QString& path) const {
+    if (path.isEmpty() || !g_picturesAvailable) return {};
+    return QLatin1String(PictureScheme) + path;
+}
+
+void Theme::refresh() {
+    const AppContext* ctx = AppContext::current();
+    const ThemeChoice choice = ctx ? ThemeChoice::fromSettings(ctx->settings) : ThemeChoice{};
+    const QString sb = QString::fromStdString(choice.springboard), bt = QString::fromStdString(choice.button);
+    if (sb == springboard_ && bt == button_) return;
+    springboard_ = sb;
+    button_ = bt;
+    emit changed();
+}
+
+}  // namespace pk

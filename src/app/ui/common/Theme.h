@@ -1,0 +1,54 @@
+#pragma once
+// The current theme for every screen's QML: turns theme picture paths into image URLs (served by
+// the application's picture provider; empty where no provider is installed, so a missing picture
+// shows nothing) and tells the tools' "Apps" button which picture to wear.
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace pk {
+
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString springboardStyle READ springboardStyle NOTIFY changed)
+    Q_PROPERTY(QString buttonStyle READ buttonStyle NOTIFY changed)
+    Q_PROPERTY(QString appsButtonPicture READ appsButtonPicture NOTIFY changed)
+    Q_PROPERTY(bool darkButtonText READ darkButtonText NOTIFY changed)
+    Q_PROPERTY(bool picturesAvailable READ picturesAvailable CONSTANT)
+
+public:
+    // The scheme under which the application serves theme pictures.
+    static constexpr const char* PictureScheme = "image://theme/";
+
+    static Theme* instance();
+    static Theme* create(QQmlEngine*, QJSEngine*);
+    // The application installs the picture provider and says so before loading any QML.
+    static void setPicturesAvailable(bool available);
+
+    QString springboardStyle() const { return springboard_; }
+    QString buttonStyle() const { return button_; }
+    QString appsButtonPicture() const;
+    bool darkButtonText() const;
+    bool picturesAvailable() const;
+
+    // The URL of a theme picture path ("" for an empty path or without a provider).
+    Q_INVOKABLE QString picture(const QString& path) const;
+    // Reads the theme settings again (after the Appearance screen saved them).
+    Q_INVOKABLE void refresh();
+
+signals:
+    void changed();
+
+private:
+    explicit Theme(QObject* parent = nullptr);
+    QString springboard_ = "ST08";
+    QString button_ = "ST08";
+};
+
+}  // namespace pk

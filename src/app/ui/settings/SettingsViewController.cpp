@@ -1,0 +1,90 @@
+#include "app/ui/settings/SettingsViewController.h"
+
+#include "app/AppContext.h"
+#include "app/ScreenCatalog.h"
+#include "app/Strings.h"
+#include "app/ToolRegistry.h"
+#include "platform/DeviceModel.h"
+
+namespace pk {
+
+namespace {
+constexpr const char* kShakeKey = "kDefaultUseShakeToAllClear";
+constexpr const char* kSoundKey = "kDefaultSoundEffectOn";
+constexpr const char* kDashboardKey = "kDefaultDashboardOnStartup";
+constexpr const char* kLEDKey = "kTurnLEDOnInFlashlight";
+constexpr const char* kDefaultAppKey = "kDefaultDefaultAppID";
+constexpr int kModelWithFlashLED = 9;
+}  // namespace
+
+SettingsViewController::SettingsViewController(QObject* parent)
+    : QObject(parent), ctx_(AppContext::current()) {}
+
+SettingsViewController::SettingsViewController(AppContext& context, QObject* parent)
+    : QObject(parent), ctx_(&context) {}
+
+bool SettingsViewController::readBool(const char* key) const { return ctx_ && ctx_->settings.boolForKey(key); }
+
+void SettingsViewController::storeBool(const char* key, bool on) {
+    if (!ctx_) return;
+    ctx_->settings.setString(key, on ? "YES" : "NO");
+    ctx_->settings.synchronize();
+    emit switchesChanged();
+}
+
+bool SettingsViewController::useShakeToClear() const { return readBool(kShakeKey); }
+bool SettingsViewController::useSoundEffects() const { return readBool(kSoundKey); }
+bool SettingsViewController::dashboardOnStartup() const { return readBool(kDashboardKey); }
+bool SettingsViewController::useLEDInFlashlight() const { return readBool(kLEDKey); }
+void SettingsViewController::setUseShakeToClear(bool on) { storeBool(kShakeKey, on); }
+void SettingsViewController::setUseSoundEffects(bool on) { storeBool(kSoundKey, on); }
+void SettingsViewController::setDashboardOnStartup(bool on) { storeBool(kDashboardKey, on); }
+void SettingsViewController::setUseLEDInFlashlight(bool on) { storeBool(kLEDKey, on); }
+
+bool SettingsViewController::showsLEDSwitch() const {
+    return ctx_ && deviceModelCode(ctx_->host.machineIdentifier()) == kModelWithFlashLED;
+}
+
+QString SettingsViewController::defaultAppLabel() const {
+    std::string label = Strings::tr("common", "Default App");
+    const auto stored = ctx_ ? ctx_->settings.objectForKey(kDefaultAppKey) : std::nullopt;
+    const std::int64_t id = stored ? stored->toInteger(-1) : -1;
+    if (id < 0) return QString::fromStdString(label + " [ None ]");
+    // The name the user gave the tool, hidden entries included, else its default name.
+    std::string name = ToolRegistry::defaultName(id).value_or("");
+    if (ctx_) {
+        ToolRegistry registry(ctx_->dataPath("toolsconf.db"), ctx_->settings);
+        if (auto list = registry.readFile())
+            for (const auto& e : *list)
+                if (e.toolId == id) {
+                    name = e.name;
+                    break;
+                }
+    }
+    return QString::fromStdString(label + " [ " + name + " ]");
+}
+
+void SettingsViewController::viewWillAppear() { emit switchesChanged(); }
+
+bool SettingsViewController::rowAvailable(const QString& screenName) const {
+    return ScreenCatalog::contains(screenName.toStdString());
+}
+
+bool SettingsViewController::openRow(const QString& screenName) {
+    if (!ctx_ || !rowAvailable(screenName)) return false;
+    ctx_->host.pushScreen(screenName.toStdString(), true);
+    return true;
+}
+
+void SettingsViewController::done() {
+    if (!ctx_) return;
+    ctx_->settings.setObject("kDefaultSettingsLastTimeActive", PlistValue(PlistDate{ctx_->host.now()}));
+    ctx_->settings.synchronize();
+    ctx_->host.popToRootScreen(true);
+}
+
+QString SettingsViewController::tr(const QString& text) const {
+    return QString::fromStdString(Strings::tr("common", text.toStdString()));
+}
+
+}  // namespace pk

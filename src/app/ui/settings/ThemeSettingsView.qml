@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Controls
+import Pocketkit.App
+import Pocketkit.Common
+
+// Appearance: thumbnails of the springboard themes, the backgrounds and the button colours. The
+// screen's own background and buttons preview the choice.
+Item {
+    id: view
+    objectName: "ThemeSettingsView"
+    ThemeSettingsViewController { id: ctl }
+
+    Image {
+        anchors.fill: parent
+        source: Theme.picture(ctl.backgroundPicture)
+        sourceSize: Qt.size(640, 920)
+    }
+    Rectangle { anchors.fill: parent; color: "#38000000" }
+
+    // Navigation bar with the preview buttons.
+    Rectangle {
+        id: bar
+        width: parent.width
+        height: 44
+        color: "#66000000"
+        Text {
+            objectName: "screenTitle"
+            anchors.centerIn: parent
+            text: ctl.tr("Appearance")
+            color: "white"
+            font.pixelSize: 17
+            font.bold: true
+            style: Text.Raised
+            styleColor: "#90000000"
+        }
+        ThemedButton {
+            objectName: "cancelButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            text: ctl.tr("Cancel")
+            picture: Theme.picture(ctl.buttonPicture)
+            pressedPicture: Theme.picture(ctl.buttonPressedPicture)
+            darkText: ctl.darkButtonText
+            fontSize: 13
+            onClicked: ctl.cancel()
+        }
+        ThemedButton {
+            objectName: "saveButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            text: ctl.tr("Save")
+            picture: Theme.picture(ctl.buttonPicture)
+            pressedPicture: Theme.picture(ctl.buttonPressedPicture)
+            darkText: ctl.darkButtonText
+            fontSize: 13
+            onClicked: ctl.save()
+        }
+    }
+
+    Column {
+        anchors.top: bar.bottom
+        anchors.topMargin: 8
+        width: parent.width
+        spacing: 6
+
+        // ---- springboard themes, four to a page -------------------------------------------
+        Text {
+            x: 12
+            text: ctl.tr("Springboard Theme")
+            color: "white"
+            font.pixelSize: 14
+            font.bold: true
+            style: Text.Raised
+            styleColor: "#a0000000"
+        }
+        ListView {
+            id: themes
+            objectName: "themeList"
+            width: parent.width
+            height: 118
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            model: [ctl.springboardStyles.slice(0, 4), ctl.springboardStyles.slice(4, 8)]
+            delegate: Row {
+                required property var modelData
+                width: 320
+                leftPadding: 8
+                spacing: 8
+                Repeater {
+                    model: modelData
+                    delegate: Item {
+                        id: thumb
+                        required property string modelData
+                        readonly property var preview: ctl.themeThumbnail(modelData)
+                        readonly property bool chosen: ctl.springboardStyle === modelData
+                        objectName: "theme_" + modelData
+                        width: 70
+                        height: 116
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 6
+                            color: "transparent"
+                            border.color: thumb.chosen ? "#ffd60a" : "#80ffffff"
+                            border.width: thumb.chosen ? 3 : 1
+                            z: 2
+                        }
+                        Image {
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            source: Theme.picture(thumb.preview.background)
+                            sourceSize: Qt.size(140, 230)
+                        }
+                        Grid {
+                            anchors.centerIn: parent
+                            anchors.verticalCenterOffset: -8
+                            columns: 2
+                            spacing: 4
+                            Repeater {
+                                model: thumb.preview.icons
+                                delegate: Image {
+                                    required property string modelData
+                                    width: 26
+                                    height: 26
+                                    source: Theme.picture(modelData)
+                                    sourceSize: Qt.size(64, 64)
+                                }
+                            }
+                        }
+                        Text {
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: thumb.modelData
+                            color: "white"
+                            font.pixelSize: 11
+                            font.bold: true
+                            style: Text.Outline
+                            styleColor: "#a0000000"
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: ctl.chooseTheme(thumb.modelData) }
+                    }
+                }
+            }
+        }
+        PageDots {
+            anchors.horizontalCenter: parent.horizontalCenter
+            count: 2
+            current: themes.contentX > 160 ? 1 : 0
+            onPicked: (page) => themes.positionViewAtIndex(page, ListView.Beginning)
+        }
+
+        // ---- backgrounds ------------------------------------------------------------------
+        Text {
+            x: 12
+            text: ctl.tr("Background")
+            color: "white"
+            font.pixelSize: 14
+            font.bold: true
+            style: Text.Raised
+            styleColor: "#a0000000"
+        }
+        ListView {
+            objectName: "backgroundList"
+            width: parent.width
+            height: 88
+            orientation: ListView.Horizontal
+            spacing: 8
+            leftMargin: 8
+            rightMargin: 8
+            clip: true
+            model: ctl.backgroundStyles
+            delegate: Item {
+                id: bg
+                required property string modelData
+                readonly property bool chosen: ctl.backgroundStyle === modelData
+                objectName: "background_" + modelData
+                width: 56
+                height: 84
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    source: Theme.picture(ctl.backgroundThumbnail(bg.modelData))
+                    sourceSize: Qt.size(112, 168)
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 5
+                    color: "transparent"
+                    border.color: bg.chosen ? "#ffd60a" : "#80ffffff"
+                    border.width: bg.chosen ? 3 : 1
+                }
+                Text {
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 4
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: bg.modelData
+                    color: "white"
+                    font.pixelSize: 10
+                    font.bold: true
+                    style: Text.Outline
+                    styleColor: "#a0000000"
+                }
+                MouseArea { anchors.fill: parent; onClicked: ctl.chooseBackground(bg.modelData) }
+            }
+        }
+
+        // ---- button colours ---------------------------------------------------------------
+        Text {
+            x: 12
+            text: ctl.tr("Button Color")
+            color: "white"
+            font.pixelSize: 14
+            font.bold: true
+            style: Text.Raised
+            styleColor: "#a0000000"
+        }
+        ListView {
+            objectName: "buttonList"
+            width: parent.width
+            height: 44
+            orientation: ListView.Horizontal
+            spacing: 6
+            leftMargin: 8
+            rightMargin: 8
+            clip: true
+            model: ctl.buttonStyles
+            delegate: Item {
+                id: bt
+                required property string modelData
+                readonly property bool chosen: ctl.buttonStyle === modelData
+                objectName: "button_" + modelData
+                width: 62
+                height: 40
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: bt.chosen ? "#50ffd60a" : "transparent"
+                    border.color: bt.chosen ? "#ffd60a" : "transparent"
+                    border.width: 3
+                }
+                BorderImage {
+                    anchors.centerIn: parent
+                    width: 54
+                    height: 28
+                    source: Theme.picture(ctl.buttonThumbnail(bt.modelData))
+                    border { left: 10; right: 10; top: 10; bottom: 10 }
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: bt.modelData
+                    font.pixelSize: 10
+                    font.bold: true
+                    color: ["metal", "paper", "ST04", "ST06"].indexOf(bt.modelData) >= 0 ? "#2b2b2b" : "white"
+                }
+                MouseArea { anchors.fill: parent; onClicked: ctl.chooseButtonStyle(bt.modelData) }
+            }
+        }
+    }
+}

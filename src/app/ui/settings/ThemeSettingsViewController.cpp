@@ -1,0 +1,83 @@
+#include "app/ui/settings/ThemeSettingsViewController.h"
+
+#include "app/AppContext.h"
+#include "app/Strings.h"
+
+#include <QVariantMap>
+
+namespace pk {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QStringList toList(const std::vector<std::string>& v) {
+    QStringList out;
+    for (const auto& s : v) out << qs(s);
+    return out;
+}
+}  // namespace
+
+ThemeSettingsViewController::ThemeSettingsViewController(QObject* parent)
+    : ThemeSettingsViewController(*AppContext::current(), parent) {}
+
+ThemeSettingsViewController::ThemeSettingsViewController(AppContext& context, QObject* parent)
+    : QObject(parent), ctx_(&context), choice_(ThemeChoice::fromSettings(context.settings)) {}
+
+QStringList ThemeSettingsViewController::springboardStyles() const { return toList(SpringboardTheme::springboardStyles()); }
+QStringList ThemeSettingsViewController::backgroundStyles() const { return toList(SpringboardTheme::backgroundStyles()); }
+QStringList ThemeSettingsViewController::buttonStyles() const { return toList(SpringboardTheme::buttonStyles()); }
+
+QString ThemeSettingsViewController::backgroundPicture() const { return qs(SpringboardTheme::backgroundPath(choice_)); }
+QString ThemeSettingsViewController::buttonPicture() const { return qs(SpringboardTheme::buttonPath(choice_.button, false)); }
+QString ThemeSettingsViewController::buttonPressedPicture() const {
+    return qs(SpringboardTheme::buttonPath(choice_.button, true));
+}
+bool ThemeSettingsViewController::darkButtonText() const { return SpringboardTheme::darkButtonText(choice_.button); }
+
+void ThemeSettingsViewController::setChoice(const ThemeChoice& c) {
+    if (c == choice_) return;
+    choice_ = c;
+    emit choiceChanged();
+}
+
+void ThemeSettingsViewController::chooseTheme(const QString& style) {
+    setChoice(SpringboardTheme::chooseTheme(choice_, style.toStdString()));
+}
+
+void ThemeSettingsViewController::chooseBackground(const QString& background) {
+    setChoice(SpringboardTheme::chooseBackground(choice_, background.toStdString()));
+}
+
+void ThemeSettingsViewController::chooseButtonStyle(const QString& button) {
+    setChoice(SpringboardTheme::chooseButtonStyle(choice_, button.toStdString()));
+}
+
+QVariantMap ThemeSettingsViewController::themeThumbnail(const QString& style) const {
+    const ThemeChoice preview = SpringboardTheme::chooseTheme(ThemeChoice{}, style.toStdString());
+    QStringList icons;
+    for (const char* icon : {"currency", "loan", "holiday", "alarm"})
+        icons << qs(SpringboardTheme::toolIconPath(preview.springboard, icon));
+    return {{"background", qs(SpringboardTheme::backgroundPath(preview))}, {"icons", icons}};
+}
+
+QString ThemeSettingsViewController::backgroundThumbnail(const QString& background) const {
+    // A background as it looks on a grid springboard of its own theme.
+    const std::string bg = background.toStdString();
+    return qs(SpringboardTheme::backgroundPath(ThemeChoice{bg == "ST06" ? "ST06" : "ST01", bg, ""}));
+}
+
+QString ThemeSettingsViewController::buttonThumbnail(const QString& button) const {
+    return qs(SpringboardTheme::buttonPath(button.toStdString(), false));
+}
+
+void ThemeSettingsViewController::save() {
+    choice_.store(ctx_->settings);
+    ctx_->host.popScreen(true);
+}
+
+void ThemeSettingsViewController::cancel() { ctx_->host.popScreen(true); }
+
+QString ThemeSettingsViewController::tr(const QString& text) const {
+    return QString::fromStdString(Strings::tr("common", text.toStdString()));
+}
+
+}  // namespace pk

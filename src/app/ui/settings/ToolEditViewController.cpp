@@ -1,0 +1,58 @@
+#include "app/ui/settings/ToolEditViewController.h"
+
+#include "app/AppContext.h"
+#include "app/Strings.h"
+
+#include <cstdio>
+
+namespace pk {
+
+namespace {
+struct Pending {
+    std::vector<ToolEntry> list;
+    int index = -1;
+};
+Pending& pending() {
+    static Pending p;
+    return p;
+}
+}  // namespace
+
+void ToolEditViewController::prepare(std::vector<ToolEntry> list, int index) {
+    pending().list = std::move(list);
+    pending().index = index;
+}
+
+ToolEditViewController::ToolEditViewController(QObject* parent)
+    : ToolEditViewController(*AppContext::current(), parent) {}
+
+ToolEditViewController::ToolEditViewController(AppContext& context, QObject* parent)
+    : QObject(parent), ctx_(&context) {
+    list_ = std::move(pending().list);
+    index_ = pending().index;
+    pending() = Pending{};
+    if (index_ < 0 || index_ >= int(list_.size())) index_ = -1;
+}
+
+QString ToolEditViewController::name() const {
+    return index_ < 0 ? QString() : QString::fromStdString(list_[size_t(index_)].name);
+}
+
+qint64 ToolEditViewController::toolId() const { return index_ < 0 ? -1 : list_[size_t(index_)].toolId; }
+
+void ToolEditViewController::save(const QString& text) {
+    if (index_ >= 0) {
+        list_[size_t(index_)].name = text.toStdString();
+        ToolRegistry registry(ctx_->dataPath("toolsconf.db"), ctx_->settings);
+        if (!registry.writeFile(list_)) std::fprintf(stderr, "Could not save the new name\n");
+    }
+    ctx_->host.popScreen(true);
+}
+
+void ToolEditViewController::cancel() { ctx_->host.popScreen(true); }
+
+QString ToolEditViewController::tr(const QString& text) const {
+    return QString::fromStdString(Strings::tr("common", text.toStdString()));
+}
+
+}  // namespace pk
