@@ -41,10 +41,10 @@ void drawAmortization(Canvas& c, const LoanReportContent& content) {
         const auto& line = content.lines[k];
         if (k > 0) c.strokeLine(16, y - 2, 304, y - 2, 1, kRuleColor);
         if (line.note.empty()) {
-            c.drawText(16, y, 150, rowHeight - 4, line.caption, 13, kCaptionColor, TextAlign::Left);
+            c.drawText(16, y, 180, rowHeight - 4, line.caption, 13, kCaptionColor, TextAlign::Left);
         } else {
-            c.drawText(16, y + 1, 150, 20, line.caption, 13, kCaptionColor, TextAlign::Left);
-            c.drawText(16, y + 19, 150, 14, line.note, 9, kNoteColor, TextAlign::Left);
+            c.drawText(16, y + 1, 180, 20, line.caption, 13, kCaptionColor, TextAlign::Left);
+            c.drawText(16, y + 19, 180, 14, line.note, 9, kNoteColor, TextAlign::Left);
         }
         c.drawText(140, y, 164, rowHeight - 4, line.value, 15,
                    line.result ? LoanReportPicture::kResultAccent : LoanReportPicture::kInputAccent, TextAlign::Right,
@@ -57,14 +57,14 @@ void drawAmortization(Canvas& c, const LoanReportContent& content) {
 }
 
 void drawComparison(Canvas& c, const LoanReportContent& content) {
-    const double captionX = 10, captionW = 118, colA = 128, colB = 222, colW = 90;
+    const double captionX = 10, captionW = 125, colA = 135, colB = 225, colW = 85;
     c.drawText(colA, 52, colW, 18, content.columnA, 13, kTitleColor,
                TextAlign::Center, true);
     c.drawText(colB, 52, colW, 18, content.columnB, 13, kTitleColor, TextAlign::Center, true);
     c.fillRect(colA + 30, 70, 30, 3, BarChartView::kColorA);
     c.fillRect(colB + 30, 70, 30, 3, BarChartView::kColorB);
-    double y = 78;
-    const double rowHeight = 25;
+    double y = 80;
+    const double rowHeight = 30;
     for (std::size_t k = 0; k < content.lines.size(); ++k) {
         const auto& line = content.lines[k];
         if (k > 0) c.strokeLine(10, y - 1, 310, y - 1, 1, kRuleColor);

@@ -61,7 +61,7 @@ if(POCKETKIT_BUILD_UI)
         # The screens off screen: both tabs, the pad and the schedule's scrolling.
         pk_add_test(loan_ui_tests
             SOURCES ui/LoanScreens_test.cpp
-            LIBS pk_loan_ui pk_loan_uiplugin pk_numpad_uiplugin pk_common_uiplugin Qt6::Quick Qt6::QuickControls2
+            LIBS pk_loan_ui pk_loan_uiplugin pk_numpad_uiplugin pk_common_uiplugin pk_qthost Qt6::Quick Qt6::QuickControls2 Qt6::Test
             ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
     endif()
 endif()

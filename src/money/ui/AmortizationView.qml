@@ -15,11 +15,23 @@ Item {
 
     function tr(key) { return tool.text(key) }
 
-    // Hands the input's place to the pad, mapped so that the pad's visible band (41 to 144
-    // points) is the strip just above the pad, then moves the focus there.
-    function focusInput(index, item) {
-        const top = item.mapToItem(page, 0, 0).y
-        sub.setInputFrame(index, top + 144 - (padTop - 4), item.height)
+    Component.onCompleted: fieldItems = { 0: amountField, 1: yearField, 2: monthField, 3: rateField, 4: dateField }
+
+    // The input fields by their index in arrayOfInputs.
+    property var fieldItems: ({})
+
+    // Hands every input's place to the controller, mapped so that the pad's visible band (41 to
+    // 144 points) is the strip just above the pad, so that the pad keeps the input it types
+    // into in sight, also when "Next" moves on.
+    function reportFrames() {
+        for (const key in fieldItems) {
+            const item = fieldItems[key]
+            sub.setInputFrame(Number(key), item.mapToItem(page, 0, 0).y + 144 - (padTop - 4), item.height)
+        }
+    }
+
+    function focusInput(index) {
+        reportFrames()
         sub.moveFocusToNewInput(index)
     }
 
@@ -56,7 +68,7 @@ Item {
                             text: view.sub.amountInput
                             current: view.sub.currentInput === 0
                             markerVisible: view.sub.markerVisible
-                            onTapped: view.focusInput(0, amountField)
+                            onTapped: view.focusInput(0)
                         }
                     }
                     LoanFormRow {
@@ -84,7 +96,7 @@ Item {
                             text: view.sub.termYearInput
                             current: view.sub.currentInput === 1
                             markerVisible: view.sub.markerVisible
-                            onTapped: view.focusInput(1, yearField)
+                            onTapped: view.focusInput(1)
                         }
                         LoanInputField {
                             id: monthField
@@ -98,7 +110,7 @@ Item {
                             text: view.sub.termMonthInput
                             current: view.sub.currentInput === 2
                             markerVisible: view.sub.markerVisible
-                            onTapped: view.focusInput(2, monthField)
+                            onTapped: view.focusInput(2)
                         }
                     }
                     LoanFormRow {
@@ -112,7 +124,7 @@ Item {
                             text: view.sub.annualInterestRateInput
                             current: view.sub.currentInput === 3
                             markerVisible: view.sub.markerVisible
-                            onTapped: view.focusInput(3, rateField)
+                            onTapped: view.focusInput(3)
                         }
                     }
                     LoanFormRow {
@@ -128,7 +140,7 @@ Item {
                             text: view.sub.startDateInput
                             current: view.sub.currentInput === 4
                             markerVisible: view.sub.markerVisible
-                            onTapped: view.focusInput(4, dateField)
+                            onTapped: view.focusInput(4)
                         }
                     }
                 }

@@ -11,22 +11,35 @@ Item {
     required property LoanCalculatorViewController tool
     property real padTop: height
 
-    readonly property real captionWidth: 100
+    readonly property real captionWidth: 110
     readonly property real columnWidth: (width - 20 - captionWidth) / 2
 
     function tr(key) { return tool.text(key) }
 
-    function focusInput(index, item) {
-        const top = item.mapToItem(page, 0, 0).y
-        sub.setInputFrame(index, top + 144 - (padTop - 4), item.height)
+    // The input fields by their index in arrayOfInputs.
+    property var fieldItems: ({})
+
+    // Hands every input's place to the controller, mapped so that the pad's visible band (41 to
+    // 144 points) is the strip just above the pad, so that the pad keeps the input it types
+    // into in sight, also when "Next" moves on.
+    function reportFrames() {
+        for (const key in fieldItems) {
+            const item = fieldItems[key]
+            sub.setInputFrame(Number(key), item.mapToItem(page, 0, 0).y + 144 - (padTop - 4), item.height)
+        }
+    }
+
+    function focusInput(index) {
+        reportFrames()
         sub.moveFocusToNewInput(index)
     }
 
     component Caption: Text {
-        width: view.captionWidth - 8
+        width: view.captionWidth - 14
         x: 10
         color: Style.text
-        font.pixelSize: 12
+        font.pixelSize: 11
+        lineHeight: 0.9
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -120,7 +133,7 @@ Item {
                             text: inputRow.modelData.a
                             current: view.sub.currentInput === inputRow.index * 2
                             markerVisible: view.sub.markerVisible
-                            onTapped: view.focusInput(inputRow.index * 2, fieldA)
+                            onTapped: view.focusInput(inputRow.index * 2)
                         }
                         LoanInputField {
                             id: fieldB
@@ -133,7 +146,11 @@ Item {
                             text: inputRow.modelData.b
                             current: view.sub.currentInput === inputRow.index * 2 + 1
                             markerVisible: view.sub.markerVisible
-                            onTapped: view.focusInput(inputRow.index * 2 + 1, fieldB)
+                            onTapped: view.focusInput(inputRow.index * 2 + 1)
+                        }
+                        Component.onCompleted: {
+                            view.fieldItems[inputRow.index * 2] = fieldA
+                            view.fieldItems[inputRow.index * 2 + 1] = fieldB
                         }
                         Rectangle {
                             visible: inputRow.index < 2
@@ -175,8 +192,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: resultRow.modelData.caption
                             color: Style.secondaryText
-                            font.pixelSize: 11
-                            maximumLineCount: 1
+                            font.pixelSize: 10
                         }
                         Repeater {
                             model: [resultRow.modelData.a, resultRow.modelData.b]

@@ -188,7 +188,8 @@ TEST_F(CurrencyScreens, MainScreenUpdatesStaleRatesOnFirstBuildAndShowsTheHelpOn
     writeFavorites({{"USD", 1}, {"EUR", 0.75}, {"JPY", 90}}, 13);
     HttpResponse reply;
     reply.status = 200;
-    reply.body = PlistFile::toXml(PlistArray{PlistArray{PlistValue("EUR"), PlistValue(0.5)}});
+    reply.body = PlistFile::toXml(
+        PlistArray{PlistArray{PlistValue("EUR"), PlistValue(0.5)}, PlistArray{PlistValue("JPY"), PlistValue(150.0)}});
     t.host.httpReplies[CurrencyRateFile::url(t.build.rateServer)] = reply;
     {
         CurrencyMainViewController main(t.ctx);

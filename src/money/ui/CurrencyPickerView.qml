@@ -222,28 +222,30 @@ Item {
             visibleItemCount: 3
             wrap: false
             onMovingChanged: if (!moving && ready) picked(currentIndex)
-            delegate: Item {
-                id: wheelRow
-                required property var modelData
-                required property int index
-                width: wheel.width
-                height: wheel.height / 3
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / 2.2
-                CurrencyFlag {
-                    id: wheelFlag
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: (wheelRow.width - width - 8 - wheelCode.implicitWidth) / 2
-                    source: wheelRow.modelData.flagSource
-                    glossySource: view.controller.glossySource
-                }
-                Text {
-                    id: wheelCode
-                    anchors.left: wheelFlag.right
-                    anchors.leftMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    font.pixelSize: 17
-                    font.bold: wheelRow.Tumbler.displacement === 0
-                    text: wheelRow.modelData.code
+            delegate: Component {
+                Item {
+                    id: wheelRow
+                    required property var modelData
+                    required property int index
+                    width: wheel.width
+                    height: wheel.height / 3
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / 2.2
+                    CurrencyFlag {
+                        id: wheelFlag
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: (wheelRow.width - width - 8 - wheelCode.implicitWidth) / 2
+                        source: wheelRow.modelData.flagSource
+                        glossySource: view.controller.glossySource
+                    }
+                    Text {
+                        id: wheelCode
+                        anchors.left: wheelFlag.right
+                        anchors.leftMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 17
+                        font.bold: wheelRow.Tumbler.displacement === 0
+                        text: wheelRow.modelData.code
+                    }
                 }
             }
         }

@@ -109,16 +109,15 @@ struct HttpUpdate : ::testing::Test {
     // Presses the update button of the list view and waits until the download ended.
     void pressUpdate(CurrencyViewControllerV2& view) {
         bool ended = false;
+        bool sawUpdating = false;
         const int id = view.updater().addListener([&](bool) { ended = true; });
+        const int changeId = view.updater().addChangeListener([&] { sawUpdating = sawUpdating || view.updating(); });
         view.updateButton();
         QElapsedTimer t;
         t.start();
-        bool sawUpdating = false;
-        while (!ended && t.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            sawUpdating = sawUpdating || view.updating();
-        }
+        while (!ended && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         view.updater().removeListener(id);
+        view.updater().removeListener(changeId);
         EXPECT_TRUE(ended);
         EXPECT_TRUE(sawUpdating);
         EXPECT_FALSE(view.updating());  // no "Updating..." alert is left behind
@@ -143,7 +142,7 @@ TEST_F(HttpUpdate, MergesTheRateFileInBothEncodings) {
         EXPECT_EQ(list[3].rate, 0.8);   // the first usable GBP row
         EXPECT_EQ(list[2].rate, 90);    // JPY is not in the file: unchanged, with its old time
         EXPECT_LT(*list[2].rateTimeSeconds(), before - 3600);
-        EXPECT_GE(*list[1].rateTimeSeconds(), before);
+        EXPECT_GE(*list[1].rateTimeSeconds(), before - 1);  // the file keeps whole seconds
         EXPECT_FALSE(view.lastUpdateText().isEmpty());
         EXPECT_EQ(view.rows()[1].toMap()["detailText"].toString(), "EUR, Rates = 0.5");
         // Reset for the next encoding.

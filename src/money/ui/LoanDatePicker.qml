@@ -31,7 +31,7 @@ Rectangle {
         syncing = false
     }
     function pick() {
-        if (syncing)
+        if (syncing || !shown)
             return
         sub.dateChanged(firstYear + yearWheel.currentIndex, monthWheel.currentIndex + 1, dayWheel.currentIndex + 1)
     }
@@ -67,16 +67,19 @@ Rectangle {
         id: wheel
         height: 180
         visibleItemCount: 5
-        onCurrentIndexChanged: panel.pick()
-        delegate: Text {
-            required property var modelData
-            required property int index
-            text: wheel.textFor(modelData)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 18
-            color: Style.text
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.8
+        // Only a wheel the user turned picks a date; wheels set from the date do not.
+        onMovingChanged: if (!moving) panel.pick()
+        delegate: Component {
+            Text {
+                required property var modelData
+                required property int index
+                text: wheel.textFor(modelData)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 18
+                color: Style.text
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.8
+            }
         }
         // What a wheel shows for an index: a month name, or the index plus an offset.
         property bool monthNames: false

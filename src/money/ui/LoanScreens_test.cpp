@@ -10,6 +10,7 @@
 #include "app/testing/TestContext.h"
 #include "money/LoanCalculator.h"
 #include "money/LoanFormats.h"
+#include "platform/qt/QtHost.h"
 
 #include <gtest/gtest.h>
 
@@ -130,13 +131,22 @@ TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
 
     w.click("amountInput");
     EXPECT_TRUE(sub.numPad()->isVisible());
+    QTest::qWait(250);
     for (const char* key : {"1", "0", "0", "0", "0", "0"}) w.click(QString("numPadKey_") + key);
+    EXPECT_EQ(w.item("amountInput")->property("text").toString(), sub.amountInput());
+    EXPECT_EQ(sub.amountInput().toStdString(), LoanFormats().moneyText(100000));
     w.click("numPadNextButton");
     for (const char* key : {"3", "0"}) w.click(QString("numPadKey_") + key);
+    EXPECT_EQ(sub.termYearInput(), "30");
     w.click("numPadNextButton");
     EXPECT_EQ(sub.currentInput(), LoanCalculatorSubViewController::AnnualInterestRate);
     w.click("numPadKey_6");
     QTest::qWait(250);
+    // The input being typed into stays in sight, between the navigation bar and the pad.
+    QQuickItem* rate = w.item("annualInterestRateInput");
+    const double rateTop = rate->mapToScene(QPointF(0, 0)).y();
+    EXPECT_GE(rateTop, 44);
+    EXPECT_LE(rateTop + rate->height(), w.item("numPad")->mapToScene(QPointF(0, 0)).y());
     w.snapshot("loan_pad");
     w.click("numPadCloseButton");
     QTest::qWait(250);
@@ -161,6 +171,7 @@ TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
     EXPECT_TRUE(w.item("comparisonView")->isVisible());
     LoanCalculatorSubViewController& cmp = *tool->comparison();
     w.click("comparisonInput0");
+    QTest::qWait(250);
     for (const char* key : {"2", "5", "0", "0", "0", "0"}) w.click(QString("numPadKey_") + key);
     w.click("numPadNextButton");
     for (const char* key : {"1", "8", "0", "0", "0", "0"}) w.click(QString("numPadKey_") + key);
@@ -207,6 +218,49 @@ TEST_F(LoanScreensTest, ScheduleScrollsToItsLastRow) {
     ASSERT_TRUE(empty.screen);
     EXPECT_FALSE(empty.item("scheduleTable")->property("interactive").toBool());
     empty.snapshot("loan_schedule_empty");
+}
+
+// The report picture through the desktop host: a real JPEG of 320 x 480 with the bar where the
+// report puts it.
+TEST_F(LoanScreensTest, ReportPictureOnTheDesktopHost) {
+    QtHost host(t.paths);
+    AppContext ctx{host, t.settings, t.paths, t.build, {}};
+    LoanCalculatorViewController tool(ctx);
+    for (int tab = 0; tab < 2; ++tab) {
+        LoanCalculatorSubViewController& sub = tab == 0 ? *tool.amortization() : *tool.comparison();
+        const int amount = tab == 0 ? LoanCalculatorSubViewController::Amount : LoanCalculatorSubViewController::AmountA;
+        const int term = tab == 0 ? LoanCalculatorSubViewController::TermYear : LoanCalculatorSubViewController::TermA;
+        const int rate = tab == 0 ? LoanCalculatorSubViewController::AnnualInterestRate : LoanCalculatorSubViewController::RateA;
+        sub.moveFocusToNewInput(amount);
+        for (const char* k : {"1", "0", "0", "0", "0", "0"}) sub.numPad()->respondToNumbers(k);
+        sub.moveFocusToNewInput(term);
+        for (const char* k : tab == 0 ? std::vector<const char*>{"3", "0"} : std::vector<const char*>{"3", "6", "0"})
+            sub.numPad()->respondToNumbers(k);
+        sub.moveFocusToNewInput(rate);
+        sub.numPad()->respondToNumbers("6");
+        if (tab == 1) {
+            sub.moveFocusToNewInput(LoanCalculatorSubViewController::AmountB);
+            for (const char* k : {"8", "0", "0", "0", "0"}) sub.numPad()->respondToNumbers(k);
+            sub.moveFocusToNewInput(LoanCalculatorSubViewController::TermB);
+            for (const char* k : {"1", "2", "0"}) sub.numPad()->respondToNumbers(k);
+            sub.moveFocusToNewInput(LoanCalculatorSubViewController::RateB);
+            sub.numPad()->respondToNumbers("5");
+        }
+        sub.numPad()->hideNumPad();
+        const Bytes jpeg = sub.getImageData();
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(jpeg.data(), int(jpeg.size()), "JPEG"));
+        EXPECT_EQ(image.size(), QSize(320, 480));
+        if (tab == 0) {
+            // The interest part of the bar at (10, 380), then the principal part.
+            const QColor interest = image.pixelColor(20, 385), principal = image.pixelColor(300, 385);
+            EXPECT_GT(interest.red(), 200) << interest.name().toStdString();
+            EXPECT_LT(interest.blue(), 110) << interest.name().toStdString();
+            EXPECT_GT(principal.blue(), 170) << principal.name().toStdString();
+        }
+        if (const char* dir = std::getenv("PK_LOAN_SNAPSHOT_DIR"))
+            image.save(QString("%1/loan_report_%2.png").arg(dir).arg(tab + 1));
+    }
 }
 
 }  // namespace
