@@ -13,7 +13,7 @@ constexpr double kFixedPlaces[16][2] = {{10, 67},   {88, 29},   {167, 18},  {246
                                         {85, 272},  {164, 258}, {241, 263}, {149, 342}};
 
 constexpr double kGridLeft = 2;        // the grid's four columns start here on each page
-constexpr double kLabelHeight = 13;
+constexpr double kLabelHeight = 12;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ LayoutRect SpringboardLayout::iconFrame(int position) const {
 LayoutRect SpringboardLayout::labelFrame(int position) const {
     const LayoutRect icon = iconFrame(position);
     if (fixedPlaces()) return {icon.x - 8, icon.y + 65, 80, kLabelHeight};
-    const double below = style_ == "ST02" ? 63 : style_ == "ST04" ? 70 : 65;
+    const double below = style_ == "ST02" ? 63 : style_ == "ST04" ? 70 : 64;
     const double cellX = icon.x - (kColumnPitch - iconWidth()) / 2;
     return {cellX, icon.y + below, kColumnPitch, kLabelHeight};
 }

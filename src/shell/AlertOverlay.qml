@@ -6,6 +6,8 @@ Item {
     required property QtObject host
     property var queue: []
     property var current: null
+    readonly property bool isAlert: current !== null && current.kind === "alert"
+    readonly property bool isSheet: current !== null && current.kind === "sheet"
     visible: current !== null
 
     function showNext() {
@@ -21,6 +23,11 @@ Item {
         else
             host.sheetFinished(c.id, index)
         showNext()
+    }
+    // Closes everything presented as if its cancel (or only) button had been pressed.
+    function dismissAll() {
+        while (current !== null)
+            finish(current.kind === "sheet" ? Math.max(0, current.cancel) : 0)
     }
 
     Connections {
@@ -42,89 +49,154 @@ Item {
         MouseArea { anchors.fill: parent }
     }
 
-    // Alert: a centred rounded box with the title, message and buttons.
+    // Alert: a centred rounded box with the title, message and buttons (two side by side).
     Rectangle {
         id: alertBox
         objectName: "alertBox"
-        visible: overlay.current !== null && overlay.current.kind === "alert"
+        visible: overlay.isAlert
         width: 270
         height: alertColumn.height
-        radius: 12
+        radius: 13
         anchors.centerIn: parent
-        color: "#f2f2f7"
+        color: "#f4f4f7"
+        border.color: "#d0d0d6"
+        scale: visible ? 1 : 1.15
+        Behavior on scale { NumberAnimation { duration: 150 } }
         Column {
             id: alertColumn
             width: parent.width
-            Item { width: 1; height: 16 }
+            Item { width: 1; height: 18 }
             Text {
                 objectName: "alertTitle"
-                width: parent.width - 24
-                x: 12
+                width: parent.width - 32
+                x: 16
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font.pixelSize: 16
+                font.pixelSize: 17
                 font.bold: true
                 text: overlay.current ? overlay.current.title : ""
             }
-            Item { width: 1; height: 4 }
+            Item { width: 1; height: 5 }
             Text {
                 objectName: "alertMessage"
-                width: parent.width - 24
-                x: 12
+                width: parent.width - 32
+                x: 16
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 font.pixelSize: 13
+                lineHeight: 1.1
                 text: overlay.current ? overlay.current.message : ""
             }
-            Item { width: 1; height: 14 }
-            Repeater {
-                model: overlay.current && overlay.current.kind === "alert" ? overlay.current.buttons : []
-                delegate: Rectangle {
-                    required property string modelData
-                    required property int index
-                    width: alertColumn.width
-                    height: 44
-                    color: "transparent"
-                    Rectangle { width: parent.width; height: 1; color: "#c8c7cc" }
-                    Text {
-                        anchors.centerIn: parent
-                        color: "#007aff"
-                        font.pixelSize: 16
-                        font.bold: index === 0
-                        text: modelData
+            Item { width: 1; height: 18 }
+            Flow {
+                id: alertButtons
+                width: parent.width
+                readonly property int n: overlay.isAlert ? overlay.current.buttons.length : 0
+                Repeater {
+                    model: overlay.isAlert ? overlay.current.buttons : []
+                    delegate: Item {
+                        required property string modelData
+                        required property int index
+                        objectName: "alertButton_" + index
+                        width: alertButtons.n === 2 ? alertColumn.width / 2 : alertColumn.width
+                        height: 44
+                        Rectangle { width: parent.width; height: 1; color: "#c8c7cc" }
+                        Rectangle {
+                            visible: alertButtons.n === 2 && index === 1
+                            width: 1
+                            height: parent.height
+                            color: "#c8c7cc"
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.topMargin: 1
+                            radius: 12
+                            color: alertMouse.pressed ? "#dcdce2" : "transparent"
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            color: "#007aff"
+                            font.pixelSize: 17
+                            // The cancel (or only) button is the bold one.
+                            font.bold: index === 0
+                            text: modelData
+                        }
+                        MouseArea { id: alertMouse; anchors.fill: parent; onClicked: overlay.finish(index) }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: overlay.finish(index) }
                 }
             }
         }
     }
 
-    // Action sheet: buttons stacked at the bottom, destructive in red, cancel apart.
+    // Action sheet: title and buttons stacked at the bottom, destructive in red, cancel apart.
     Column {
-        visible: overlay.current !== null && overlay.current.kind === "sheet"
+        id: sheet
+        objectName: "actionSheet"
+        visible: overlay.isSheet
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 16
-        spacing: 6
-        Repeater {
-            model: overlay.current && overlay.current.kind === "sheet" ? overlay.current.buttons : []
-            delegate: Rectangle {
-                required property string modelData
-                required property int index
+        spacing: 8
+
+        Rectangle {
+            width: parent.width
+            height: sheetGroup.height
+            radius: 13
+            color: "#f4f4f7"
+            clip: true
+            Column {
+                id: sheetGroup
                 width: parent.width
-                height: 46
-                radius: 10
-                color: "#f2f2f7"
                 Text {
-                    anchors.centerIn: parent
-                    font.pixelSize: 17
-                    font.bold: index === overlay.current.cancel
-                    color: index === overlay.current.destructive ? "#ff3b30" : "#007aff"
-                    text: modelData
+                    objectName: "sheetTitle"
+                    visible: overlay.isSheet && overlay.current.title !== ""
+                    width: parent.width
+                    height: visible ? 44 : 0
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideMiddle
+                    font.pixelSize: 13
+                    color: "#8e8e93"
+                    text: overlay.isSheet ? overlay.current.title : ""
                 }
-                MouseArea { anchors.fill: parent; onClicked: overlay.finish(index) }
+                Repeater {
+                    model: overlay.isSheet ? overlay.current.buttons : []
+                    delegate: Item {
+                        required property string modelData
+                        required property int index
+                        objectName: "sheetButton_" + index
+                        visible: index !== overlay.current.cancel
+                        width: sheetGroup.width
+                        height: visible ? 50 : 0
+                        Rectangle { width: parent.width; height: 1; color: "#d1d1d6"; visible: index > 0 || sheetGroup.children[0].visible }
+                        Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: sheetMouse.pressed ? "#dcdce2" : "transparent" }
+                        Text {
+                            anchors.centerIn: parent
+                            font.pixelSize: 19
+                            color: index === overlay.current.destructive ? "#ff3b30" : "#007aff"
+                            text: modelData
+                        }
+                        MouseArea { id: sheetMouse; anchors.fill: parent; onClicked: overlay.finish(index) }
+                    }
+                }
             }
+        }
+        Rectangle {
+            objectName: "sheetCancel"
+            visible: overlay.isSheet && overlay.current.cancel >= 0
+            width: parent.width
+            height: 52
+            radius: 13
+            color: cancelMouse.pressed ? "#e4e4ea" : "white"
+            Text {
+                anchors.centerIn: parent
+                font.pixelSize: 19
+                font.bold: true
+                color: "#007aff"
+                text: overlay.isSheet && overlay.current.cancel >= 0 ? overlay.current.buttons[overlay.current.cancel] : ""
+            }
+            MouseArea { id: cancelMouse; anchors.fill: parent; onClicked: overlay.finish(overlay.current.cancel) }
         }
     }
 }

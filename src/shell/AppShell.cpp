@@ -1,6 +1,12 @@
 #include "AppShell.h"
 
+#include "ThemeImageProvider.h"
+#include "Theme.h"
+#include "app/ui/AppScreens.h"
+
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 namespace pk {
 
@@ -9,7 +15,7 @@ AppShell::AppShell(AppPaths paths, QObject* parent) : QObject(parent) {
     paths.ensureFolders();
     host_ = std::make_unique<QtHost>(paths);
     settings_ = std::make_unique<SettingsStore>(paths.preferencesPath(build.applicationId));
-    context_ = std::make_unique<AppContext>(AppContext{*host_, *settings_, paths, build});
+    context_ = std::make_unique<AppContext>(AppContext{*host_, *settings_, paths, build, {}});
     AppContext::setCurrent(context_.get());
     delegate_ = std::make_unique<PocketkitAppDelegate>(*context_);
 }
@@ -22,6 +28,18 @@ AppShell::~AppShell() {
 void AppShell::launch() {
     delegate_->didFinishLaunchingWithOptions();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppShell::applicationStateChanged);
+}
+
+QQuickWindow* AppShell::load(QQmlApplicationEngine& engine) {
+    registerAppScreens();
+    // Static QML modules live in the resources; Qt 6.4 does not search there by default.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QStringLiteral("theme"), new ThemeImageProvider);
+    Theme::setPicturesAvailable(true);
+    engine.setInitialProperties({{"shell", QVariant::fromValue<QObject*>(this)}});
+    engine.load(QUrl(QStringLiteral("qrc:/Pocketkit/Shell/Main.qml")));
+    if (engine.rootObjects().isEmpty()) return nullptr;
+    return qobject_cast<QQuickWindow*>(engine.rootObjects().first());
 }
 
 void AppShell::mainScreenAppeared() {

@@ -1,6 +1,6 @@
 #pragma once
 // Ties the process together: the settings store, the desktop host, the application delegate and
-// the window's life cycle.
+// the window's life cycle, and loads the window's QML into an engine.
 
 #include "app/AppContext.h"
 #include "app/ui/PocketkitAppDelegate.h"
@@ -9,21 +9,35 @@
 #include <QObject>
 #include <memory>
 
+class QQmlApplicationEngine;
+class QQuickWindow;
+
 namespace pk {
 
 class AppShell : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* host READ hostObject CONSTANT)
     Q_PROPERTY(QObject* main READ mainObject CONSTANT)
+    // Window scale; 0 fits the window to the desktop.
+    Q_PROPERTY(double windowScale READ windowScale CONSTANT)
 
 public:
     explicit AppShell(AppPaths paths, QObject* parent = nullptr);
     ~AppShell() override;
 
     void launch();
+    // Installs the theme pictures and the application's screens into the engine and loads the
+    // window; nullptr when the window could not be made.
+    QQuickWindow* load(QQmlApplicationEngine& engine);
+
     QObject* hostObject() const { return host_.get(); }
     QObject* mainObject() const { return delegate_->mainViewController(); }
     PocketkitAppDelegate& delegate() { return *delegate_; }
+    MainViewController& main() { return *delegate_->mainViewController(); }
+    QtHost& host() { return *host_; }
+    AppContext& context() { return *context_; }
+    double windowScale() const { return windowScale_; }
+    void setWindowScale(double scale) { windowScale_ = scale; }
 
     // The window's stack is back at the springboard.
     Q_INVOKABLE void mainScreenAppeared();
@@ -37,6 +51,7 @@ private:
     std::unique_ptr<PocketkitAppDelegate> delegate_;
     Qt::ApplicationState lastState_ = Qt::ApplicationInactive;
     bool appeared_ = false;
+    double windowScale_ = 0;
 };
 
 }  // namespace pk

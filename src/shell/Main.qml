@@ -1,70 +1,75 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
+import Pocketkit.App
+import Pocketkit.Common
 
 // The phone-sized window: a status bar, the navigation stack with the springboard at its root,
 // and the alerts and action sheets that controllers present.
 ApplicationWindow {
     id: window
+    objectName: "mainWindow"
     required property QtObject shell
     readonly property QtObject host: shell.host
     readonly property QtObject main: shell.main
+    // 320 x 480 points, scaled to the desktop (a quarter step at a time) unless the shell says.
+    readonly property real fit: shell.windowScale > 0 ? shell.windowScale
+        : Math.max(1, Math.floor(Math.min((Screen.desktopAvailableHeight || 600) * 0.85 / 480,
+                                          (Screen.desktopAvailableWidth || 800) * 0.9 / 320) * 4) / 4)
+    readonly property alias stack: stack
 
-    width: 320
-    height: 480
+    width: Math.round(320 * fit)
+    height: Math.round(480 * fit)
     minimumWidth: 320
     minimumHeight: 480
     visible: true
     title: "Pocketkit"
     color: "black"
 
+    // Closes whatever alert or sheet is up (the screenshot tour uses it between stops).
+    function dismissPresented() { alerts.dismissAll() }
+
     // Everything is laid out in 320 x 480 points and scaled to the window.
     Item {
         id: phone
+        objectName: "phone"
         width: 320
         height: 480
         anchors.centerIn: parent
         scale: Math.min(window.width / 320, window.height / 480)
 
-        Rectangle {
+        StatusBar {
             id: statusBar
             width: parent.width
-            height: 20
-            color: "#101014"
             z: 10
-            Text {
-                id: clock
-                anchors.centerIn: parent
-                color: "white"
-                font.pixelSize: 12
-                font.bold: true
-                text: Qt.formatTime(new Date(), "h:mm AP")
-                Timer {
-                    interval: 10000
-                    running: true
-                    repeat: true
-                    onTriggered: clock.text = Qt.formatTime(new Date(), "h:mm AP")
-                }
-            }
-            Text {
-                anchors.left: parent.left
-                anchors.leftMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
-                color: "white"
-                font.pixelSize: 11
-                text: "Pocketkit"
-            }
+            host: window.host
         }
 
         StackView {
             id: stack
+            objectName: "stack"
             anchors.top: statusBar.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
+            clip: true
             initialItem: Springboard {
                 controller: window.main
             }
             onDepthChanged: if (depth === 1) window.shell.mainScreenAppeared()
+
+            pushEnter: Transition {
+                XAnimator { from: stack.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
+            }
+            pushExit: Transition {
+                XAnimator { from: 0; to: -stack.width / 3; duration: 300; easing.type: Easing.OutCubic }
+            }
+            popEnter: Transition {
+                XAnimator { from: -stack.width / 3; to: 0; duration: 300; easing.type: Easing.OutCubic }
+            }
+            popExit: Transition {
+                XAnimator { from: 0; to: stack.width; duration: 300; easing.type: Easing.OutCubic }
+            }
         }
 
         AlertOverlay {
@@ -80,13 +85,17 @@ ApplicationWindow {
         function onPushRequested(screenName, view, animated) {
             if (view === "")
                 return
-            stack.push(view, {}, animated ? StackView.PushTransition : StackView.Immediate)
+            const page = stack.push(view, {}, animated ? StackView.PushTransition : StackView.Immediate)
+            if (page)
+                page.objectName = page.objectName || screenName
         }
         function onPopRequested(animated) {
-            stack.pop(animated ? StackView.PopTransition : StackView.Immediate)
+            if (stack.depth > 1)
+                stack.pop(animated ? StackView.PopTransition : StackView.Immediate)
         }
         function onPopToRootRequested(animated) {
-            stack.pop(null, animated ? StackView.PopTransition : StackView.Immediate)
+            if (stack.depth > 1)
+                stack.pop(null, animated ? StackView.PopTransition : StackView.Immediate)
         }
     }
 

@@ -1,12 +1,15 @@
 // pocketkit: the application window.
+//
+//   pocketkit                      the application
+//   pocketkit --screenshots DIR    off screen: saves a picture of every screen of the tour in DIR
+//   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn
 #include "AppShell.h"
+#include "ScreenshotTour.h"
 
-#include "app/Resources.h"
-
-#include <QDir>
-#include <QQmlExtensionPlugin>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
@@ -14,67 +17,56 @@
 
 // The QML modules linked into the application.
 Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_ShellPlugin)
 
 namespace {
 
 struct Options {
     QString screenshotDir;
+    bool firstFrame = false;
 };
 
 Options parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--screenshots") && i + 1 < argc) o.screenshotDir = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--first-frame")) o.firstFrame = true;
     }
     return o;
 }
 
-// Saves a picture of the window once the current frame is on screen.
-void saveScreenshotThenQuit(QQuickWindow* window, const QString& dir) {
-    QDir().mkpath(dir);
-    QTimer::singleShot(300, window, [window, dir] {
-        const QImage shot = window->grabWindow();
-        const QString path = dir + "/springboard.png";
-        if (shot.isNull() || !shot.save(path)) {
-            std::fprintf(stderr, "Could not save %s\n", qPrintable(path));
-            QCoreApplication::exit(1);
-            return;
-        }
-        std::fprintf(stderr, "Saved %s\n", qPrintable(path));
-        QCoreApplication::exit(0);
-    });
+// The tools' screens, registered with the catalog by each tool module.
+void registerToolScreens() {
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Options options = parse(argc, argv);
+    if (!options.screenshotDir.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Pocketkit");
-    const Options options = parse(argc, argv);
 
     pk::AppShell shell(pk::AppPaths::fromEnvironment());
+    if (!options.screenshotDir.isEmpty()) shell.setWindowScale(2);
+    registerToolScreens();
     shell.launch();
 
     QQmlApplicationEngine engine;
-    // Static QML modules live in the resources; Qt 6.4 does not search there by default.
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.setInitialProperties({{"shell", QVariant::fromValue<QObject*>(&shell)}});
-    engine.load(QUrl("qrc:/Pocketkit/Shell/Main.qml"));
-    if (engine.rootObjects().isEmpty()) return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    QQuickWindow* window = shell.load(engine);
     if (!window) return 1;
 
+    if (options.firstFrame) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
+                         Qt::QueuedConnection);
+    }
     if (!options.screenshotDir.isEmpty()) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, dir = options.screenshotDir] {
-            static bool once = false;
-            if (once) return;
-            once = true;
-            saveScreenshotThenQuit(window, dir);
-        });
-        // Software rendering offscreen may not report swaps: fall back to a timer.
-        QTimer::singleShot(3000, window, [window, dir = options.screenshotDir] { saveScreenshotThenQuit(window, dir); });
+        auto* tour = new pk::ScreenshotTour(shell, *window, options.screenshotDir, &app);
+        tour->start();
     }
     return app.exec();
 }

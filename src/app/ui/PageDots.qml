@@ -8,15 +8,15 @@ Row {
     property bool dark: false
     signal picked(int page)
     spacing: 9
-    height: 8
+    height: 6
 
     Repeater {
         model: dots.count
         delegate: Rectangle {
             required property int index
-            width: 6
-            height: 6
-            radius: 3
+            width: 5
+            height: 5
+            radius: 2.5
             anchors.verticalCenter: parent.verticalCenter
             color: dots.dark ? "#202020" : "white"
             opacity: index === dots.current ? 1 : 0.35

@@ -33,9 +33,9 @@ Item {
             objectName: "logo"
             visible: board.controller.showsLogo
             anchors.centerIn: parent
-            width: 150
-            height: 34
-            sourceSize: Qt.size(300, 68)
+            width: 130
+            height: 30
+            sourceSize: Qt.size(260, 60)
             source: visible ? Theme.picture(board.controller.logoPicture) : ""
         }
         Text {
@@ -159,7 +159,8 @@ Item {
     PageDots {
         objectName: "pageIndicator"
         visible: board.controller.pageIndicatorVisible
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Under ST06 the last fixed place sits at the bottom centre: the dots move aside.
+        x: board.controller.darkLabels ? parent.width - width - 12 : (parent.width - width) / 2
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 1
         count: board.controller.pageCount

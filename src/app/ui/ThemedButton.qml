@@ -15,10 +15,11 @@ Item {
     width: implicitWidth
     height: implicitHeight
 
-    BorderImage {
+    Image {
         anchors.fill: parent
         source: mouse.pressed && button.pressedPicture !== "" ? button.pressedPicture : button.picture
-        border { left: 10; right: 10; top: 10; bottom: 10 }
+        // Drawn at the size shown, so the round ends stay round.
+        sourceSize: Qt.size(Math.round(width) * 2, Math.round(height) * 2)
         smooth: true
     }
     Text {

@@ -17,15 +17,15 @@ Item {
     height: Style.navigationBarHeight
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
 
-    BorderImage {
+    Image {
         id: face
         visible: button.picture !== ""
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 30
         source: button.picture
-        // Left cap wide enough for the arrow point of a back button.
-        border { left: button.leading ? 15 : 10; right: 10; top: 10; bottom: 10 }
+        // Drawn at the size shown, so the ends keep their shape.
+        sourceSize: Qt.size(Math.round(width) * 2, 60)
         opacity: mouse.pressed ? 0.75 : 1
         smooth: true
     }

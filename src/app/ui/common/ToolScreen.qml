@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Controls
+import Pocketkit.Common
 
 // A tool's screen: a navigation bar with the title, the "Apps" button that returns to the
 // springboard and an optional right-hand button, over the tool's content.

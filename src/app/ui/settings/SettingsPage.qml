@@ -32,15 +32,20 @@ Rectangle {
         Text {
             objectName: "screenTitle"
             anchors.centerIn: parent
-            width: parent.width - 150
+            // Room between the two buttons, whichever is wider.
+            width: parent.width - 2 * Math.max(leftNav.visible ? leftNav.width + 8 : 0,
+                                               rightNav.visible ? rightNav.width + 10 : 0, 40) - 8
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 13
             font.pixelSize: Style.titleSize
             font.bold: true
             color: Style.text
             text: page.title
         }
         NavButton {
+            id: leftNav
             objectName: "leftButton"
             anchors.left: parent.left
             anchors.leftMargin: 8
@@ -50,6 +55,7 @@ Rectangle {
             onClicked: page.leftClicked()
         }
         NavButton {
+            id: rightNav
             objectName: "rightButton"
             anchors.right: parent.right
             anchors.rightMargin: 10

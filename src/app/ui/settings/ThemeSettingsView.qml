@@ -61,9 +61,9 @@ Item {
 
     Column {
         anchors.top: bar.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: 10
         width: parent.width
-        spacing: 6
+        spacing: 8
 
         // ---- springboard themes, four to a page -------------------------------------------
         Text {
@@ -79,7 +79,7 @@ Item {
             id: themes
             objectName: "themeList"
             width: parent.width
-            height: 118
+            height: 150
             orientation: ListView.Horizontal
             snapMode: ListView.SnapOneItem
             boundsBehavior: Flickable.StopAtBounds
@@ -99,7 +99,7 @@ Item {
                         readonly property bool chosen: ctl.springboardStyle === modelData
                         objectName: "theme_" + modelData
                         width: 70
-                        height: 116
+                        height: 148
                         Rectangle {
                             anchors.fill: parent
                             radius: 6
@@ -112,7 +112,7 @@ Item {
                             anchors.fill: parent
                             anchors.margins: 2
                             source: Theme.picture(thumb.preview.background)
-                            sourceSize: Qt.size(140, 230)
+                            sourceSize: Qt.size(140, 296)
                         }
                         Grid {
                             anchors.centerIn: parent
@@ -166,7 +166,7 @@ Item {
         ListView {
             objectName: "backgroundList"
             width: parent.width
-            height: 88
+            height: 104
             orientation: ListView.Horizontal
             spacing: 8
             leftMargin: 8
@@ -178,13 +178,13 @@ Item {
                 required property string modelData
                 readonly property bool chosen: ctl.backgroundStyle === modelData
                 objectName: "background_" + modelData
-                width: 56
-                height: 84
+                width: 62
+                height: 100
                 Image {
                     anchors.fill: parent
                     anchors.margins: 2
                     source: Theme.picture(ctl.backgroundThumbnail(bg.modelData))
-                    sourceSize: Qt.size(112, 168)
+                    sourceSize: Qt.size(124, 200)
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -242,12 +242,12 @@ Item {
                     border.color: bt.chosen ? "#ffd60a" : "transparent"
                     border.width: 3
                 }
-                BorderImage {
+                Image {
                     anchors.centerIn: parent
                     width: 54
                     height: 28
                     source: Theme.picture(ctl.buttonThumbnail(bt.modelData))
-                    border { left: 10; right: 10; top: 10; bottom: 10 }
+                    sourceSize: Qt.size(108, 56)
                 }
                 Text {
                     anchors.centerIn: parent

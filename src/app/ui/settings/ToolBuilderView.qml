@@ -11,9 +11,7 @@ SettingsPage {
     ToolBuilderViewController { id: ctl }
 
     title: ctl.tr("Customize Apps")
-    leftButtonText: ctl.tr("Web Apps")
     rightButtonText: ctl.tr("Done")
-    onLeftClicked: ctl.addWebApp()
     onRightClicked: ctl.done()
     StackView.onActivating: ctl.reload()
 
@@ -91,6 +89,18 @@ SettingsPage {
                     }
                 }
             }
+        }
+    }
+
+    GroupBox {
+        TableRow {
+            objectName: "webAppsButton"
+            text: ctl.tr("Web Apps")
+            glyph: "add"
+            glyphColor: "#007aff"
+            chevron: true
+            last: true
+            onClicked: ctl.addWebApp()
         }
     }
 

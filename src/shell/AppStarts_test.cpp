@@ -1,0 +1,70 @@
+// The real application, off screen: `pocketkit --screenshots DIR` starts, takes the tour and
+// exits; every picture is a readable image of the whole window, and the themes differ.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+double difference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size()) return 1;
+    long differing = 0;
+    for (int row = 0; row < x.height(); row += 2)
+        for (int col = 0; col < x.width(); col += 2) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            differing += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60;
+        }
+    return double(differing) / ((x.width() / 2) * (x.height() / 2));
+}
+
+}  // namespace
+
+TEST(AppStartsOffscreen, ScreenshotTour) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString shots = home.path() + "/shots";
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("POCKETKIT_HOME", home.path() + "/home");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QUICK_BACKEND", "software");
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(POCKETKIT_APP, {"--screenshots", shots});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    ASSERT_TRUE(app.waitForFinished(240000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+
+    const QStringList expected = {"springboard", "springboard-ST01", "springboard-ST02", "springboard-ST03",
+                                  "springboard-ST04", "springboard-ST05", "springboard-ST06", "springboard-ST07",
+                                  "springboard-ST08", "springboard-editing", "springboard-delete", "information",
+                                  "settings", "settings-appearance", "settings-customize-apps", "settings-rename",
+                                  "settings-default-app"};
+    for (const QString& name : expected) EXPECT_TRUE(QFile::exists(shots + "/" + name + ".png")) << name.toStdString();
+
+    // Every picture is a readable image of the whole window (320 x 480 points at twice the size).
+    const QStringList pictures = QDir(shots).entryList({"*.png"}, QDir::Files);
+    EXPECT_GE(pictures.size(), expected.size());
+    for (const QString& file : pictures) {
+        QImage image(shots + "/" + file);
+        ASSERT_FALSE(image.isNull()) << file.toStdString();
+        EXPECT_EQ(image.size(), QSize(640, 960)) << file.toStdString();
+    }
+
+    // Each theme visibly differs from every other.
+    std::vector<QImage> themes;
+    for (int i = 1; i <= 8; ++i) themes.emplace_back(shots + QString("/springboard-ST0%1.png").arg(i));
+    for (size_t i = 0; i < themes.size(); ++i)
+        for (size_t j = i + 1; j < themes.size(); ++j)
+            EXPECT_GT(difference(themes[i], themes[j]), 0.2) << "ST0" << i + 1 << " vs ST0" << j + 1;
+    // Editing mode and the Settings screens look like themselves, not like the springboard.
+    QImage board(shots + "/springboard-ST08.png");
+    for (const char* other : {"springboard-editing", "settings", "settings-appearance"})
+        EXPECT_GT(difference(board, QImage(shots + "/" + other + ".png")), 0.02) << other;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The screenshot tour of `pocketkit --screenshots DIR`: visits the springboard in every theme,
+// its editing mode, every screen of the Settings area and every tool whose screen is part of the
+// application, and saves one PNG per stop, named after the stop.
+//
+// Adding a screen is one line in the table of stops (ScreenshotTour.cpp): a file name and the
+// screens to push, optionally with a set-up step. Stops whose screens are not registered are
+// left out.
+
+#include "app/SpringboardTheme.h"
+#include "app/ToolRegistry.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QQuickWindow;
+
+namespace pk {
+
+class AppShell;
+
+class ScreenshotTour : public QObject {
+    Q_OBJECT
+
+public:
+    struct Stop {
+        QString name;                      // the PNG's name, without ".png"
+        std::vector<QString> screens;      // pushed in order, without animation
+        std::function<void(AppShell&)> setUp = {};  // runs before the screens are pushed
+        int settleMs = 450;                // time for animations and pictures before the shot
+    };
+    // The stops in order: the table of fixed stops, then one per tool screen registered.
+    static std::vector<Stop> stops();
+
+    ScreenshotTour(AppShell& shell, QQuickWindow& window, QString dir, QObject* parent = nullptr);
+    // Runs the tour on the event loop; the application exits with 0 when every picture was
+    // saved, 1 otherwise.
+    void start();
+    const QStringList& saved() const { return saved_; }
+
+private:
+    void visit(size_t index);
+    void shoot(size_t index);
+    void reset();
+
+    AppShell& shell_;
+    QQuickWindow& window_;
+    QString dir_;
+    std::vector<Stop> stops_;
+    QStringList saved_;
+    // What the tour changes is put back at the end.
+    ThemeChoice originalTheme_;
+    std::optional<std::vector<ToolEntry>> originalRegistry_;
+    bool failed_ = false;
+};
+
+}  // namespace pk

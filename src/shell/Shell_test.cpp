@@ -1,0 +1,178 @@
+// The real window (Main.qml) over the real shell, off screen: the first-run alert, tapping an
+// icon, the long press, opening Settings and changing the theme, and what is on screen after.
+#include "AppShell.h"
+
+#include "app/ScreenCatalog.h"
+#include "app/testing/TestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_ShellPlugin)
+
+using namespace pk;
+
+namespace {
+
+QGuiApplication& app() {
+    static int argc = 1;
+    static char name[] = "shell_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* instance = new QGuiApplication(argc, argv);
+    return *instance;
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
+    if (!item) return nullptr;
+    if (item->objectName() == objectName && item->isVisible()) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, objectName)) return found;
+    return nullptr;
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms = 3000) {
+    for (int waited = 0; waited < ms; waited += 20) {
+        if (condition()) return true;
+        QTest::qWait(20);
+    }
+    return condition();
+}
+
+struct ShellTest : ::testing::Test {
+    test::TempHome home;
+    std::unique_ptr<AppShell> shell;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+
+    void SetUp() override {
+        app();
+        ScreenCatalog::clear();
+        // A stand-in for one tool's screen; the tools' own modules are tested on their own.
+        ScreenCatalog::registerScreen("RulerViewController", "qrc:/shell_test/StandInTool.qml");
+        shell = std::make_unique<AppShell>(AppPaths(home.path()));
+        shell->setWindowScale(1);
+        shell->launch();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = shell->load(*engine);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    void TearDown() override {
+        engine.reset();
+        shell.reset();
+        ScreenCatalog::clear();
+    }
+
+    QQuickItem* root() const { return window->contentItem(); }
+    QQuickItem* item(const QString& name) const { return findItem(root(), name); }
+    QQuickItem* stackTop() const {
+        QQuickItem* stack = item("stack");
+        return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+    }
+    int depth() const { return item("stack")->property("depth").toInt(); }
+    // Waits for the stack's transition to end (the stack takes no touches while it moves).
+    void settle() {
+        waitFor([&] { return !item("stack")->property("busy").toBool(); });
+        QTest::qWait(30);
+    }
+    QPoint centerOf(QQuickItem* it) const { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint(); }
+    void tap(const QString& name) {
+        QQuickItem* it = item(name);
+        ASSERT_TRUE(it) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centerOf(it));
+        QTest::qWait(30);
+    }
+    QString textOf(QQuickItem* scope, const QString& name) const {
+        QQuickItem* it = findItem(scope, name);
+        return it ? it->property("text").toString() : QString();
+    }
+    MainViewController& main() { return shell->main(); }
+};
+
+}  // namespace
+
+TEST_F(ShellTest, TapAnIconOpenSettingsAndComeBack) {
+    // First run: the "What's New" alert is up; its button closes it.
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") != nullptr; }));
+    EXPECT_EQ(textOf(root(), "alertTitle"), "What's New");
+    tap("alertButton_0");
+    EXPECT_TRUE(waitFor([&] { return item("alertBox") == nullptr; }));
+
+    // The springboard: title, Settings button and the tools' icons with their names.
+    QQuickItem* board = item("springboard");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(item("rightButton")->property("text").toString(), "Settings");
+    QQuickItem* ruler = item("icon_16");
+    ASSERT_TRUE(ruler);
+    EXPECT_EQ(textOf(ruler, "iconLabel"), "Ruler");
+
+    // Tapping the Ruler icon opens its screen with the "Apps" button; "Apps" comes back.
+    tap("icon_16");
+    ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "standInTool"; }));
+    EXPECT_EQ(main().currentToolID(), 16);
+    EXPECT_EQ(textOf(stackTop(), "screenTitle"), "Ruler");
+    QQuickItem* apps = findItem(stackTop(), "appsButton");
+    ASSERT_TRUE(apps);
+    EXPECT_EQ(apps->property("text").toString(), "Apps");
+    EXPECT_TRUE(apps->property("picture").toString().startsWith("image://theme/Images/STheme08/bt_apps_ST08"));
+    settle();  // the push transition
+    QTest::mouseClick(window, Qt::LeftButton, {}, centerOf(apps));
+    ASSERT_TRUE(waitFor([&] { return depth() == 1; }));
+    settle();
+    EXPECT_EQ(main().currentToolID(), -1);
+
+    // A long press starts editing mode; the right-hand button says "Done" and ends it.
+    QQuickItem* currency = item("icon_0");
+    ASSERT_TRUE(currency);
+    QTest::mousePress(window, Qt::LeftButton, {}, centerOf(currency));
+    ASSERT_TRUE(waitFor([&] { return main().isLayoutEditingMode(); }, 2500));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centerOf(currency));
+    QTest::qWait(350);
+    EXPECT_EQ(item("rightButton")->property("text").toString(), "Done");
+    EXPECT_TRUE(item("deleteBadge"));
+    tap("rightButton");
+    EXPECT_FALSE(main().isLayoutEditingMode());
+    EXPECT_EQ(item("rightButton")->property("text").toString(), "Settings");
+    EXPECT_FALSE(item("deleteBadge"));
+
+    // Settings, then Appearance: choose theme ST02 and save.
+    tap("rightButton");
+    ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "SettingsView"; }));
+    EXPECT_EQ(textOf(stackTop(), "screenTitle"), "Settings");
+    EXPECT_TRUE(textOf(stackTop(), "defaultAppRow").startsWith("Default App [ None ]"));
+    settle();
+    tap("appearanceRow");
+    ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "ThemeSettingsView"; }));
+    settle();
+    tap("theme_ST02");
+    tap("saveButton");
+    ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "SettingsView"; }));
+    EXPECT_EQ(main().springboardStyleName(), "ST08");  // not before the user leaves Settings
+    settle();
+    QQuickItem* done = findItem(stackTop(), "rightButton");
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->property("text").toString(), "Done");
+    QTest::mouseClick(window, Qt::LeftButton, {}, centerOf(done));
+    ASSERT_TRUE(waitFor([&] { return depth() == 1; }));
+
+    // Back on the springboard: the new theme is on screen.
+    EXPECT_EQ(main().springboardStyleName(), "ST02");
+    EXPECT_TRUE(item("springboardBackground")->property("source").toString().endsWith("Images/STheme02/bg_ST02.png"));
+    EXPECT_TRUE(item("logo"));
+    QQuickItem* loan = item("icon_5");
+    ASSERT_TRUE(loan);
+    EXPECT_DOUBLE_EQ(loan->width(), 75);
+    const QImage shot = window->grabWindow();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(320, 480));
+}

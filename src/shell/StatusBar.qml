@@ -1,0 +1,85 @@
+import QtQuick
+
+// The phone's status bar: carrier, signal and network, the time, and the battery.
+Rectangle {
+    id: bar
+    property QtObject host
+    height: 20
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#26262a" }
+        GradientStop { position: 1; color: "#0c0c0e" }
+    }
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: 5
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: "Material Icons"
+            font.pixelSize: 13
+            color: "white"
+            text: "signal_cellular_alt"
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 11
+            font.bold: true
+            color: "white"
+            text: "Pocketkit"
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: "Material Icons"
+            font.pixelSize: 13
+            color: "white"
+            text: "wifi"
+        }
+        // Network activity (a transfer is running).
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.host && bar.host.networkActivity
+            font.family: "Material Icons"
+            font.pixelSize: 12
+            color: "white"
+            text: "sync"
+            RotationAnimation on rotation { running: parent.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+        }
+    }
+
+    Text {
+        id: clock
+        objectName: "clock"
+        anchors.centerIn: parent
+        color: "white"
+        font.pixelSize: 12
+        font.bold: true
+        text: Qt.formatTime(new Date(), "h:mm AP")
+        Timer {
+            // Aligned to the minute so that the time changes when the minute does.
+            interval: 60000 - (new Date().getSeconds() * 1000)
+            running: true
+            repeat: true
+            onTriggered: {
+                clock.text = Qt.formatTime(new Date(), "h:mm AP")
+                interval = 60000 - (new Date().getSeconds() * 1000)
+            }
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: "Material Icons"
+            font.pixelSize: 14
+            rotation: 90
+            color: "white"
+            text: "battery_full"
+        }
+    }
+}

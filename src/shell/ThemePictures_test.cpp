@@ -1,0 +1,101 @@
+// The theme pictures: every picture the theme rules name can be drawn, names outside the rules
+// give nothing, and the themes look different from one another.
+#include "ThemePictures.h"
+
+#include "app/SpringboardTheme.h"
+#include "app/ToolRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QSet>
+
+using namespace pk;
+
+namespace {
+
+QGuiApplication& app() {
+    static int argc = 1;
+    static char name[] = "shell_picture_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* instance = new QGuiApplication(argc, argv);
+    return *instance;
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Share of pixels that differ noticeably between two pictures of the same size.
+double difference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    if (x.size() != y.size()) return 1;
+    long differing = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            const int d = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                          std::abs(qAlpha(p) - qAlpha(q));
+            differing += d > 60;
+        }
+    return double(differing) / (x.width() * x.height());
+}
+
+}  // namespace
+
+TEST(ThemePictures, EveryNamedPictureCanBeDrawn) {
+    app();
+    int drawn = 0;
+    for (const auto& style : SpringboardTheme::springboardStyles())
+        for (const auto& kind : ToolRegistry::kinds()) {
+            const QString path = qs(SpringboardTheme::toolIconPath(style, kind.iconName));
+            const QImage image = ThemePictures::draw(path);
+            ASSERT_FALSE(image.isNull()) << path.toStdString();
+            EXPECT_EQ(image.size(), ThemePictures::naturalSize(ThemePictures::parse(path)) * 2);
+            ++drawn;
+        }
+    for (const auto& sb : SpringboardTheme::springboardStyles())
+        for (const auto& bg : SpringboardTheme::backgroundStyles()) {
+            const ThemeChoice choice{sb, bg, SpringboardTheme::buttonStyleForBackground(bg)};
+            EXPECT_FALSE(ThemePictures::draw(qs(SpringboardTheme::backgroundPath(choice))).isNull()) << sb << " " << bg;
+            if (SpringboardTheme::showsLogo(choice))
+                EXPECT_FALSE(ThemePictures::draw(qs(SpringboardTheme::logoPath(choice))).isNull()) << sb << " " << bg;
+        }
+    for (const auto& button : SpringboardTheme::buttonStyles()) {
+        EXPECT_FALSE(ThemePictures::draw(qs(SpringboardTheme::buttonPath(button, false))).isNull()) << button;
+        EXPECT_FALSE(ThemePictures::draw(qs(SpringboardTheme::buttonPath(button, true))).isNull()) << button;
+        EXPECT_FALSE(ThemePictures::draw(qs(SpringboardTheme::appsButtonPath(button))).isNull()) << button;
+    }
+    EXPECT_EQ(drawn, 8 * 33);
+    // At the size asked for.
+    EXPECT_EQ(ThemePictures::draw("Images/STheme08/bt_ST08_loan.png", QSize(30, 30)).size(), QSize(30, 30));
+}
+
+TEST(ThemePictures, NamesOutsideTheRulesGiveNothing) {
+    app();
+    for (const char* path : {"Images/STheme01/bt_ST02_loan.png",  // another style's folder
+                             "Images/STheme08/bt_ST08_nosuchicon.png", "Images/Theme/bg_stone.png",  // stone: buttons only
+                             "Images/Theme/bt_apps_ST06.png", "bt_ST03_loan", "Images/STheme09/bt_ST09_loan.png",
+                             "Images/Theme/bt_ST08.png", "", "Images/Theme/icon_delete.png"})
+        EXPECT_TRUE(ThemePictures::draw(path).isNull()) << path;
+}
+
+TEST(ThemePictures, ThemesLookDifferent) {
+    app();
+    for (const char* icon : {"loan", "currency", "alarm"}) {
+        std::vector<QImage> looks;
+        for (const auto& style : SpringboardTheme::springboardStyles())
+            looks.push_back(ThemePictures::draw(qs(SpringboardTheme::toolIconPath(style, icon)), QSize(128, 128)));
+        for (size_t i = 0; i < looks.size(); ++i)
+            for (size_t j = i + 1; j < looks.size(); ++j)
+                EXPECT_GT(difference(looks[i], looks[j]), 0.1) << icon << " ST0" << i + 1 << " vs ST0" << j + 1;
+    }
+    // Within a theme, the tools are told apart.
+    EXPECT_GT(difference(ThemePictures::draw("Images/STheme08/bt_ST08_loan.png"),
+                         ThemePictures::draw("Images/STheme08/bt_ST08_alarm.png")), 0.1);
+    std::vector<QImage> backgrounds;
+    for (const auto& bg : SpringboardTheme::backgroundStyles())
+        backgrounds.push_back(ThemePictures::draw(qs(SpringboardTheme::backgroundPath({"ST01", bg, ""})), QSize(80, 115)));
+    for (size_t i = 0; i < backgrounds.size(); ++i)
+        for (size_t j = i + 1; j < backgrounds.size(); ++j)
+            EXPECT_GT(difference(backgrounds[i], backgrounds[j]), 0.1)
+                << SpringboardTheme::backgroundStyles()[i] << " vs " << SpringboardTheme::backgroundStyles()[j];
+}
