@@ -17,7 +17,8 @@ namespace {
 constexpr double kStartDelay = 0.2;  // the button's download starts after the sheet or tap settles
 }
 
-CurrencyRateUpdater::CurrencyRateUpdater(AppContext& context) : ctx_(context), alive_(std::make_shared<bool>(true)) {}
+CurrencyRateUpdater::CurrencyRateUpdater(AppContext& context)
+    : timeoutSeconds(CurrencyRateFile::kTimeoutSeconds), ctx_(context), alive_(std::make_shared<bool>(true)) {}
 
 CurrencyRateUpdater::~CurrencyRateUpdater() {
     *alive_ = false;
@@ -31,8 +32,21 @@ int CurrencyRateUpdater::addListener(Listener listener) {
     return id;
 }
 
+int CurrencyRateUpdater::addChangeListener(std::function<void()> listener) {
+    const int id = nextListener_++;
+    changeListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
 void CurrencyRateUpdater::removeListener(int id) {
     std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+    std::erase_if(changeListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void CurrencyRateUpdater::notifyChanged() {
+    const auto copy = changeListeners_;
+    for (const auto& [id, listener] : copy)
+        if (listener) listener();
 }
 
 std::string CurrencyRateUpdater::favoritesPath() const { return ctx_.dataPath(CurrencyFavorites::kFileName); }
@@ -83,8 +97,8 @@ bool CurrencyRateUpdater::updateAllRatesByRequestStarts() {
     if (!rateServerReachable()) return false;
     updating_ = true;
     ctx_.host.setNetworkActivityIndicator(true);
-    if (changed) changed();
-    ctx_.host.httpGet(CurrencyRateFile::url(ctx_.build.rateServer), CurrencyRateFile::kTimeoutSeconds,
+    notifyChanged();
+    ctx_.host.httpGet(CurrencyRateFile::url(ctx_.build.rateServer), timeoutSeconds,
                       [this, alive = std::weak_ptr<bool>(alive_)](const HttpResponse& response) {
                           const auto token = alive.lock();
                           if (!token || !*token) return;
@@ -124,7 +138,7 @@ void CurrencyRateUpdater::requestFailed() {
 void CurrencyRateUpdater::removeNetworkIndicator() {
     updating_ = false;
     ctx_.host.setNetworkActivityIndicator(false);
-    if (changed) changed();
+    notifyChanged();
 }
 
 void CurrencyRateUpdater::notifyListeners(bool merged) {
@@ -144,7 +158,7 @@ void CurrencyRateUpdater::alertNetworkNotAvailable() {
 void CurrencyRateUpdater::setLastUpdateTime(std::optional<double> time) {
     if (time == lastUpdate_) return;
     lastUpdate_ = time;
-    if (changed) changed();
+    notifyChanged();
 }
 
 std::string CurrencyRateUpdater::lastUpdateText() const {

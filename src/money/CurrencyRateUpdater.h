@@ -26,12 +26,12 @@ public:
     CurrencyRateUpdater& operator=(const CurrencyRateUpdater&) = delete;
 
     // Called when isUpdating or the last update time changed.
-    std::function<void()> changed;
+    int addChangeListener(std::function<void()> listener);
     // Called after a download ended; `merged` is true when the favourites file was rewritten
     // with new rates (the views then read it again and redraw).
     using Listener = std::function<void(bool merged)>;
     int addListener(Listener listener);
-    void removeListener(int id);
+    void removeListener(int id);  // either kind
 
     std::string favoritesPath() const;
     CurrencyList readFavorites() const;
@@ -48,6 +48,8 @@ public:
     bool updateAllRatesByRequestStarts();
 
     bool isUpdating() const { return updating_; }
+    // How long a download may take (10 seconds; tests of the time-out shorten it).
+    double timeoutSeconds = 10;
     std::optional<double> lastUpdateTime() const { return lastUpdate_; }
     void setLastUpdateTime(std::optional<double> time);
     // "Last Update : " and the time in the region's short date and time styles; empty when unknown.
@@ -62,11 +64,13 @@ private:
     void requestFailed();
     void removeNetworkIndicator();
     void notifyListeners(bool merged);
+    void notifyChanged();
 
     AppContext& ctx_;
     bool updating_ = false;
     std::optional<double> lastUpdate_;
     std::vector<std::pair<int, Listener>> listeners_;
+    std::vector<std::pair<int, std::function<void()>>> changeListeners_;
     int nextListener_ = 1;
     std::shared_ptr<bool> alive_;
     TimerId pendingStart_ = 0;

@@ -134,7 +134,7 @@ TEST_F(UpdaterTest, ATriggerWhileADownloadRunsIsIgnored) {
     t.host.deliverHttpImmediately = false;
     CurrencyRateUpdater updater(t.ctx);
     int changes = 0;
-    updater.changed = [&] { ++changes; };
+    updater.addChangeListener([&] { ++changes; });
     updater.updateAllRatesByRequestStarts();
     EXPECT_TRUE(updater.isUpdating());
     updater.updateAllRatesByRequestStarts();

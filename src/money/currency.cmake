@@ -6,6 +6,7 @@ add_library(pk_currency STATIC
     CurrencyFavorites.cpp CurrencyFavorites.h
     CurrencyRateFile.cpp CurrencyRateFile.h
     CurrencyRateUpdater.cpp CurrencyRateUpdater.h
+    CurrencyFormats.cpp CurrencyFormats.h
     EcbReferenceRates.cpp EcbReferenceRates.h
 )
 target_include_directories(pk_currency PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -26,4 +27,48 @@ if(TARGET currency_cli_tests)
     target_compile_definitions(currency_cli_tests PRIVATE
         POCKETKIT_CLI="$<TARGET_FILE:pocketkit-cli>" CURRENCY_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
     add_dependencies(currency_cli_tests pocketkit-cli)
+endif()
+
+# The currency converter's screens: the static QML module Pocketkit.Currency.
+if(POCKETKIT_BUILD_UI)
+    qt_add_qml_module(pk_currency_ui
+        URI Pocketkit.Currency
+        VERSION 1.0
+        STATIC
+        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Pocketkit/Currency
+        SOURCES
+            ui/CurrencyMainViewController.cpp ui/CurrencyMainViewController.h
+            ui/CurrencyViewControllerV2.cpp ui/CurrencyViewControllerV2.h
+            ui/CurrencyViewController.cpp ui/CurrencyViewController.h
+            ui/CurrencyAddViewController.cpp ui/CurrencyAddViewController.h
+            ui/CurrencySettingViewController.cpp ui/CurrencySettingViewController.h
+            ui/CurrencyPictures.cpp ui/CurrencyPictures.h
+            ui/CurrencyScreens.cpp ui/CurrencyScreens.h
+        QML_FILES
+            ui/CurrencyMainView.qml ui/CurrencyListView.qml ui/CurrencyPickerView.qml
+            ui/CurrencyAddView.qml ui/CurrencySettingView.qml
+            ui/CurrencyFlag.qml ui/CurrencyToolbar.qml ui/CurrencyUpdatingAlert.qml
+        DEPENDENCIES Pocketkit.NumPad
+        IMPORTS Pocketkit.Common
+    )
+    target_include_directories(pk_currency_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+    target_link_libraries(pk_currency_ui PUBLIC pk_currency pk_numpad_ui Qt6::Core Qt6::Qml Qt6::Quick)
+
+    if(POCKETKIT_BUILD_TESTS)
+        find_package(Qt6 REQUIRED COMPONENTS Test)
+        # Screen controllers, headless with the scripted host.
+        pk_add_test(currency_ui_tests
+            SOURCES ui/CurrencyControllers_test.cpp
+            LIBS pk_currency_ui Qt6::Core)
+        # The rate update over real HTTP: QtHost against a loopback server started by the test.
+        pk_add_test(currency_http_tests
+            SOURCES ui/CurrencyRateUpdateHttp_test.cpp
+            LIBS pk_currency_ui pk_qthost pk_httplib Qt6::Core Qt6::Network
+            ENV QT_QPA_PLATFORM=offscreen)
+        # Every screen of the module opens offscreen and draws.
+        pk_add_test(currency_view_tests
+            SOURCES ui/CurrencyViews_test.cpp
+            LIBS pk_currency_ui pk_currency_uiplugin pk_numpad_uiplugin pk_common_uiplugin pk_qthost Qt6::Quick Qt6::QuickControls2
+            ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
+    endif()
 endif()

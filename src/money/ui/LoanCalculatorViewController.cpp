@@ -3,6 +3,9 @@
 #include "ControllerContext.h"
 #include "app/InstructionAlert.h"
 #include "app/Strings.h"
+#include "LoanScheduleViewController.h"
+#include "calendar/MRKDateLib.h"
+#include "money/LoanCalculator.h"
 #include "money/LoanFormats.h"
 
 #include <algorithm>
@@ -40,6 +43,30 @@ void LoanCalculatorViewController::registerDefaults(AppContext& context) {
     s.registerDefault("LoanCalculatorStartDate", PlistDate{context.host.now()});
     s.registerDefault("kLCDefaultsLastView", 0);
     s.registerDefault("kLCDefaultsLastCurrencySymbol", "$");
+}
+
+void LoanCalculatorViewController::storeSampleLoans(AppContext& context, int tab) {
+    const LoanFormats f;
+    SettingsStore& s = context.settings;
+    s.setString("LoanCalculatorAmount", f.moneyText(250000));
+    s.setString("LoanCalculatorTermYear", f.plainText(30));
+    s.setString("LoanCalculatorTermMonth", f.plainText(0));
+    s.setString("LoanCalculatorAnnualInterest", f.plainText(4.5));
+    const CalendarDay start = MRKDateLib::justDateWithDate(context.host.now());
+    s.setObject("LoanCalculatorStartDate", PlistDate{MRKDateLib::timeStampOfDay(start)});
+    s.setString("LoanCalculatorAmount1", f.moneyText(250000));
+    s.setString("LoanCalculatorTermMonth1", f.plainText(360));
+    s.setString("LoanCalculatorAnnualInterest1", f.plainText(4.5));
+    s.setString("LoanCalculatorAmount2", f.moneyText(250000));
+    s.setString("LoanCalculatorTermMonth2", f.plainText(180));
+    s.setString("LoanCalculatorAnnualInterest2", f.plainText(3.9));
+    s.setString("kLCDefaultsLastCurrencySymbol", f.currencySymbol());
+    s.setInteger("kLCDefaultsLastView", tab == 1 ? 1 : 0);
+    s.setBool(InstructionAlert::shownOnceKey(InstructionTool::LoanCalc), true);
+    s.synchronize();
+    const LoanResult r = LoanCalculator::calculate(250000, 360, 4.5);
+    LoanScheduleViewController::setPendingFigures(
+        {r.principal, r.monthlyRate, r.months, r.monthlyPayment, r.totalAmount(), start});
 }
 
 QString LoanCalculatorViewController::title() const { return QString::fromStdString(ctx_.nameForToolID(kToolID)); }

@@ -40,6 +40,12 @@ public:
     // Registers the tool's settings defaults (done each time the tool is created).
     static void registerDefaults(AppContext& context);
 
+    // A sample loan in the stored inputs, for demonstrations such as the screenshot tour: the
+    // Amortization tab holds 250,000 over 30 years at 4.5 %, the Comparison tab the same loan
+    // against 15 years at 3.9 %; `tab` is the tab the tool opens on. The schedule screen gets
+    // the Amortization loan handed over, and the first-use alert counts as shown.
+    static void storeSampleLoans(AppContext& context, int tab);
+
     QString title() const;
     int selectedTab() const { return selectedTab_; }
     LoanCalculatorSubViewController* amortization() const { return tabs_[0]; }

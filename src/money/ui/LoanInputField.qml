@@ -24,12 +24,11 @@ Item {
     }
     Text {
         id: label
-        anchors.left: parent.left
-        anchors.right: marker.left
-        anchors.leftMargin: 6
-        anchors.rightMargin: 3
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.fill: parent
+        anchors.leftMargin: 5
+        anchors.rightMargin: 9
         horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
         text: field.text
         color: field.current ? Style.tint : Style.text
         font.pixelSize: field.pixelSize
@@ -42,7 +41,7 @@ Item {
     Rectangle {
         id: marker
         anchors.right: parent.right
-        anchors.rightMargin: 6
+        anchors.rightMargin: 5
         anchors.verticalCenter: parent.verticalCenter
         width: 2
         height: field.pixelSize + 2
