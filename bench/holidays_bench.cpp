@@ -10,13 +10,20 @@ namespace {
 // All 98 countries' lists for one year.
 void BM_AllCountriesOneYear(benchmark::State& state) {
     const int year = static_cast<int>(state.range(0));
+    std::size_t lists = 0, entries = 0;
     for (auto _ : state) {
-        std::size_t entries = 0;
-        for (int index = 0; index < pk::NationalHolidays::kCountryCount; ++index)
-            if (auto list = pk::NationalHolidays::holidaysForIndexOfCountry(index, year))
+        lists = entries = 0;
+        for (int index = 0; index < pk::NationalHolidays::kCountryCount; ++index) {
+            if (auto list = pk::NationalHolidays::holidaysForIndexOfCountry(index, year)) {
+                ++lists;
                 entries += list->size();
+            }
+        }
         benchmark::DoNotOptimize(entries);
     }
+    // Lists and entries built per pass: every country has a builder, so lists is 98.
+    state.counters["lists"] = static_cast<double>(lists);
+    state.counters["entries"] = static_cast<double>(entries);
 }
 BENCHMARK(BM_AllCountriesOneYear)->Arg(2011)->Arg(2030);
 
