@@ -5,6 +5,7 @@
 #include "app/SpringboardTheme.h"
 #include "app/ToolRegistry.h"
 #include "app/ui/settings/ToolEditViewController.h"
+#include "LoanCalculatorViewController.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,14 @@ std::function<void(AppShell&)> theme(const char* style) {
         auto& settings = shell.context().settings;
         SpringboardTheme::chooseTheme(ThemeChoice::fromSettings(settings), style).store(settings);
         shell.main().buildSpringBoardView();
+    };
+}
+
+// A theme, then another page of its springboard.
+std::function<void(AppShell&)> page(std::function<void(AppShell&)> setTheme, int index) {
+    return [setTheme, index](AppShell& shell) {
+        setTheme(shell);
+        shell.main().pageControlValueChanged(index);
     };
 }
 
@@ -51,6 +60,11 @@ void renaming(AppShell& shell) {
     ToolEditViewController::prepare(registry.readFile().value_or(std::vector<ToolEntry>{}), 1);
 }
 
+// The loan calculator with a sample loan, on one of its tabs.
+std::function<void(AppShell&)> loanSample(int tab) {
+    return [tab](AppShell& shell) { LoanCalculatorViewController::storeSampleLoans(shell.context(), tab); };
+}
+
 }  // namespace
 
 std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
@@ -64,6 +78,8 @@ std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
         {"springboard-ST06", {}, theme("ST06")},
         {"springboard-ST07", {}, theme("ST07")},
         {"springboard-ST08", {}, theme("ST08")},
+        {"springboard-ST08-page2", {}, page(theme("ST08"), 1), 800},
+        {"springboard-ST03-page3", {}, page(theme("ST03"), 2), 800},
         {"springboard-editing", {}, editing, 650},
         {"springboard-delete", {}, deleting},
         {"information", {"InfoViewController"}},
@@ -74,6 +90,9 @@ std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
         {"settings-rename", {"SettingsViewController", "ToolBuilderViewController", "ToolEditViewController"}, renaming},
         {"settings-web-apps", {"SettingsViewController", "WebToolAddViewController"}},
         {"settings-default-app", {"SettingsViewController", "DefAppSelectViewController"}},
+        {"loan-amortization", {"LoanCalculatorViewController"}, loanSample(0)},
+        {"loan-comparison", {"LoanCalculatorViewController"}, loanSample(1)},
+        {"loan-schedule", {"LoanCalculatorViewController", "LoanScheduleViewController"}, loanSample(0)},
     };
     // Every tool whose screen is part of the application, opened the way the springboard opens it.
     for (const auto& kind : ToolRegistry::kinds()) {

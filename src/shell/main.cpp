@@ -5,6 +5,8 @@
 //   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn
 #include "AppShell.h"
 #include "ScreenshotTour.h"
+#include "CurrencyScreens.h"
+#include "LoanScreens.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -19,6 +21,9 @@
 Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_CurrencyPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_NumPadPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_LoanPlugin)
 
 namespace {
 
@@ -38,6 +43,8 @@ Options parse(int argc, char** argv) {
 
 // The tools' screens, registered with the catalog by each tool module.
 void registerToolScreens() {
+    pk::registerCurrencyScreens();
+    pk::registerLoanScreens();
 }
 
 }  // namespace

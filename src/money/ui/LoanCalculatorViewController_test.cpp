@@ -526,6 +526,19 @@ TEST_F(LoanTest, ScheduleButtonHandsOverTheLoan) {
     EXPECT_EQ(figures->startDate, (CalendarDay{2024, 3, 15}));
 }
 
+TEST_F(LoanTest, SampleLoansForDemonstrations) {
+    LoanCalculatorViewController::storeSampleLoans(t.ctx, 1);
+    open().viewDidAppear();
+    EXPECT_TRUE(t.host.alerts.empty());  // no first-use alert over the picture
+    EXPECT_EQ(tool->selectedTab(), 1);
+    EXPECT_NE(s(comparison().monthlyPayment()), texts.zero);
+    EXPECT_NE(s(comparison().monthlyPayment2()), texts.zero);
+    EXPECT_EQ(amortization().loanFromInputs(0).months, 360);
+    const auto figures = LoanScheduleViewController::pendingFigures();
+    ASSERT_TRUE(figures);
+    EXPECT_DOUBLE_EQ(figures->monthlyPayment, amortization().loanFromInputs(0).monthlyPayment);
+}
+
 // ---- e-mail report ---------------------------------------------------------------------------
 
 int lineCount(const Bytes& data) {
