@@ -145,7 +145,7 @@ TEST_F(ShellTest, TapAnIconOpenSettingsAndComeBack) {
     EXPECT_EQ(item("rightButton")->property("text").toString(), "Settings");
     EXPECT_FALSE(item("deleteBadge"));
 
-    // Settings, then Appearance: choose theme ST02 and save.
+    // Settings, then Appearance (open on the page of the current theme): choose ST05 and save.
     tap("rightButton");
     ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "SettingsView"; }));
     EXPECT_EQ(textOf(stackTop(), "screenTitle"), "Settings");
@@ -154,7 +154,7 @@ TEST_F(ShellTest, TapAnIconOpenSettingsAndComeBack) {
     tap("appearanceRow");
     ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "ThemeSettingsView"; }));
     settle();
-    tap("theme_ST02");
+    tap("theme_ST05");
     tap("saveButton");
     ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "SettingsView"; }));
     EXPECT_EQ(main().springboardStyleName(), "ST08");  // not before the user leaves Settings
@@ -166,12 +166,13 @@ TEST_F(ShellTest, TapAnIconOpenSettingsAndComeBack) {
     ASSERT_TRUE(waitFor([&] { return depth() == 1; }));
 
     // Back on the springboard: the new theme is on screen.
-    EXPECT_EQ(main().springboardStyleName(), "ST02");
-    EXPECT_TRUE(item("springboardBackground")->property("source").toString().endsWith("Images/STheme02/bg_ST02.png"));
-    EXPECT_TRUE(item("logo"));
+    EXPECT_EQ(main().springboardStyleName(), "ST05");
+    EXPECT_TRUE(item("springboardBackground")->property("source").toString().endsWith("Images/STheme05/bg_ST05.png"));
+    EXPECT_TRUE(item("rightButton")->property("picture").toString().endsWith("Images/Theme/bt_black.png"));
+    EXPECT_FALSE(item("logo"));  // ST05 shows the text title
     QQuickItem* loan = item("icon_5");
     ASSERT_TRUE(loan);
-    EXPECT_DOUBLE_EQ(loan->width(), 75);
+    EXPECT_TRUE(findItem(loan, "iconPicture")->property("source").toString().endsWith("bt_ST05_loan.png"));
     const QImage shot = window->grabWindow();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(320, 480));

@@ -498,7 +498,7 @@ ButtonLook buttonLook(const QString& style) {
         {"ST04", {QColor("#f0d5a8"), QColor("#c49a5e"), QColor("#8a6a3a")}},
         {"ST06", {QColor("#ffe95c"), QColor("#ffb700"), QColor("#1b1b1b")}},
         {"ST07", {QColor("#70757d"), QColor("#25282c"), QColor("#101214")}},
-        {"ST08", {QColor(255, 255, 255, 90), QColor(255, 255, 255, 40), QColor(255, 255, 255, 200)}},
+        {"ST08", {QColor("#8f7cff"), QColor("#4b35c4"), QColor("#2a1d80")}},
     };
     return looks.value(style, looks.value("black"));
 }

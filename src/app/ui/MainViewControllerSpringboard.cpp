@@ -81,7 +81,7 @@ void MainViewController::buildSpringBoardView() {
     }
     buttons_->reset(std::move(buttons));
     setButtonFrame();
-    if (currentPage_ >= pageCount_) setCurrentPage(pageCount_ - 1);
+    setCurrentPage(0);  // a new springboard opens on its first page
     emit springboardChanged();
 }
 

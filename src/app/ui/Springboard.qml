@@ -152,6 +152,7 @@ Item {
         }
         function onSpringboardChanged() {
             Theme.refresh()
+            snap.stop()
             pager.contentX = board.controller.currentPage * board.pageWidth
         }
     }

@@ -54,6 +54,7 @@ Item {
 
     Image {
         id: picture
+        objectName: "iconPicture"
         anchors.fill: parent
         source: Theme.picture(icon.icon)
         sourceSize: Qt.size(icon.iconWidth * 2, icon.iconHeight * 2)

@@ -17,6 +17,13 @@ Item {
     }
     Rectangle { anchors.fill: parent; color: "#38000000" }
 
+    // Open on the current choices.
+    Component.onCompleted: {
+        themes.positionViewAtIndex(ctl.springboardStyles.indexOf(ctl.springboardStyle) >= 4 ? 1 : 0, ListView.Beginning)
+        backgrounds.positionViewAtIndex(Math.max(0, ctl.backgroundStyles.indexOf(ctl.backgroundStyle)), ListView.Contain)
+        buttons.positionViewAtIndex(Math.max(0, ctl.buttonStyles.indexOf(ctl.buttonStyle)), ListView.Contain)
+    }
+
     // Navigation bar with the preview buttons.
     Rectangle {
         id: bar
@@ -164,6 +171,7 @@ Item {
             styleColor: "#a0000000"
         }
         ListView {
+            id: backgrounds
             objectName: "backgroundList"
             width: parent.width
             height: 104
@@ -219,6 +227,7 @@ Item {
             styleColor: "#a0000000"
         }
         ListView {
+            id: buttons
             objectName: "buttonList"
             width: parent.width
             height: 44
