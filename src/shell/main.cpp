@@ -6,6 +6,7 @@
 #include "AppShell.h"
 #include "ScreenshotTour.h"
 #include "CurrencyScreens.h"
+#include "LoanScreens.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(Pocketkit_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_CurrencyPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_NumPadPlugin)
+Q_IMPORT_QML_PLUGIN(Pocketkit_LoanPlugin)
 
 namespace {
 
@@ -42,6 +44,7 @@ Options parse(int argc, char** argv) {
 // The tools' screens, registered with the catalog by each tool module.
 void registerToolScreens() {
     pk::registerCurrencyScreens();
+    pk::registerLoanScreens();
 }
 
 }  // namespace
