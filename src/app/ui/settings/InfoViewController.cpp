@@ -31,7 +31,7 @@ QString InfoViewController::infoText() const {
 void InfoViewController::contactSupport() {
     if (!ctx_->host.canSendMail()) {
         showInfoAlert(ctx_->host, Strings::tr("common", "Info"),
-                      Strings::tr("common", "This device cannot send mail. Please set up a mail account and try again."),
+                      Strings::tr("common", "NoEmail"),
                       Strings::tr("common", "OK"));
         return;
     }
