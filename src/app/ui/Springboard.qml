@@ -28,20 +28,35 @@ Item {
         height: 41
         z: 2
 
+        // The title or logo is centred, and gives way to a wide right-hand button.
+        Item {
+            id: titleArea
+            readonly property real half: Math.min(160 - 42, rightButton.x - 4 - 160)
+            x: 160 - Math.max(20, half)
+            width: 2 * Math.max(20, half)
+            height: parent.height
+        }
         Image {
             id: logo
             objectName: "logo"
             visible: board.controller.showsLogo
-            anchors.centerIn: parent
-            width: 130
+            anchors.centerIn: titleArea
+            width: Math.min(130, titleArea.width)
             height: 30
+            fillMode: Image.PreserveAspectFit
             sourceSize: Qt.size(260, 60)
             source: visible ? Theme.picture(board.controller.logoPicture) : ""
         }
         Text {
             objectName: "title"
             visible: !board.controller.showsLogo
-            anchors.centerIn: parent
+            anchors.centerIn: titleArea
+            width: titleArea.width
+            height: titleArea.height
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             text: board.controller.title
             color: "white"
             font.pixelSize: 20
@@ -68,6 +83,7 @@ Item {
             MouseArea { id: infoMouse; anchors.fill: parent; onClicked: board.controller.infoAction() }
         }
         ThemedButton {
+            id: rightButton
             objectName: "rightButton"
             anchors.right: parent.right
             anchors.rightMargin: 6
