@@ -47,7 +47,9 @@ TEST_F(RegistryTest, FreshInstallWithAndWithoutFrontCamera) {
         ASSERT_EQ(list.size(), camera ? 32u : 31u);
         EXPECT_EQ(list[0].toolId, ToolIds::AlarmClock);
         EXPECT_EQ(list[0].name, "Alarm Clock");
-        if (camera) EXPECT_EQ(list[10].toolId, ToolIds::Mirror);
+        if (camera) {
+            EXPECT_EQ(list[10].toolId, ToolIds::Mirror);
+        }
         EXPECT_EQ(list.back().toolId, 10100);
         EXPECT_EQ(r.toolsconf().size(), list.size());
         for (const auto& e : list) {

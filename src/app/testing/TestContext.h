@@ -38,7 +38,7 @@ struct TestContext {
     AppPaths paths{home.path()};
     BuildSettings build = BuildSettings::compiledDefaults();
     SettingsStore settings{(paths.ensureFolders(), paths.preferencesPath(build.applicationId))};
-    AppContext ctx{host, settings, paths, build};
+    AppContext ctx{host, settings, paths, build, {}};
 
     // A fresh store over the same file, as a new process would see it.
     void reloadSettings() { settings.reload(); }

@@ -238,7 +238,7 @@ TEST_F(LaunchTest, EveryWrittenFileLoadsInAStandardPlistReader) {
 }
 
 TEST_F(LaunchTest, DamagedSettingsFileReadsAsEmptyAndTheAppStarts) {
-    for (const std::string content : {std::string(""), std::string("<plist><dict><key>x"),
+    for (const std::string& content : {std::string(""), std::string("<plist><dict><key>x"),
                                       std::string("\x89PNG\r\n\x1a\n\0\0", 10)}) {
         std::ofstream(t.paths.preferencesPath(t.build.applicationId), std::ios::binary | std::ios::trunc) << content;
         t.reloadSettings();

@@ -138,7 +138,7 @@ std::string encodedHeader(const std::string& text) {
 
 QtHost::QtHost(AppPaths paths, QObject* parent) : QObject(parent), paths_(std::move(paths)) {
     network_ = new QNetworkAccessManager(this);
-    QNetworkInformation::load(QNetworkInformation::Feature::Reachability);
+    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
 }
 
 QtHost::~QtHost() = default;
