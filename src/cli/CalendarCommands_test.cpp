@@ -1,4 +1,6 @@
 // The calendar commands of pocketkit-cli, run as a user would run them.
+#include "app/testing/CliRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,22 +9,9 @@
 
 namespace {
 
-struct CliResult {
-    std::string out;
-    int status = -1;
-};
+using pk::test::CliResult;
 
-CliResult run(const std::string& arguments) {
-    const std::string command = std::string(POCKETKIT_CLI) + " " + arguments + " 2>/dev/null";
-    CliResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, pipe)) r.out += buf;
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+CliResult run(const std::string& arguments) { return pk::test::runCli(POCKETKIT_CLI, arguments); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/PlistFile.h"
 #include "app/ToolRegistry.h"
+#include "app/testing/CliRun.h"
 #include "app/testing/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,9 @@ using namespace pk;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-};
+using CliRun = pk::test::CliResult;
 
-CliRun runCli(const std::string& args) {
-    std::string cmd = std::string(POCKETKIT_CLI) + " " + args + " 2>/dev/null";
-    CliRun r{0, ""};
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    r.status = WEXITSTATUS(::pclose(p));
-    return r;
-}
+CliRun runCli(const std::string& args) { return pk::test::runCli(POCKETKIT_CLI, args); }
 
 std::vector<std::string> lines(const std::string& s) {
     std::vector<std::string> out;

@@ -3,6 +3,8 @@
 #include "app/testing/TestContext.h"
 #include "money/CurrencyRateFile.h"
 
+#include "app/testing/CliRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,22 +15,9 @@ using namespace pk;
 
 namespace {
 
-struct CliResult {
-    std::string out;
-    int status = -1;
-};
+using pk::test::CliResult;
 
-CliResult run(const std::string& arguments) {
-    const std::string command = std::string(POCKETKIT_CLI) + " " + arguments + " 2>/dev/null";
-    CliResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe)) r.out += buf;
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+CliResult run(const std::string& arguments) { return pk::test::runCli(POCKETKIT_CLI, arguments); }
 
 const std::string kSample = std::string(CURRENCY_TESTDATA) + "/eurofxref-daily-sample.xml";
 

@@ -1,4 +1,6 @@
 // pocketkit-cli loan, run as a script would run it: figures, schedule lines and exit status.
+#include "app/testing/CliRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,22 +11,9 @@
 
 namespace {
 
-struct CliResult {
-    std::string out;
-    int status = -1;
-};
+using pk::test::CliResult;
 
-CliResult run(const std::string& arguments) {
-    const std::string command = std::string(POCKETKIT_CLI) + " " + arguments + " 2>/dev/null";
-    CliResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe)) r.out += buf;
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+CliResult run(const std::string& arguments) { return pk::test::runCli(POCKETKIT_CLI, arguments); }
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
