@@ -56,8 +56,9 @@ TEST(ThemePictures, EveryNamedPictureCanBeDrawn) {
         for (const auto& bg : SpringboardTheme::backgroundStyles()) {
             const ThemeChoice choice{sb, bg, SpringboardTheme::buttonStyleForBackground(bg)};
             EXPECT_FALSE(ThemePictures::draw(qs(SpringboardTheme::backgroundPath(choice))).isNull()) << sb << " " << bg;
-            if (SpringboardTheme::showsLogo(choice))
+            if (SpringboardTheme::showsLogo(choice)) {
                 EXPECT_FALSE(ThemePictures::draw(qs(SpringboardTheme::logoPath(choice))).isNull()) << sb << " " << bg;
+            }
         }
     for (const auto& button : SpringboardTheme::buttonStyles()) {
         EXPECT_FALSE(ThemePictures::draw(qs(SpringboardTheme::buttonPath(button, false))).isNull()) << button;

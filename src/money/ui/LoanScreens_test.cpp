@@ -228,9 +228,9 @@ TEST_F(LoanScreensTest, ReportPictureOnTheDesktopHost) {
     LoanCalculatorViewController tool(ctx);
     for (int tab = 0; tab < 2; ++tab) {
         LoanCalculatorSubViewController& sub = tab == 0 ? *tool.amortization() : *tool.comparison();
-        const int amount = tab == 0 ? LoanCalculatorSubViewController::Amount : LoanCalculatorSubViewController::AmountA;
-        const int term = tab == 0 ? LoanCalculatorSubViewController::TermYear : LoanCalculatorSubViewController::TermA;
-        const int rate = tab == 0 ? LoanCalculatorSubViewController::AnnualInterestRate : LoanCalculatorSubViewController::RateA;
+        const int amount = tab == 0 ? int(LoanCalculatorSubViewController::Amount) : int(LoanCalculatorSubViewController::AmountA);
+        const int term = tab == 0 ? int(LoanCalculatorSubViewController::TermYear) : int(LoanCalculatorSubViewController::TermA);
+        const int rate = tab == 0 ? int(LoanCalculatorSubViewController::AnnualInterestRate) : int(LoanCalculatorSubViewController::RateA);
         sub.moveFocusToNewInput(amount);
         for (const char* k : {"1", "0", "0", "0", "0", "0"}) sub.numPad()->respondToNumbers(k);
         sub.moveFocusToNewInput(term);
