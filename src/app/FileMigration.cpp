@@ -1,6 +1,6 @@
 #include "app/FileMigration.h"
 
-#include "app/PlistFile.h"
+#include "foundation/PlistFile.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Brings the data files of versions before 1.7 (kept in the documents folder) into the data folder.
 
-#include "app/AppPaths.h"
+#include "foundation/AppPaths.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "app/FileMigration.h"
 
-#include "app/PlistFile.h"
-#include "app/testing/TestContext.h"
+#include "foundation/PlistFile.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/SpringboardTheme.h"
 
-#include "app/SettingsStore.h"
+#include "foundation/SettingsStore.h"
 
 #include <algorithm>
 

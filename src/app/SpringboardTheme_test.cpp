@@ -1,4 +1,4 @@
-#include "app/SettingsStore.h"
+#include "foundation/SettingsStore.h"
 #include "app/SpringboardTheme.h"
 
 #include <gtest/gtest.h>

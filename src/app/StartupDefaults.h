@@ -1,7 +1,7 @@
 #pragma once
 // The application-wide settings registered at every start, in registration order.
 
-#include "app/SettingsStore.h"
+#include "foundation/SettingsStore.h"
 
 namespace pk {
 

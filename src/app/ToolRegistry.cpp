@@ -1,8 +1,8 @@
 #include "app/ToolRegistry.h"
 
-#include "app/PlistFile.h"
-#include "app/SettingsStore.h"
-#include "app/Strings.h"
+#include "foundation/PlistFile.h"
+#include "foundation/SettingsStore.h"
+#include "foundation/Strings.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // whether each is shown. The master copy is "toolsconf.db" in the data folder (hidden entries
 // included); the in-memory copy holds only the shown tools.
 
-#include "app/PlistValue.h"
+#include "foundation/PlistValue.h"
 
 #include <cstdint>
 #include <optional>

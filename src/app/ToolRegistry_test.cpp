@@ -1,8 +1,8 @@
 #include "app/ToolRegistry.h"
 
-#include "app/PlistFile.h"
-#include "app/Strings.h"
-#include "app/testing/TestContext.h"
+#include "foundation/PlistFile.h"
+#include "foundation/Strings.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 

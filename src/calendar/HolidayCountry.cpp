@@ -1,7 +1,7 @@
 #include "calendar/HolidayCountry.h"
 
-#include "app/PlistFile.h"
-#include "app/Resources.h"
+#include "foundation/PlistFile.h"
+#include "foundation/Resources.h"
 
 #include <cstdio>
 #include <map>

@@ -1,6 +1,6 @@
 #include "calendar/MRKDateLib.h"
 
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "calendar/NationalHolidays.h"
 
-#include "app/PlistFile.h"
-#include "app/Resources.h"
-#include "app/Strings.h"
+#include "foundation/PlistFile.h"
+#include "foundation/Resources.h"
+#include "foundation/Strings.h"
 #include "calendar/JewishHolidayTable.h"
 #include "calendar/MRKDateLib.h"
 

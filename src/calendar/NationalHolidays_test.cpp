@@ -7,8 +7,8 @@
 #include "calendar/JewishHolidayTable.h"
 #include "calendar/NationalHolidays.h"
 
-#include "app/PlistFile.h"
-#include "app/Resources.h"
+#include "foundation/PlistFile.h"
+#include "foundation/Resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The calendar commands of pocketkit-cli, run as a user would run them.
-#include "app/testing/CliRun.h"
+#include "foundation/testing/CliRun.h"
 
 #include <gtest/gtest.h>
 

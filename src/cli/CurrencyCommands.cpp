@@ -6,11 +6,11 @@
 // favourites, as the converter does; prints the amount rounded to the target currency's digits.
 #include "cli/Commands.h"
 
-#include "app/AppPaths.h"
-#include "app/PlistFile.h"
+#include "foundation/AppPaths.h"
+#include "foundation/PlistFile.h"
 #include "money/CurrencyFavorites.h"
 #include "money/EcbReferenceRates.h"
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
 #include <algorithm>
 #include <cctype>

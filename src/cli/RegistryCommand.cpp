@@ -2,12 +2,12 @@
 // first exactly as the application does at start.
 #include "cli/Commands.h"
 
-#include "app/AppPaths.h"
-#include "app/BuildSettings.h"
+#include "foundation/AppPaths.h"
+#include "foundation/BuildSettings.h"
 #include "app/FileMigration.h"
-#include "app/SettingsStore.h"
+#include "foundation/SettingsStore.h"
 #include "app/StartupDefaults.h"
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "app/ToolRegistry.h"
 #include "platform/DeviceModel.h"
 

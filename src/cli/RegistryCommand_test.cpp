@@ -1,7 +1,7 @@
-#include "app/PlistFile.h"
+#include "foundation/PlistFile.h"
 #include "app/ToolRegistry.h"
-#include "app/testing/CliRun.h"
-#include "app/testing/TestContext.h"
+#include "foundation/testing/CliRun.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 

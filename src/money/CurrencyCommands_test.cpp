@@ -1,9 +1,9 @@
 // pocketkit-cli rates from-ecb and convert-currency, run as a script would run them.
-#include "app/PlistFile.h"
-#include "app/testing/TestContext.h"
+#include "foundation/PlistFile.h"
+#include "foundation/testing/TestContext.h"
 #include "money/CurrencyRateFile.h"
 
-#include "app/testing/CliRun.h"
+#include "foundation/testing/CliRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "money/CurrencyFavorites.h"
 
-#include "app/PlistFile.h"
-#include "app/Resources.h"
-#include "numpad/CommonUI.h"
+#include "foundation/PlistFile.h"
+#include "foundation/Resources.h"
+#include "foundation/CommonUI.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 // conversions through the US-dollar rates.
 #include "money/CurrencyFavorites.h"
 
-#include "app/PlistFile.h"
-#include "app/testing/TestContext.h"
+#include "foundation/PlistFile.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 

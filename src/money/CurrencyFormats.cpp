@@ -1,7 +1,7 @@
 #include "money/CurrencyFormats.h"
 
-#include "app/Strings.h"
-#include "numpad/CommonUI.h"
+#include "foundation/Strings.h"
+#include "foundation/CommonUI.h"
 
 #include <unicode/locid.h>
 #include <unicode/ucurr.h>

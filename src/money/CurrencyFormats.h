@@ -3,7 +3,7 @@
 // currency names and symbols, the pocket guide's sample amounts, and reading a money text back.
 
 #include "money/CurrencyRecord.h"
-#include "numpad/NumberFormatter.h"
+#include "foundation/NumberFormatter.h"
 
 #include <optional>
 #include <string>

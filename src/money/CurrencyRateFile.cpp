@@ -1,6 +1,6 @@
 #include "money/CurrencyRateFile.h"
 
-#include "app/PlistFile.h"
+#include "foundation/PlistFile.h"
 
 #include <cmath>
 

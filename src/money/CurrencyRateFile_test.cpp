@@ -2,7 +2,7 @@
 // favourites' rates are due for an update.
 #include "money/CurrencyRateFile.h"
 
-#include "app/PlistFile.h"
+#include "foundation/PlistFile.h"
 
 #include <gtest/gtest.h>
 

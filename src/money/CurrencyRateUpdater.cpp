@@ -1,9 +1,9 @@
 #include "money/CurrencyRateUpdater.h"
 
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyRateFile.h"
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>

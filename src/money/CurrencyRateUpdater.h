@@ -7,7 +7,7 @@
 // two "Updating..." alerts or leave one behind. Replies arrive on the main loop; a reply that
 // arrives after the updater is gone is dropped.
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "money/CurrencyRecord.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // the automatic update, one download at a time, and what a failure leaves behind.
 #include "money/CurrencyRateUpdater.h"
 
-#include "app/PlistFile.h"
-#include "app/testing/TestContext.h"
+#include "foundation/PlistFile.h"
+#include "foundation/testing/TestContext.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyRateFile.h"
 

@@ -3,7 +3,7 @@
 // (units of this currency per US dollar), rate time (when an update last set the rate) and
 // flag picture name. Cross rates and conversions go through the US-dollar rates.
 
-#include "app/PlistValue.h"
+#include "foundation/PlistValue.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // turned into a rate file: rates per US dollar with the US dollar at 1, crossed through the
 // euro. So anyone can serve the converter's rate file from a static web server.
 
-#include "app/PlistValue.h"
+#include "foundation/PlistValue.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // The ECB's daily reference rates turned into a rate file per US dollar.
 #include "money/EcbReferenceRates.h"
 
-#include "app/PlistFile.h"
+#include "foundation/PlistFile.h"
 #include "money/CurrencyRateFile.h"
 
 #include <gtest/gtest.h>

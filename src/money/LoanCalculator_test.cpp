@@ -1,7 +1,7 @@
 // The payment formula, the term limit and the loan's texts in two regions.
 #include "money/LoanCalculator.h"
 #include "money/LoanFormats.h"
-#include "money/testing/ScopedRegion.h"
+#include "foundation/testing/ScopedRegion.h"
 
 #include <gtest/gtest.h>
 

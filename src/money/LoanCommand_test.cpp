@@ -1,5 +1,5 @@
 // pocketkit-cli loan, run as a script would run it: figures, schedule lines and exit status.
-#include "app/testing/CliRun.h"
+#include "foundation/testing/CliRun.h"
 
 #include <gtest/gtest.h>
 

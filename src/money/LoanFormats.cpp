@@ -1,6 +1,6 @@
 #include "money/LoanFormats.h"
 
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 // as its displayed text and read back through these rules; a text that does not read counts
 // as 0.
 
-#include "numpad/NumberFormatter.h"
+#include "foundation/NumberFormatter.h"
 
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
 #include "money/LoanScheduleReport.h"
 
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "calendar/MRKDateLib.h"
 #include "money/LoanSchedule.h"
 #include "money/LoanScheduleView.h"
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The e-mail report's text in both line formats, and its subject.
 #include "money/LoanCalculator.h"
 #include "money/LoanScheduleReport.h"
-#include "money/testing/ScopedRegion.h"
+#include "foundation/testing/ScopedRegion.h"
 
 #include <gtest/gtest.h>
 

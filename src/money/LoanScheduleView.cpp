@@ -1,8 +1,8 @@
 #include "money/LoanScheduleView.h"
 
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "money/LoanSchedule.h"
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>

@@ -4,7 +4,7 @@
 // number "%03d", the month, and the principal part, interest and balance after in the region's
 // money-number format). The screen keeps two of these and reassigns them while it scrolls.
 
-#include "numpad/NumberFormatter.h"
+#include "foundation/NumberFormatter.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "money/LoanCalculator.h"
 #include "money/LoanSchedule.h"
 #include "money/LoanScheduleView.h"
-#include "money/testing/ScopedRegion.h"
+#include "foundation/testing/ScopedRegion.h"
 
 #include <gtest/gtest.h>
 

@@ -31,11 +31,8 @@ endif()
 
 # The currency converter's screens: the static QML module Pocketkit.Currency.
 if(POCKETKIT_BUILD_UI)
-    qt_add_qml_module(pk_currency_ui
+    pk_add_tool_module(pk_currency_ui
         URI Pocketkit.Currency
-        VERSION 1.0
-        STATIC
-        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Pocketkit/Currency
         SOURCES
             ui/CurrencyMainViewController.cpp ui/CurrencyMainViewController.h
             ui/CurrencyViewControllerV2.cpp ui/CurrencyViewControllerV2.h
@@ -48,11 +45,14 @@ if(POCKETKIT_BUILD_UI)
             ui/CurrencyMainView.qml ui/CurrencyListView.qml ui/CurrencyPickerView.qml
             ui/CurrencyAddView.qml ui/CurrencySettingView.qml
             ui/CurrencyFlag.qml ui/CurrencyToolbar.qml ui/CurrencyUpdatingAlert.qml
+        SCREENS
+            CurrencyMainViewController=ui/CurrencyMainView.qml
+            CurrencyAddViewController=ui/CurrencyAddView.qml
+            CurrencySettingViewController=ui/CurrencySettingView.qml
+        LIBS pk_currency pk_app pk_numpad_ui
         DEPENDENCIES Pocketkit.NumPad
-        IMPORTS Pocketkit.Common
+        REGISTER registerCurrencyTour
     )
-    target_include_directories(pk_currency_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ui)
-    target_link_libraries(pk_currency_ui PUBLIC pk_currency pk_numpad_ui Qt6::Core Qt6::Qml Qt6::Quick)
 
     if(POCKETKIT_BUILD_TESTS)
         find_package(Qt6 REQUIRED COMPONENTS Test)

@@ -28,13 +28,9 @@ endif()
 
 # The screens: static QML module Pocketkit.Loan (controllers QtCore-only, views in QML).
 if(POCKETKIT_BUILD_UI)
-    qt_add_qml_module(pk_loan_ui
+    pk_add_tool_module(pk_loan_ui
         URI Pocketkit.Loan
-        VERSION 1.0
-        STATIC
-        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Pocketkit/Loan
         SOURCES
-            ui/ControllerContext.cpp ui/ControllerContext.h
             ui/LoanCalculatorViewController.cpp ui/LoanCalculatorViewController.h
             ui/LoanCalculatorSubViewController.cpp ui/LoanCalculatorSubViewController.h
             ui/LoanScheduleViewController.cpp ui/LoanScheduleViewController.h
@@ -45,9 +41,12 @@ if(POCKETKIT_BUILD_UI)
             ui/LoanButton.qml ui/LoanChartLegend.qml ui/PieChartView.qml ui/BarChartView.qml
             ui/LoanDatePicker.qml
             ui/LoanScheduleScreen.qml ui/LoanScheduleView.qml ui/LoanScheduleReportHeaderView.qml
+        SCREENS
+            LoanCalculatorViewController=ui/LoanCalculatorView.qml
+            LoanScheduleViewController=ui/LoanScheduleScreen.qml
+        LIBS pk_loan pk_app pk_numpad_ui
+        REGISTER registerLoanTour
     )
-    target_include_directories(pk_loan_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ui)
-    target_link_libraries(pk_loan_ui PUBLIC pk_loan pk_numpad_ui Qt6::Core Qt6::Qml)
 
     if(POCKETKIT_BUILD_TESTS)
         find_package(Qt6 REQUIRED COMPONENTS Test)

@@ -1,5 +1,5 @@
 // pocketkit-cli eval, run as a script would run it: output and exit status.
-#include "app/testing/CliRun.h"
+#include "foundation/testing/CliRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "numpad/NumPadEditor.h"
 
-#include "app/AppContext.h"
-#include "app/Strings.h"
+#include "foundation/AppContext.h"
+#include "foundation/Strings.h"
 #include "numpad/CMathParser.h"
-#include "numpad/CommonUI.h"
-#include "numpad/NumberFormatter.h"
+#include "foundation/CommonUI.h"
+#include "foundation/NumberFormatter.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // region (de_DE): ctest registers this program once per region.
 #include "numpad/NumPadEditor.h"
 
-#include "app/SettingsStore.h"
+#include "foundation/SettingsStore.h"
 #include "platform/fake/FakeHost.h"
 
 #include <gtest/gtest.h>

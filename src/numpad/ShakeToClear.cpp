@@ -1,8 +1,8 @@
 #include "numpad/ShakeToClear.h"
 
-#include "app/AppContext.h"
-#include "app/Resources.h"
-#include "app/SettingsStore.h"
+#include "foundation/AppContext.h"
+#include "foundation/Resources.h"
+#include "foundation/SettingsStore.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // Shake to clear on the fake host: the setting, the threshold, the quiet time and the sound.
 #include "numpad/ShakeToClear.h"
 
-#include "app/SettingsStore.h"
+#include "foundation/SettingsStore.h"
 #include "platform/fake/FakeHost.h"
 
 #include <gtest/gtest.h>

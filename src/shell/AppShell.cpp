@@ -1,6 +1,7 @@
 #include "AppShell.h"
 
 #include "ThemeImageProvider.h"
+#include "foundation/DesktopHostOptions.h"
 #include "Theme.h"
 #include "app/ui/AppScreens.h"
 
@@ -13,7 +14,7 @@ namespace pk {
 AppShell::AppShell(AppPaths paths, QObject* parent) : QObject(parent) {
     BuildSettings build = BuildSettings::fromEnvironment();
     paths.ensureFolders();
-    host_ = std::make_unique<QtHost>(paths);
+    host_ = std::make_unique<QtHost>(desktopHostOptions(paths));
     settings_ = std::make_unique<SettingsStore>(paths.preferencesPath(build.applicationId));
     context_ = std::make_unique<AppContext>(AppContext{*host_, *settings_, paths, build, {}});
     AppContext::setCurrent(context_.get());

@@ -2,7 +2,7 @@
 // Ties the process together: the settings store, the desktop host, the application delegate and
 // the window's life cycle, and loads the window's QML into an engine.
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "app/ui/PocketkitAppDelegate.h"
 #include "platform/qt/QtHost.h"
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace {
 
@@ -34,12 +35,20 @@ TEST(AppStartsOffscreen, ScreenshotTour) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_QUICK_BACKEND", "software");
     app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(POCKETKIT_APP, {"--screenshots", shots});
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(qEnvironmentVariable("POCKETKIT_APP"), {"--screenshots", shots});
     ASSERT_TRUE(app.waitForStarted(10000));
     ASSERT_TRUE(app.waitForFinished(240000));
+    const QString output = QString::fromLocal8Bit(app.readAll());
+    std::fputs(qPrintable(output), stderr);
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
+
+    // Every screen a tool module declares came up on top of the stack in the real application.
+    const QStringList declared = qEnvironmentVariable("POCKETKIT_TOOL_SCREENS").split(',', Qt::SkipEmptyParts);
+    EXPECT_FALSE(declared.isEmpty());
+    for (const QString& screen : declared)
+        EXPECT_TRUE(output.contains("Opened " + screen + "\n")) << screen.toStdString() << " was never opened";
 
     const QStringList expected = {"springboard", "springboard-ST01", "springboard-ST02", "springboard-ST03",
                                   "springboard-ST04", "springboard-ST05", "springboard-ST06", "springboard-ST07",

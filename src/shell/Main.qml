@@ -26,8 +26,13 @@ ApplicationWindow {
     title: "Pocketkit"
     color: "black"
 
+    // The controller names of the screens above the springboard, bottom first.
+    property var screenNames: []
+
     // Closes whatever alert or sheet is up (the screenshot tour uses it between stops).
     function dismissPresented() { alerts.dismissAll() }
+    // The controller name of the screen on top; "" on the springboard.
+    function topScreenName() { return screenNames.length > 0 ? screenNames[screenNames.length - 1] : "" }
 
     // Everything is laid out in 320 x 480 points and scaled to the window.
     Item {
@@ -83,19 +88,28 @@ ApplicationWindow {
     Connections {
         target: window.host
         function onPushRequested(screenName, view, animated) {
-            if (view === "")
+            if (view === "") {
+                console.warn("No view is registered for the screen " + screenName)
                 return
+            }
             const page = stack.push(view, {}, animated ? StackView.PushTransition : StackView.Immediate)
-            if (page)
-                page.objectName = page.objectName || screenName
+            if (!page) {
+                console.warn("The screen " + screenName + " could not be created from " + view)
+                return
+            }
+            page.objectName = page.objectName || screenName
+            window.screenNames = window.screenNames.concat([screenName])
         }
         function onPopRequested(animated) {
-            if (stack.depth > 1)
+            if (stack.depth > 1) {
                 stack.pop(animated ? StackView.PopTransition : StackView.Immediate)
+                window.screenNames = window.screenNames.slice(0, stack.depth - 1)
+            }
         }
         function onPopToRootRequested(animated) {
             if (stack.depth > 1)
                 stack.pop(null, animated ? StackView.PopTransition : StackView.Immediate)
+            window.screenNames = []
         }
     }
 

@@ -1,11 +1,10 @@
 #include "ScreenshotTour.h"
 
 #include "AppShell.h"
-#include "app/ScreenCatalog.h"
+#include "foundation/ScreenCatalog.h"
 #include "app/SpringboardTheme.h"
 #include "app/ToolRegistry.h"
 #include "app/ui/settings/ToolEditViewController.h"
-#include "LoanCalculatorViewController.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +12,7 @@
 #include <QMetaObject>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QVariant>
 #include <cstdio>
 
 namespace pk {
@@ -60,11 +60,6 @@ void renaming(AppShell& shell) {
     ToolEditViewController::prepare(registry.readFile().value_or(std::vector<ToolEntry>{}), 1);
 }
 
-// The loan calculator with a sample loan, on one of its tabs.
-std::function<void(AppShell&)> loanSample(int tab) {
-    return [tab](AppShell& shell) { LoanCalculatorViewController::storeSampleLoans(shell.context(), tab); };
-}
-
 }  // namespace
 
 std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
@@ -84,16 +79,22 @@ std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
         {"springboard-delete", {}, deleting},
         {"information", {"InfoViewController"}},
         {"settings", {"SettingsViewController"}},
-        {"settings-security", {"SettingsViewController", "PasscodeSettingViewController"}},
         {"settings-appearance", {"SettingsViewController", "ThemeSettingsViewController"}},
         {"settings-customize-apps", {"SettingsViewController", "ToolBuilderViewController"}},
         {"settings-rename", {"SettingsViewController", "ToolBuilderViewController", "ToolEditViewController"}, renaming},
-        {"settings-web-apps", {"SettingsViewController", "WebToolAddViewController"}},
         {"settings-default-app", {"SettingsViewController", "DefAppSelectViewController"}},
-        {"loan-amortization", {"LoanCalculatorViewController"}, loanSample(0)},
-        {"loan-comparison", {"LoanCalculatorViewController"}, loanSample(1)},
-        {"loan-schedule", {"LoanCalculatorViewController", "LoanScheduleViewController"}, loanSample(0)},
     };
+    // The tools' own stops.
+    for (const TourStop& stop : ScreenCatalog::tourStops()) {
+        std::vector<QString> screens;
+        for (const auto& screen : stop.screens) screens.push_back(QString::fromStdString(screen));
+        auto setUp = stop.setUp;
+        out.push_back({QString::fromStdString(stop.name), screens,
+                       [setUp](AppShell& shell) {
+                           if (setUp) setUp(shell.context());
+                       },
+                       stop.settleMs});
+    }
     // Every tool whose screen is part of the application, opened the way the springboard opens it.
     for (const auto& kind : ToolRegistry::kinds()) {
         if (kind.toolId > 21 || kind.toolId == ToolIds::WebApp || !ScreenCatalog::contains(kind.screenName)) continue;
@@ -103,7 +104,7 @@ std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
                            theme("ST08")(shell);
                            shell.main().loadToolViewWithToolID(id, false);
                        },
-                       700});
+                       700, QString::fromLatin1(kind.screenName)});
     }
     return out;
 }
@@ -134,12 +135,14 @@ void ScreenshotTour::reset() {
 }
 
 void ScreenshotTour::visit(size_t index) {
-    // Leave out stops whose screens are not part of the application yet.
+    // A stop whose screens are not registered is a fault of the build: it fails the tour.
     while (index < stops_.size()) {
         bool available = true;
         for (const auto& screen : stops_[index].screens) available = available && ScreenCatalog::contains(screen.toStdString());
         if (available) break;
-        std::fprintf(stderr, "Screenshot %s left out: screen not available\n", qPrintable(stops_[index].name));
+        std::fprintf(stderr, "Screenshot %s failed: a screen of the stop is not registered\n",
+                     qPrintable(stops_[index].name));
+        failed_ = true;
         ++index;
     }
     if (index >= stops_.size()) {
@@ -162,7 +165,21 @@ void ScreenshotTour::visit(size_t index) {
 }
 
 void ScreenshotTour::shoot(size_t index) {
-    const QString path = dir_ + "/" + stops_[index].name + ".png";
+    const Stop& stop = stops_[index];
+    QString expected = stop.expectedScreen;
+    if (expected.isEmpty() && !stop.screens.empty()) expected = stop.screens.back();
+    QVariant topName;
+    QMetaObject::invokeMethod(&window_, "topScreenName", Q_RETURN_ARG(QVariant, topName));
+    const QString top = topName.toString();
+    if (top != expected) {
+        std::fprintf(stderr, "Screenshot %s failed: expected the screen %s on top, found %s\n", qPrintable(stop.name),
+                     qPrintable(expected.isEmpty() ? QStringLiteral("(springboard)") : expected),
+                     qPrintable(top.isEmpty() ? QStringLiteral("(springboard)") : top));
+        failed_ = true;
+    } else if (!expected.isEmpty()) {
+        std::fprintf(stderr, "Opened %s\n", qPrintable(expected));
+    }
+    const QString path = dir_ + "/" + stop.name + ".png";
     const QImage shot = window_.grabWindow();
     if (shot.isNull() || !shot.save(path)) {
         std::fprintf(stderr, "Could not save %s\n", qPrintable(path));

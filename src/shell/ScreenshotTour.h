@@ -3,9 +3,9 @@
 // its editing mode, every screen of the Settings area and every tool whose screen is part of the
 // application, and saves one PNG per stop, named after the stop.
 //
-// Adding a screen is one line in the table of stops (ScreenshotTour.cpp): a file name and the
-// screens to push, optionally with a set-up step. Stops whose screens are not registered are
-// left out.
+// The shell's own stops are a table in ScreenshotTour.cpp; tools add theirs to the screen
+// catalog (ScreenCatalog::registerTourStop). A stop whose screen is not registered, or whose
+// screen does not come up, fails the tour: the application exits with 1.
 
 #include "app/SpringboardTheme.h"
 #include "app/ToolRegistry.h"
@@ -32,6 +32,7 @@ public:
         std::vector<QString> screens;      // pushed in order, without animation
         std::function<void(AppShell&)> setUp = {};  // runs before the screens are pushed
         int settleMs = 450;                // time for animations and pictures before the shot
+        QString expectedScreen = {};       // on top when the picture is taken; default: the last pushed
     };
     // The stops in order: the table of fixed stops, then one per tool screen registered.
     static std::vector<Stop> stops();

@@ -2,8 +2,8 @@
 // icon, the long press, opening Settings and changing the theme, and what is on screen after.
 #include "AppShell.h"
 
-#include "app/ScreenCatalog.h"
-#include "app/testing/TestContext.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,7 @@
 //   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn
 #include "AppShell.h"
 #include "ScreenshotTour.h"
-#include "CurrencyScreens.h"
-#include "LoanScreens.h"
+#include "ToolModules.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -17,13 +16,11 @@
 #include <cstdio>
 #include <cstring>
 
-// The QML modules linked into the application.
+// The shell's own QML modules; the tools' modules come with registerToolModules().
 Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Pocketkit_CurrencyPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_NumPadPlugin)
-Q_IMPORT_QML_PLUGIN(Pocketkit_LoanPlugin)
 
 namespace {
 
@@ -41,12 +38,6 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// The tools' screens, registered with the catalog by each tool module.
-void registerToolScreens() {
-    pk::registerCurrencyScreens();
-    pk::registerLoanScreens();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +51,7 @@ int main(int argc, char** argv) {
 
     pk::AppShell shell(pk::AppPaths::fromEnvironment());
     if (!options.screenshotDir.isEmpty()) shell.setWindowScale(2);
-    registerToolScreens();
+    pk::registerToolModules();
     shell.launch();
 
     QQmlApplicationEngine engine;

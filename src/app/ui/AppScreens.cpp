@@ -1,6 +1,6 @@
 #include "app/ui/AppScreens.h"
 
-#include "app/ScreenCatalog.h"
+#include "foundation/ScreenCatalog.h"
 
 namespace pk {
 

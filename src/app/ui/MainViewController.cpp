@@ -1,9 +1,9 @@
 #include "app/ui/MainViewController.h"
 
-#include "app/KeyClick.h"
-#include "app/ScreenCatalog.h"
+#include "foundation/KeyClick.h"
+#include "foundation/ScreenCatalog.h"
 #include "app/StartupDefaults.h"
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "platform/DeviceModel.h"
 
 #include <QVariantMap>

@@ -5,7 +5,7 @@
 // mode in which icons are dragged to a new place or deleted (MainViewControllerSpringboard.cpp,
 // MainViewControllerIconMove.cpp).
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "app/SpringboardLayout.h"
 #include "app/SpringboardTheme.h"
 #include "app/ToolRegistry.h"

@@ -2,7 +2,7 @@
 // a new place (turning pages at the edges), deleting them, and leaving editing mode.
 #include "app/ui/MainViewController.h"
 
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 
 #include <cstdio>
 

@@ -2,11 +2,11 @@
 // main screen's buttons, the page indicator and the designed pages of theme ST03.
 #include "app/ui/MainViewController.h"
 
-#include "app/KeyClick.h"
-#include "app/Resources.h"
+#include "foundation/KeyClick.h"
+#include "foundation/Resources.h"
 #include "app/ST03Springboard.h"
-#include "app/ScreenCatalog.h"
-#include "app/Strings.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/Strings.h"
 
 #include <QVariantMap>
 #include <algorithm>

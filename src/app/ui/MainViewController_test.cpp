@@ -1,7 +1,7 @@
 #include "app/ui/PocketkitAppDelegate.h"
 
-#include "app/ScreenCatalog.h"
-#include "app/testing/TestContext.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 

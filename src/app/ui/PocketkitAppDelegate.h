@@ -1,7 +1,7 @@
 #pragma once
 // Receives the platform's launch and life-cycle events and forwards them to the main controller.
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "app/ui/MainViewController.h"
 
 #include <memory>

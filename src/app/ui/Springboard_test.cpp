@@ -2,8 +2,8 @@
 // across pages, deleting, the ST06 and ST03 themes, and what reaches "toolsconf.db".
 #include "app/ui/PocketkitAppDelegate.h"
 
-#include "app/ScreenCatalog.h"
-#include "app/testing/TestContext.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "CurrencyAddViewController.h"
 
 #include "CurrencyPictures.h"
-#include "app/PlistFile.h"
-#include "app/Resources.h"
-#include "app/Strings.h"
+#include "foundation/PlistFile.h"
+#include "foundation/Resources.h"
+#include "foundation/Strings.h"
 #include "money/CurrencyFavorites.h"
 
 #include <QVariantMap>
@@ -17,18 +17,10 @@ namespace pk {
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-AppContext& currentContext() {
-    AppContext* context = AppContext::current();
-    if (!context) {
-        std::fprintf(stderr, "CurrencyAddViewController needs an application context\n");
-        std::abort();
-    }
-    return *context;
-}
 }  // namespace
 
 CurrencyAddViewController::CurrencyAddViewController(QObject* parent)
-    : CurrencyAddViewController(currentContext(), parent) {}
+    : CurrencyAddViewController(AppContext::require("CurrencyAddViewController"), parent) {}
 
 CurrencyAddViewController::CurrencyAddViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(context), all_(CurrencyFavorites::allCurrencies()) {

@@ -2,7 +2,7 @@
 // The Add screen of the currency converter: every known currency in sections by letter with
 // check marks on the favourites, a search field, and the automatic-update switch.
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "money/CurrencyRecord.h"
 
 #include <QObject>

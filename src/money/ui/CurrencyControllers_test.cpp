@@ -7,8 +7,8 @@
 #include "CurrencyViewController.h"
 #include "CurrencyViewControllerV2.h"
 
-#include "app/PlistFile.h"
-#include "app/testing/TestContext.h"
+#include "foundation/PlistFile.h"
+#include "foundation/testing/TestContext.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyRateFile.h"
 

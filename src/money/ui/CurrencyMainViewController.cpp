@@ -1,7 +1,7 @@
 #include "CurrencyMainViewController.h"
 
-#include "app/InstructionAlert.h"
-#include "app/Strings.h"
+#include "foundation/InstructionAlert.h"
+#include "foundation/Strings.h"
 #include "app/ToolRegistry.h"
 
 #include <cstdio>
@@ -9,19 +9,8 @@
 
 namespace pk {
 
-namespace {
-AppContext& currentContext() {
-    AppContext* context = AppContext::current();
-    if (!context) {
-        std::fprintf(stderr, "CurrencyMainViewController needs an application context\n");
-        std::abort();
-    }
-    return *context;
-}
-}  // namespace
-
 CurrencyMainViewController::CurrencyMainViewController(QObject* parent)
-    : CurrencyMainViewController(currentContext(), parent) {}
+    : CurrencyMainViewController(AppContext::require("CurrencyMainViewController"), parent) {}
 
 CurrencyMainViewController::CurrencyMainViewController(AppContext& context, QObject* parent)
     : QObject(parent),

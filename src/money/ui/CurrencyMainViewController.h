@@ -5,7 +5,7 @@
 
 #include "CurrencyViewController.h"
 #include "CurrencyViewControllerV2.h"
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "money/CurrencyRateUpdater.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "CurrencyPictures.h"
 
-#include "app/Resources.h"
+#include "foundation/Resources.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -4,9 +4,10 @@
 // "currencyCodesData.db" byte for byte as it was.
 #include "CurrencyViewControllerV2.h"
 
-#include "app/PlistFile.h"
-#include "app/testing/TestContext.h"
+#include "foundation/PlistFile.h"
+#include "foundation/testing/TestContext.h"
 #include "money/CurrencyFavorites.h"
+#include "foundation/DesktopHostOptions.h"
 #include "platform/qt/QtHost.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ int closedPort() {
 struct HttpUpdate : ::testing::Test {
     test::TempHome home;
     AppPaths paths{home.path()};
-    QtHost host{paths};
+    QtHost host{desktopHostOptions(paths)};
     BuildSettings build = BuildSettings::compiledDefaults();
     SettingsStore settings{(paths.ensureFolders(), paths.preferencesPath(build.applicationId))};
     AppContext ctx{host, settings, paths, build, {}};

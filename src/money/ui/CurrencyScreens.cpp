@@ -1,13 +1,12 @@
 #include "CurrencyScreens.h"
 
-#include "app/ScreenCatalog.h"
+#include "foundation/ScreenCatalog.h"
 
 namespace pk {
 
-void registerCurrencyScreens() {
-    ScreenCatalog::registerScreen("CurrencyMainViewController", "qrc:/Pocketkit/Currency/ui/CurrencyMainView.qml");
-    ScreenCatalog::registerScreen("CurrencyAddViewController", "qrc:/Pocketkit/Currency/ui/CurrencyAddView.qml");
-    ScreenCatalog::registerScreen("CurrencySettingViewController", "qrc:/Pocketkit/Currency/ui/CurrencySettingView.qml");
+void registerCurrencyTour() {
+    ScreenCatalog::registerTourStop({"currency-add", {"CurrencyMainViewController", "CurrencyAddViewController"}});
+    ScreenCatalog::registerTourStop({"currency-edit", {"CurrencyMainViewController", "CurrencySettingViewController"}});
 }
 
 }  // namespace pk

@@ -1,6 +1,9 @@
 #pragma once
-// Registers the currency converter's screens with the screen catalog.
+// The currency converter's stops in the screenshot tour (its screens are declared in
+// currency.cmake).
 
 namespace pk {
-void registerCurrencyScreens();
-}
+
+void registerCurrencyTour();
+
+}  // namespace pk

@@ -1,7 +1,7 @@
 #include "CurrencySettingViewController.h"
 
 #include "CurrencyPictures.h"
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "money/CurrencyFavorites.h"
 
 #include <QVariantMap>
@@ -14,18 +14,10 @@ namespace pk {
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-AppContext& currentContext() {
-    AppContext* context = AppContext::current();
-    if (!context) {
-        std::fprintf(stderr, "CurrencySettingViewController needs an application context\n");
-        std::abort();
-    }
-    return *context;
-}
 }  // namespace
 
 CurrencySettingViewController::CurrencySettingViewController(QObject* parent)
-    : CurrencySettingViewController(currentContext(), parent) {}
+    : CurrencySettingViewController(AppContext::require("CurrencySettingViewController"), parent) {}
 
 CurrencySettingViewController::CurrencySettingViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(context),

@@ -2,7 +2,7 @@
 // The Edit screen of the currency converter: the favourites in order, reordered by dragging
 // and deleted while more than two remain.
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "money/CurrencyRecord.h"
 
 #include <QObject>

@@ -1,10 +1,10 @@
 #include "CurrencyViewController.h"
 
 #include "CurrencyPictures.h"
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyFormats.h"
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
 #include <QVariantMap>
 

@@ -4,7 +4,7 @@
 // four sample amounts below.
 
 #include "ANumPadViewController.h"
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "money/CurrencyRateUpdater.h"
 #include "money/CurrencyRecord.h"
 #include "numpad/ShakeToClear.h"

@@ -1,7 +1,7 @@
 #include "CurrencyViewControllerV2.h"
 
 #include "CurrencyPictures.h"
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyFormats.h"
 

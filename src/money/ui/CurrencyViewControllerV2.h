@@ -4,7 +4,7 @@
 // amount converted into its currency with the cross rate in its detail line.
 
 #include "ANumPadViewController.h"
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "money/CurrencyRateUpdater.h"
 #include "money/CurrencyRecord.h"
 #include "numpad/ShakeToClear.h"

@@ -1,12 +1,12 @@
 // Every screen of the currency converter opens offscreen in a navigation stack, as the
 // application opens it, binds to its controller without QML errors and draws. With
 // CURRENCY_SCREENSHOTS=<dir> the pictures are saved there.
-#include "CurrencyScreens.h"
+#include "pk_currency_ui_register.h"
 
-#include "app/AppContext.h"
-#include "app/PlistFile.h"
-#include "app/ScreenCatalog.h"
-#include "app/testing/TestContext.h"
+#include "foundation/AppContext.h"
+#include "foundation/PlistFile.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ struct CurrencyViews : ::testing::Test {
         t.ctx.toolName = [](std::int64_t) { return std::optional<std::string>("Currency"); };
         AppContext::setCurrent(&t.ctx);
         ScreenCatalog::clear();
-        registerCurrencyScreens();
+        registerToolModule_pk_currency_ui();
     }
     ~CurrencyViews() override { AppContext::setCurrent(nullptr); }
 };

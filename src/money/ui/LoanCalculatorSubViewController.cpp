@@ -1,7 +1,7 @@
 #include "LoanCalculatorSubViewController.h"
 
 #include "LoanScheduleViewController.h"
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "calendar/MRKDateLib.h"
 #include "money/LoanSchedule.h"
 #include "money/LoanScheduleReport.h"

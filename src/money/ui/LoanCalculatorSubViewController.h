@@ -8,7 +8,7 @@
 // is typed on the shared number pad (numPad), whose delegate callbacks arrive here; the start
 // date comes from the date picker. Inputs are remembered in the settings store.
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "calendar/CalendarDay.h"
 #include "money/BarChartView.h"
 #include "money/LoanCalculator.h"

@@ -1,8 +1,9 @@
 #include "LoanCalculatorViewController.h"
 
-#include "ControllerContext.h"
-#include "app/InstructionAlert.h"
-#include "app/Strings.h"
+#include "foundation/AppContext.h"
+#include "app/ToolRegistry.h"
+#include "foundation/InstructionAlert.h"
+#include "foundation/Strings.h"
 #include "LoanScheduleViewController.h"
 #include "calendar/MRKDateLib.h"
 #include "money/LoanCalculator.h"
@@ -13,7 +14,7 @@
 namespace pk {
 
 LoanCalculatorViewController::LoanCalculatorViewController(QObject* parent)
-    : LoanCalculatorViewController(controllerContext("LoanCalculatorViewController"), parent) {}
+    : LoanCalculatorViewController(AppContext::require("LoanCalculatorViewController"), parent) {}
 
 LoanCalculatorViewController::LoanCalculatorViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(context) {
@@ -69,7 +70,7 @@ void LoanCalculatorViewController::storeSampleLoans(AppContext& context, int tab
         {r.principal, r.monthlyRate, r.months, r.monthlyPayment, r.totalAmount(), start});
 }
 
-QString LoanCalculatorViewController::title() const { return QString::fromStdString(ctx_.nameForToolID(kToolID)); }
+QString LoanCalculatorViewController::title() const { return QString::fromStdString(ctx_.nameForToolID(kToolID, ToolRegistry::defaultName(kToolID).value_or(""))); }
 
 QString LoanCalculatorViewController::text(const QString& key) const {
     return QString::fromStdString(Strings::tr("common", key.toStdString()));

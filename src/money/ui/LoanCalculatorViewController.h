@@ -8,7 +8,7 @@
 // visit.
 
 #include "LoanCalculatorSubViewController.h"
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "numpad/ShakeToClear.h"
 
 #include <QObject>

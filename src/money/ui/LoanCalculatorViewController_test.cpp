@@ -4,10 +4,10 @@
 #include "LoanCalculatorViewController.h"
 #include "LoanScheduleViewController.h"
 
-#include "app/Strings.h"
-#include "app/testing/TestContext.h"
+#include "foundation/Strings.h"
+#include "foundation/testing/TestContext.h"
 #include "calendar/MRKDateLib.h"
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
 #include <gtest/gtest.h>
 

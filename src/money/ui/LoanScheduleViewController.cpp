@@ -1,7 +1,7 @@
 #include "LoanScheduleViewController.h"
 
-#include "ControllerContext.h"
-#include "app/Strings.h"
+#include "foundation/AppContext.h"
+#include "foundation/Strings.h"
 #include "money/LoanCalculator.h"
 
 #include <cstdio>
@@ -28,7 +28,7 @@ void LoanScheduleViewController::setPendingFigures(const LoanScheduleFigures& fi
 std::optional<LoanScheduleFigures> LoanScheduleViewController::pendingFigures() { return pending(); }
 
 LoanScheduleViewController::LoanScheduleViewController(QObject* parent)
-    : LoanScheduleViewController(controllerContext("LoanScheduleViewController"), takePending(), parent) {}
+    : LoanScheduleViewController(AppContext::require("LoanScheduleViewController"), takePending(), parent) {}
 
 LoanScheduleViewController::LoanScheduleViewController(AppContext& context, const LoanScheduleFigures& figures,
                                                        QObject* parent)

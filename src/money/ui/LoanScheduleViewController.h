@@ -8,7 +8,7 @@
 // The loan calculator hands over the loan's figures (setPendingFigures) and pushes the screen
 // by name; the controller created with the screen takes them.
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "money/LoanSchedule.h"
 #include "money/LoanScheduleView.h"
 

@@ -3,10 +3,10 @@
 // language.
 #include "LoanScheduleViewController.h"
 
-#include "app/Strings.h"
-#include "app/testing/TestContext.h"
+#include "foundation/Strings.h"
+#include "foundation/testing/TestContext.h"
 #include "money/LoanCalculator.h"
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
-// The loan calculator's screens in the screen catalog.
+// The loan calculator's stops in the screenshot tour (its screens are declared in loan.cmake).
 
 namespace pk {
 
-void registerLoanScreens();
+void registerLoanTour();
 
 }  // namespace pk

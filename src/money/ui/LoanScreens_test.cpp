@@ -4,12 +4,13 @@
 // PK_LOAN_SNAPSHOT_DIR=<dir> saves pictures of the screens.
 #include "LoanCalculatorViewController.h"
 #include "LoanScheduleViewController.h"
-#include "LoanScreens.h"
+#include "pk_loan_ui_register.h"
 
-#include "app/ScreenCatalog.h"
-#include "app/testing/TestContext.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/testing/TestContext.h"
 #include "money/LoanCalculator.h"
 #include "money/LoanFormats.h"
+#include "foundation/DesktopHostOptions.h"
 #include "platform/qt/QtHost.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ struct LoanScreensTest : ::testing::Test {
         warnings().clear();
         qInstallMessageHandler(collectWarnings);
         ScreenCatalog::clear();
-        registerLoanScreens();
+        registerToolModule_pk_loan_ui();
         AppContext::setCurrent(&t.ctx);
     }
     void TearDown() override {
@@ -223,7 +224,7 @@ TEST_F(LoanScreensTest, ScheduleScrollsToItsLastRow) {
 // The report picture through the desktop host: a real JPEG of 320 x 480 with the bar where the
 // report puts it.
 TEST_F(LoanScreensTest, ReportPictureOnTheDesktopHost) {
-    QtHost host(t.paths);
+    QtHost host(desktopHostOptions(t.paths));
     AppContext ctx{host, t.settings, t.paths, t.build, {}};
     LoanCalculatorViewController tool(ctx);
     for (int tab = 0; tab < 2; ++tab) {

@@ -1,7 +1,7 @@
 #include "ANumPadViewController.h"
 
-#include "app/AppContext.h"
-#include "app/Strings.h"
+#include "foundation/AppContext.h"
+#include "foundation/Strings.h"
 
 #include <QMetaMethod>
 
@@ -13,16 +13,12 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-NumPadEditor makeEditor() {
-    AppContext* context = AppContext::current();
-    return context ? NumPadEditor(*context) : NumPadEditor(nullptr, nullptr);
-}
 
 bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 }  // namespace
 
-ANumPadViewController::ANumPadViewController(QObject* parent) : QObject(parent), editor_(makeEditor()) { install(); }
+ANumPadViewController::ANumPadViewController(QObject* parent) : QObject(parent), editor_(AppContext::require("ANumPadViewController")) { install(); }
 
 ANumPadViewController::ANumPadViewController(const AppContext& context, QObject* parent)
     : QObject(parent), editor_(context) {

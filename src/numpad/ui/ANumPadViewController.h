@@ -50,7 +50,7 @@ class ANumPadViewController : public QObject {
     Q_PROPERTY(QString nextButtonTitle READ nextButtonTitle CONSTANT)
 
 public:
-    // From QML: host and settings of AppContext::current() (silent when there is none).
+    // From QML: host and settings of the application context.
     explicit ANumPadViewController(QObject* parent = nullptr);
     explicit ANumPadViewController(const AppContext& context, QObject* parent = nullptr);
     ~ANumPadViewController() override;

@@ -3,8 +3,8 @@
 // titles, and keys pressed with the mouse.
 #include "ANumPadViewController.h"
 
-#include "app/AppContext.h"
-#include "app/SettingsStore.h"
+#include "foundation/AppContext.h"
+#include "foundation/SettingsStore.h"
 #include "platform/fake/FakeHost.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,5 @@
 #include "platform/qt/QtHost.h"
 
-#include "app/Resources.h"
-#include "app/ScreenCatalog.h"
 
 #include <QAudioOutput>
 #include <QBuffer>
@@ -136,14 +134,14 @@ std::string encodedHeader(const std::string& text) {
 
 }  // namespace
 
-QtHost::QtHost(AppPaths paths, QObject* parent) : QObject(parent), paths_(std::move(paths)) {
+QtHost::QtHost(QtHostOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {
     network_ = new QNetworkAccessManager(this);
     QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
 }
 
 QtHost::~QtHost() = default;
 
-std::string QtHost::outboxDir() const { return paths_.home() + "/Outbox"; }
+std::string QtHost::outboxDir() const { return options_.homeDir + "/Outbox"; }
 
 // ---- clock and timers --------------------------------------------------------------------------
 
@@ -235,8 +233,8 @@ void QtHost::setApplicationBadgeNumber(int number) {
 
 void QtHost::playSystemSound(int) {
     // The desktop has no system click; a short bundled click stands in when present.
-    const QString click = QString::fromStdString(Resources::path("sounds/click.wav"));
-    if (QFileInfo::exists(click)) playSoundEffect(click.toStdString());
+    const QString click = QString::fromStdString(options_.clickSoundPath);
+    if (!click.isEmpty() && QFileInfo::exists(click)) playSoundEffect(click.toStdString());
 }
 
 bool QtHost::playSoundEffect(const std::string& path) {
@@ -350,7 +348,7 @@ std::string QtHost::osVersion() { return QSysInfo::productVersion().toStdString(
 
 std::string QtHost::deviceIdentifier() {
     // Created once per installation and kept in the data folder.
-    const QString path = QString::fromStdString(paths_.dataPath(".deviceIdentifier"));
+    const QString path = QString::fromStdString(options_.dataDir + "/.deviceIdentifier");
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray id = f.readAll().trimmed();
@@ -655,7 +653,8 @@ void QtHost::sheetFinished(int requestId, int buttonIndex) {
 }
 
 void QtHost::pushScreen(const std::string& screenName, bool animated) {
-    emit pushRequested(qs(screenName), qs(ScreenCatalog::viewFor(screenName).value_or("")), animated);
+    const std::string view = options_.resolveView ? options_.resolveView(screenName) : std::string();
+    emit pushRequested(qs(screenName), qs(view), animated);
 }
 
 void QtHost::popScreen(bool animated) { emit popRequested(animated); }

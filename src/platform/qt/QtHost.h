@@ -3,15 +3,17 @@
 // battery and memory from /sys and /proc, pictures through QImage, and presentation requests
 // handed to the QML shell as signals.
 
-#include "app/AppPaths.h"
 #include "platform/HostServices.h"
+#include "platform/qt/QtHostOptions.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
+#include <string>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -28,7 +30,7 @@ class QtHost : public QObject, public HostServices {
     Q_PROPERTY(int badgeNumber READ badgeNumber NOTIFY badgeNumberChanged)
 
 public:
-    explicit QtHost(AppPaths paths, QObject* parent = nullptr);
+    explicit QtHost(QtHostOptions options, QObject* parent = nullptr);
     ~QtHost() override;
 
     bool networkActivity() const { return networkActivity_; }
@@ -136,7 +138,7 @@ private:
     QNetworkReply* startGet(const std::string& url, double timeoutSeconds, qint64 resumeFrom = 0);
     void deliverNotification(std::uint64_t key);
 
-    AppPaths paths_;
+    QtHostOptions options_;
     QNetworkAccessManager* network_ = nullptr;
     QHash<TimerId, QTimer*> timers_;
     TimerId nextTimer_ = 1;

@@ -1,7 +1,8 @@
+#include "foundation/DesktopHostOptions.h"
 #include "platform/qt/QtHost.h"
 
-#include "app/PlistFile.h"
-#include "app/testing/TestContext.h"
+#include "foundation/PlistFile.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -63,7 +64,7 @@ bool spinUntil(Pred done, int ms = 10000) {
 
 struct QtHostTest : ::testing::Test {
     test::TestContext t;
-    QtHost host{t.paths};
+    QtHost host{desktopHostOptions(t.paths)};
     LoopbackServer server;
 };
 

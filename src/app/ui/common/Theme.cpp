@@ -1,6 +1,6 @@
 #include "Theme.h"
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "app/SpringboardTheme.h"
 
 #include <QQmlEngine>

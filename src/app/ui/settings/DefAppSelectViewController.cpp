@@ -1,7 +1,7 @@
 #include "app/ui/settings/DefAppSelectViewController.h"
 
-#include "app/AppContext.h"
-#include "app/Strings.h"
+#include "foundation/AppContext.h"
+#include "foundation/Strings.h"
 #include "app/ToolRegistry.h"
 
 #include <QVariantMap>
@@ -15,7 +15,7 @@ const int kOffered[] = {20, 15, 0, 1, 2, 11, 3, 4, 5, 6, 9, 12, 16, 10, 13, 7, 1
 }  // namespace
 
 DefAppSelectViewController::DefAppSelectViewController(QObject* parent)
-    : DefAppSelectViewController(*AppContext::current(), parent) {}
+    : DefAppSelectViewController(AppContext::require("DefAppSelectViewController"), parent) {}
 
 DefAppSelectViewController::DefAppSelectViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(&context) {

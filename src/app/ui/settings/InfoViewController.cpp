@@ -1,7 +1,7 @@
 #include "app/ui/settings/InfoViewController.h"
 
-#include "app/AppContext.h"
-#include "app/Strings.h"
+#include "foundation/AppContext.h"
+#include "foundation/Strings.h"
 
 namespace pk {
 
@@ -12,7 +12,7 @@ std::string fill(std::string format, const std::string& value) {
 }
 }  // namespace
 
-InfoViewController::InfoViewController(QObject* parent) : InfoViewController(*AppContext::current(), parent) {}
+InfoViewController::InfoViewController(QObject* parent) : InfoViewController(AppContext::require("InfoViewController"), parent) {}
 
 InfoViewController::InfoViewController(AppContext& context, QObject* parent) : QObject(parent), ctx_(&context) {}
 

@@ -1,8 +1,8 @@
 #include "app/ui/settings/SettingsViewController.h"
 
-#include "app/AppContext.h"
-#include "app/ScreenCatalog.h"
-#include "app/Strings.h"
+#include "foundation/AppContext.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/Strings.h"
 #include "app/ToolRegistry.h"
 #include "platform/DeviceModel.h"
 
@@ -18,17 +18,16 @@ constexpr int kModelWithFlashLED = 9;
 }  // namespace
 
 SettingsViewController::SettingsViewController(QObject* parent)
-    : QObject(parent), ctx_(AppContext::current()) {}
+    : QObject(parent), ctx_(AppContext::require("SettingsViewController")) {}
 
 SettingsViewController::SettingsViewController(AppContext& context, QObject* parent)
-    : QObject(parent), ctx_(&context) {}
+    : QObject(parent), ctx_(context) {}
 
-bool SettingsViewController::readBool(const char* key) const { return ctx_ && ctx_->settings.boolForKey(key); }
+bool SettingsViewController::readBool(const char* key) const { return ctx_.settings.boolForKey(key); }
 
 void SettingsViewController::storeBool(const char* key, bool on) {
-    if (!ctx_) return;
-    ctx_->settings.setString(key, on ? "YES" : "NO");
-    ctx_->settings.synchronize();
+    ctx_.settings.setString(key, on ? "YES" : "NO");
+    ctx_.settings.synchronize();
     emit switchesChanged();
 }
 
@@ -42,25 +41,23 @@ void SettingsViewController::setDashboardOnStartup(bool on) { storeBool(kDashboa
 void SettingsViewController::setUseLEDInFlashlight(bool on) { storeBool(kLEDKey, on); }
 
 bool SettingsViewController::showsLEDSwitch() const {
-    return ctx_ && deviceModelCode(ctx_->host.machineIdentifier()) == kModelWithFlashLED;
+    return deviceModelCode(ctx_.host.machineIdentifier()) == kModelWithFlashLED;
 }
 
 QString SettingsViewController::defaultAppLabel() const {
     std::string label = Strings::tr("common", "Default App");
-    const auto stored = ctx_ ? ctx_->settings.objectForKey(kDefaultAppKey) : std::nullopt;
+    const auto stored = ctx_.settings.objectForKey(kDefaultAppKey);
     const std::int64_t id = stored ? stored->toInteger(-1) : -1;
     if (id < 0) return QString::fromStdString(label + " [ None ]");
     // The name the user gave the tool, hidden entries included, else its default name.
     std::string name = ToolRegistry::defaultName(id).value_or("");
-    if (ctx_) {
-        ToolRegistry registry(ctx_->dataPath("toolsconf.db"), ctx_->settings);
-        if (auto list = registry.readFile())
-            for (const auto& e : *list)
-                if (e.toolId == id) {
-                    name = e.name;
-                    break;
-                }
-    }
+    ToolRegistry registry(ctx_.dataPath("toolsconf.db"), ctx_.settings);
+    if (auto list = registry.readFile())
+        for (const auto& e : *list)
+            if (e.toolId == id) {
+                name = e.name;
+                break;
+            }
     return QString::fromStdString(label + " [ " + name + " ]");
 }
 
@@ -71,16 +68,15 @@ bool SettingsViewController::rowAvailable(const QString& screenName) const {
 }
 
 bool SettingsViewController::openRow(const QString& screenName) {
-    if (!ctx_ || !rowAvailable(screenName)) return false;
-    ctx_->host.pushScreen(screenName.toStdString(), true);
+    if (!rowAvailable(screenName)) return false;
+    ctx_.host.pushScreen(screenName.toStdString(), true);
     return true;
 }
 
 void SettingsViewController::done() {
-    if (!ctx_) return;
-    ctx_->settings.setObject("kDefaultSettingsLastTimeActive", PlistValue(PlistDate{ctx_->host.now()}));
-    ctx_->settings.synchronize();
-    ctx_->host.popToRootScreen(true);
+    ctx_.settings.setObject("kDefaultSettingsLastTimeActive", PlistValue(PlistDate{ctx_.host.now()}));
+    ctx_.settings.synchronize();
+    ctx_.host.popToRootScreen(true);
 }
 
 QString SettingsViewController::tr(const QString& text) const {

@@ -60,7 +60,7 @@ signals:
 private:
     bool readBool(const char* key) const;
     void storeBool(const char* key, bool on);
-    AppContext* ctx_;
+    AppContext& ctx_;
 };
 
 }  // namespace pk

@@ -7,8 +7,8 @@
 #include "app/ui/settings/ToolBuilderViewController.h"
 #include "app/ui/settings/ToolEditViewController.h"
 
-#include "app/ScreenCatalog.h"
-#include "app/testing/TestContext.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/testing/TestContext.h"
 #include "app/ui/AppScreens.h"
 #include "app/ui/PocketkitAppDelegate.h"
 

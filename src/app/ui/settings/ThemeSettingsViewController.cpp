@@ -1,7 +1,7 @@
 #include "app/ui/settings/ThemeSettingsViewController.h"
 
-#include "app/AppContext.h"
-#include "app/Strings.h"
+#include "foundation/AppContext.h"
+#include "foundation/Strings.h"
 
 #include <QVariantMap>
 
@@ -17,7 +17,7 @@ QStringList toList(const std::vector<std::string>& v) {
 }  // namespace
 
 ThemeSettingsViewController::ThemeSettingsViewController(QObject* parent)
-    : ThemeSettingsViewController(*AppContext::current(), parent) {}
+    : ThemeSettingsViewController(AppContext::require("ThemeSettingsViewController"), parent) {}
 
 ThemeSettingsViewController::ThemeSettingsViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(&context), choice_(ThemeChoice::fromSettings(context.settings)) {}

@@ -1,9 +1,9 @@
 #include "app/ui/settings/ToolBuilderViewController.h"
 
-#include "app/AppContext.h"
-#include "app/ScreenCatalog.h"
+#include "foundation/AppContext.h"
+#include "foundation/ScreenCatalog.h"
 #include "app/SpringboardTheme.h"
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 #include "app/ui/settings/ToolEditViewController.h"
 
 #include <QPointer>
@@ -13,7 +13,7 @@
 namespace pk {
 
 ToolBuilderViewController::ToolBuilderViewController(QObject* parent)
-    : ToolBuilderViewController(*AppContext::current(), parent) {}
+    : ToolBuilderViewController(AppContext::require("ToolBuilderViewController"), parent) {}
 
 ToolBuilderViewController::ToolBuilderViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(&context),

@@ -1,7 +1,7 @@
 #include "app/ui/settings/ToolEditViewController.h"
 
-#include "app/AppContext.h"
-#include "app/Strings.h"
+#include "foundation/AppContext.h"
+#include "foundation/Strings.h"
 
 #include <cstdio>
 
@@ -24,7 +24,7 @@ void ToolEditViewController::prepare(std::vector<ToolEntry> list, int index) {
 }
 
 ToolEditViewController::ToolEditViewController(QObject* parent)
-    : ToolEditViewController(*AppContext::current(), parent) {}
+    : ToolEditViewController(AppContext::require("ToolEditViewController"), parent) {}
 
 ToolEditViewController::ToolEditViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(&context) {

@@ -1,6 +1,6 @@
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 
-#include "app/Resources.h"
+#include "foundation/Resources.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SettingsStore.h"
+#include "foundation/SettingsStore.h"
 #include "platform/HostServices.h"
 
 namespace pk {

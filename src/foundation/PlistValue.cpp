@@ -1,4 +1,4 @@
-#include "app/PlistValue.h"
+#include "foundation/PlistValue.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "app/ScreenCatalog.h"
+#include "foundation/ScreenCatalog.h"
 
 #include <map>
 
@@ -8,6 +8,10 @@ namespace {
 std::map<std::string, std::string>& catalog() {
     static std::map<std::string, std::string> screens;
     return screens;
+}
+std::vector<TourStop>& stops() {
+    static std::vector<TourStop> list;
+    return list;
 }
 }  // namespace
 
@@ -29,6 +33,13 @@ std::vector<std::string> ScreenCatalog::names() {
     return out;
 }
 
-void ScreenCatalog::clear() { catalog().clear(); }
+void ScreenCatalog::registerTourStop(TourStop stop) { stops().push_back(std::move(stop)); }
+
+const std::vector<TourStop>& ScreenCatalog::tourStops() { return stops(); }
+
+void ScreenCatalog::clear() {
+    catalog().clear();
+    stops().clear();
+}
 
 }  // namespace pk

@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "foundation/AppPaths.h"
 
 #include <cstdlib>
 #include <filesystem>

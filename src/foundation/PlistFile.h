@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing whole property-list files.
 
-#include "app/PlistValue.h"
+#include "foundation/PlistValue.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 // The region's currency and decimal formatters: symbols, separators, and reading back what
 // they write (the money tools store formatted texts and parse them again).
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "platform/fake/FakeHost.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Tests: run a block under another region and first preferred language, as a user with other
 // settings would (formatters and string tables read the environment at each call).
 
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 
 #include <cstdlib>
 #include <optional>

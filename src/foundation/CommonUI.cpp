@@ -1,8 +1,8 @@
-#include "numpad/CommonUI.h"
+#include "foundation/CommonUI.h"
 
-#include "app/KeyClick.h"
+#include "foundation/KeyClick.h"
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 
 #include <unicode/locid.h>
 

@@ -1,4 +1,4 @@
-#include "numpad/NumberFormatter.h"
+#include "foundation/NumberFormatter.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>

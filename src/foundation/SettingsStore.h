@@ -2,7 +2,7 @@
 // The application-wide settings store: a persistent layer kept as an XML property list and
 // flushed by synchronize(), over a registered-defaults layer that lives in memory only.
 
-#include "app/PlistValue.h"
+#include "foundation/PlistValue.h"
 
 #include <optional>
 #include <string>

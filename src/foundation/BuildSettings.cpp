@@ -1,4 +1,4 @@
-#include "app/BuildSettings.h"
+#include "foundation/BuildSettings.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "app/PlistFile.h"
+#include "foundation/PlistFile.h"
 
 #include <plist/plist.h>
 

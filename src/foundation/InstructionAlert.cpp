@@ -1,6 +1,6 @@
-#include "app/InstructionAlert.h"
+#include "foundation/InstructionAlert.h"
 
-#include "app/Strings.h"
+#include "foundation/Strings.h"
 
 namespace pk {
 

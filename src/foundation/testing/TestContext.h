@@ -1,7 +1,7 @@
 #pragma once
 // A throw-away application home with a FakeHost, a settings store and an AppContext, for tests.
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 #include "platform/fake/FakeHost.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 // The one-time "How To Use" alert of the tools that explain themselves on first use.
 
-#include "app/AppContext.h"
+#include "foundation/AppContext.h"
 
 namespace pk {
 

@@ -1,6 +1,6 @@
-#include "app/InstructionAlert.h"
+#include "foundation/InstructionAlert.h"
 
-#include "app/testing/TestContext.h"
+#include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 

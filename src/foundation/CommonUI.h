@@ -2,7 +2,7 @@
 // Helpers shared by the calculator tools: the currency and decimal formatters of the user's
 // region and the key click.
 
-#include "numpad/NumberFormatter.h"
+#include "foundation/NumberFormatter.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "app/SettingsStore.h"
+#include "foundation/SettingsStore.h"
 
-#include "app/PlistFile.h"
+#include "foundation/PlistFile.h"
 
 #include <gtest/gtest.h>
 

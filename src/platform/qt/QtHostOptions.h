@@ -1,0 +1,19 @@
+#pragma once
+// Plain C++ so that the layers above can fill it without including Qt.
+
+#include <functional>
+#include <string>
+
+namespace pk {
+
+// What the desktop host needs from the application, handed over when it is made: the binding
+// itself knows nothing of the layers above it.
+struct QtHostOptions {
+    std::string homeDir;         // the application home (mail outbox)
+    std::string dataDir;         // the data folder (device identifier)
+    std::string clickSoundPath;  // the key click played for the system sound; empty: silent
+    // The QML view that shows a screen, by controller name; empty when the screen is unknown.
+    std::function<std::string(const std::string& screenName)> resolveView;
+};
+
+}  // namespace pk
