@@ -182,7 +182,7 @@ TEST_F(QtHostTest, DeviceIdentifierIsStableFortyHexCharacters) {
     const std::string id = host.deviceIdentifier();
     ASSERT_EQ(id.size(), 40u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-    QtHost again(t.paths);
+    QtHost again(desktopHostOptions(t.paths));
     EXPECT_EQ(again.deviceIdentifier(), id);
 }
 
