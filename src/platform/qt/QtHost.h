@@ -136,6 +136,7 @@ signals:
 
 private:
     QNetworkReply* startGet(const std::string& url, double timeoutSeconds, qint64 resumeFrom = 0);
+    QNetworkAccessManager* network();
     void deliverNotification(std::uint64_t key);
 
     QtHostOptions options_;
