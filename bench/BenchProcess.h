@@ -20,9 +20,9 @@ namespace pk::bench {
 
 struct ProcessRun {
     bool ok = false;
-    double seconds = 0;    // from the spawn to the end of the process
-    double peakMiB = 0;    // the process's peak resident memory
-    std::string out;       // standard output
+    double seconds = 0;  // from the spawn to the end of the process
+    double peakMiB = 0;  // the process's peak resident memory
+    std::string out;     // standard output
 };
 
 // Runs a program to its end, its diagnostics dropped.
@@ -63,7 +63,9 @@ inline ProcessRun runProcess(const std::string& program, const std::vector<std::
 // A program of this build: $<variable> when set, else the path relative to the benchmark's folder.
 inline std::string buildProgram(const char* variable, const std::string& relative) {
     if (const char* v = std::getenv(variable); v && *v) return v;
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / relative).lexically_normal().string();
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / relative)
+        .lexically_normal()
+        .string();
 }
 
 // A throw-away application home and the environment of an offscreen, software-rendered start.

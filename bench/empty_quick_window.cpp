@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
                         "ApplicationWindow { width: 320; height: 480; visible: true; color: \"black\"\n"
                         "    Button { anchors.centerIn: parent; text: \"Button\" } }");
     else
-        engine.loadData("import QtQuick\nWindow { width: 320; height: 480; visible: true; color: \"black\" }");
+        engine.loadData(
+            "import QtQuick\nWindow { width: 320; height: 480; visible: true; color: \"black\" }");
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) return 1;

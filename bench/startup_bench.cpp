@@ -43,13 +43,19 @@ void measure(benchmark::State& state, const std::string& subject, const std::str
 }
 
 void EmptyQuickWindowToFirstFrame(benchmark::State& state) { measure(state, "empty", baseline(), {}); }
-void ControlsWindowToFirstFrame(benchmark::State& state) { measure(state, "controls", baseline(), {"--controls"}); }
+void ControlsWindowToFirstFrame(benchmark::State& state) {
+    measure(state, "controls", baseline(), {"--controls"});
+}
 void AppToFirstFrame(benchmark::State& state) { measure(state, "app", app(), {"--first-frame"}); }
 
 }  // namespace
 
-#define PK_STARTUP(fn)                                                                                        \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(10)             \
+#define PK_STARTUP(fn)                                                                                       \
+    BENCHMARK(fn)                                                                                            \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->UseManualTime()                                                                                    \
+        ->Iterations(1)                                                                                      \
+        ->Repetitions(10)                                                                                    \
         ->ReportAggregatesOnly(true)
 PK_STARTUP(EmptyQuickWindowToFirstFrame);
 PK_STARTUP(ControlsWindowToFirstFrame);
@@ -69,7 +75,8 @@ int main(int argc, char** argv) {
     const auto& controls = samples["controls"];
     const double baseTime = median(controls.seconds), baseMem = median(controls.peakMiB);
     if (baseTime <= 0) return 0;
-    std::printf("\nstart-up to first frame (median of %zu), against the Controls window:\n", controls.seconds.size());
+    std::printf("\nstart-up to first frame (median of %zu), against the Controls window:\n",
+                controls.seconds.size());
     std::printf("  %-10s %9s %7s %9s %7s\n", "program", "time ms", "ratio", "peak MiB", "ratio");
     for (const char* subject : {"empty", "controls", "app"}) {
         const auto it = samples.find(subject);

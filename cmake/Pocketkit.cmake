@@ -25,6 +25,7 @@ function(pk_add_test name)
     endforeach()
     target_link_libraries(${name} PRIVATE ${T_LIBS} pk_fakehost GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     pk_test_precompiled_headers(${name} "${T_LIBS}")
     set(env ${T_ENV})
     if(T_CLI)
@@ -166,15 +167,19 @@ endfunction()
 # The targets that own the tests' precompiled headers (see pk_test_precompiled_headers).
 option(POCKETKIT_TEST_PCH "Precompile GoogleTest (and Qt Quick) for the tests" ON)
 if(POCKETKIT_BUILD_TESTS AND POCKETKIT_TEST_PCH)
+    # The owners are executables built like the tests (position-independent, as Qt requires),
+    # since a precompiled header only serves files compiled with the same code model.
     set(pch_source ${CMAKE_BINARY_DIR}/pk_test_pch.cpp)
-    file(CONFIGURE OUTPUT ${pch_source} CONTENT "// Owner of a precompiled header.\n")
-    add_library(pk_test_pch OBJECT ${pch_source})
+    file(CONFIGURE OUTPUT ${pch_source} CONTENT "// Owner of a precompiled header.\nint main() { return 0; }\n")
+    add_executable(pk_test_pch EXCLUDE_FROM_ALL ${pch_source})
+    set_target_properties(pk_test_pch PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_link_libraries(pk_test_pch PRIVATE GTest::gtest GTest::gmock)
     target_precompile_headers(pk_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
         <string> <vector> <map> <filesystem> <functional> <memory> <optional>)
     if(POCKETKIT_BUILD_UI)
         find_package(Qt6 REQUIRED COMPONENTS Test)
-        add_library(pk_quick_test_pch OBJECT ${pch_source})
+        add_executable(pk_quick_test_pch EXCLUDE_FROM_ALL ${pch_source})
+        set_target_properties(pk_quick_test_pch PROPERTIES POSITION_INDEPENDENT_CODE ON)
         target_link_libraries(pk_quick_test_pch PRIVATE GTest::gtest GTest::gmock
             Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Test)
         target_precompile_headers(pk_quick_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>

@@ -41,6 +41,7 @@ if(POCKETKIT_BUILD_UI)
             LoanCalculatorViewController=ui/LoanCalculatorView.qml
             LoanScheduleViewController=ui/LoanScheduleScreen.qml
         LIBS pk_loan pk_app pk_numpad_ui
+        DEPENDENCIES Pocketkit.NumPad
         REGISTER registerLoanTour
     )
 
