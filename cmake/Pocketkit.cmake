@@ -25,7 +25,10 @@ function(pk_add_test name)
     endforeach()
     target_link_libraries(${name} PRIVATE ${T_LIBS} pk_fakehost GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    # Qt adds -fPIC to the targets that link it; every test takes it, so that one precompiled
+    # header serves tests with and without Qt.
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${name} PRIVATE -fPIC)
     pk_test_precompiled_headers(${name} "${T_LIBS}")
     set(env ${T_ENV})
     if(T_CLI)
@@ -173,6 +176,7 @@ if(POCKETKIT_BUILD_TESTS AND POCKETKIT_TEST_PCH)
     file(CONFIGURE OUTPUT ${pch_source} CONTENT "// Owner of a precompiled header.\nint main() { return 0; }\n")
     add_executable(pk_test_pch EXCLUDE_FROM_ALL ${pch_source})
     set_target_properties(pk_test_pch PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(pk_test_pch PRIVATE -fPIC)
     target_link_libraries(pk_test_pch PRIVATE GTest::gtest GTest::gmock)
     target_precompile_headers(pk_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
         <string> <vector> <map> <filesystem> <functional> <memory> <optional>)
@@ -180,6 +184,7 @@ if(POCKETKIT_BUILD_TESTS AND POCKETKIT_TEST_PCH)
         find_package(Qt6 REQUIRED COMPONENTS Test)
         add_executable(pk_quick_test_pch EXCLUDE_FROM_ALL ${pch_source})
         set_target_properties(pk_quick_test_pch PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        target_compile_options(pk_quick_test_pch PRIVATE -fPIC)
         target_link_libraries(pk_quick_test_pch PRIVATE GTest::gtest GTest::gmock
             Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Test)
         target_precompile_headers(pk_quick_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
