@@ -12,7 +12,7 @@ Rectangle {
     property string closeTitle: "Close Date Picker"
     readonly property bool shown: sub.datePickerVisible
     readonly property real parentHeight: parent ? parent.height : height
-    readonly property int firstYear: 1900
+    readonly property int firstYear: sub.firstPickerYear
 
     width: parent ? parent.width : 320
     height: 236
@@ -20,6 +20,7 @@ Rectangle {
     visible: shown || slide.running
     color: "#f9f9fb"
     Behavior on y { NumberAnimation { id: slide; duration: 200; easing.type: Easing.OutCubic } }
+    readonly property bool moving: slide.running
 
     // The wheels follow the picked date; moving a wheel picks a new one.
     property bool syncing: false
@@ -109,7 +110,7 @@ Rectangle {
         Wheel {
             id: yearWheel
             width: 80
-            model: 201
+            model: panel.sub.pickerYearCount
             offset: panel.firstYear
         }
     }
