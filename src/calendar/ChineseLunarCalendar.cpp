@@ -2,6 +2,7 @@
 
 #include "calendar/ChineseLunarTable.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace pk {
@@ -77,8 +78,9 @@ std::optional<CalendarDay> ChineseLunarCalendar::toSolar(const LunarDate& date) 
 
 std::optional<LunarDate> ChineseLunarCalendar::toLunar(const CalendarDay& day) {
     const std::int64_t n = day.dayNumber();
-    int year = day.year;
-    if (inTable(year) && n < newYearNumber(year)) --year;
+    int year = std::min(day.year, ChineseLunarCalendar::kLastYear);
+    if (year < ChineseLunarCalendar::kFirstYear) return std::nullopt;
+    if (n < newYearNumber(year)) --year;
     if (!inTable(year)) return std::nullopt;
     const YearInfo y = info(year);
     std::int64_t start = newYearNumber(year);

@@ -1,7 +1,8 @@
 #pragma once
-// The Chinese lunisolar calendar, reckoned at UTC+8 (Beijing time), for the lunar years 1900 to
-// 2100: the calendar of the lunar holidays of China, Hong Kong, Macau, Taiwan, Singapore,
-// Malaysia, Indonesia, the Philippines and Mauritius, and of Vesak.
+// The Chinese lunisolar calendar, reckoned in Beijing time (UTC+8; the mean solar time of
+// Beijing before 1929), for the lunar years 1900 to 2100: the calendar of the lunar holidays of
+// China, Hong Kong, Macau, Taiwan, Singapore, Malaysia, Indonesia, the Philippines and
+// Mauritius, and of Vesak.
 //
 // It differs from the Korean calendar (new moons reckoned at UTC+9) whenever a new moon falls
 // between 23:00 and midnight Beijing time: the Chinese month then starts a day earlier. The
