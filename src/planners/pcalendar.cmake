@@ -28,3 +28,41 @@ if(TARGET pcalendar_cli_tests)
         POCKETKIT_CLI="$<TARGET_FILE:pocketkit-cli>" PCALENDAR_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
     add_dependencies(pcalendar_cli_tests pocketkit-cli)
 endif()
+
+# The screens: static QML module Pocketkit.PCalendar (controllers QtCore-only, views in QML).
+if(POCKETKIT_BUILD_UI)
+    set_source_files_properties(ui/BlossomTheme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    pk_add_tool_module(pk_pcalendar_ui
+        URI Pocketkit.PCalendar
+        SOURCES
+            ui/BlossomDocument.cpp ui/BlossomDocument.h
+            ui/BlossomUi.cpp ui/BlossomUi.h
+            ui/BlossomCalendarViewController.cpp ui/BlossomCalendarViewController.h
+            ui/BlossomViewController.cpp ui/BlossomViewController.h
+            ui/BlossomEditViewController.cpp ui/BlossomEditViewController.h
+            ui/BlossomScreens.cpp ui/BlossomScreens.h
+        QML_FILES
+            ui/BlossomTheme.qml ui/BlossomBackdrop.qml
+            ui/BlossomCalendarView.qml ui/BlossomCalendarPlateView.qml ui/BlossomCalendarBackgroundView.qml
+            ui/BlossomListView.qml ui/BlossomEditView.qml
+        SCREENS
+            BlossomCalendarViewController=ui/BlossomCalendarView.qml
+            BlossomViewController=ui/BlossomListView.qml
+            BlossomEditViewController=ui/BlossomEditView.qml
+        LIBS pk_pcalendar
+        REGISTER registerPCalendarTour
+    )
+    # Heart icons and the today marker, beside the views that draw them.
+    qt_add_resources(pk_pcalendar_ui pcalendar_images PREFIX /Pocketkit/PCalendar
+        FILES ui/images/today.svg ui/images/heart-red.svg ui/images/heart-blue.svg)
+
+    if(POCKETKIT_BUILD_TESTS)
+        # The controllers, headless on the scripted host, in two regions.
+        foreach(region en_US de_DE)
+            pk_add_test(pcalendar_controller_tests_${region}
+                SOURCES ui/BlossomControllers_test.cpp
+                LIBS pk_pcalendar_ui
+                ENV LANG=${region}.UTF-8 LC_NUMERIC=${region}.UTF-8 LC_TIME=${region}.UTF-8 TZ=Europe/Berlin)
+        endforeach()
+    endif()
+endif()
