@@ -48,16 +48,18 @@ Item {
         onMovingChanged: if (!moving) wheels.report()
         property bool monthNames: false
         property int offset: 0
-        delegate: Text {
-            required property var modelData
-            required property int index
-            text: wheel.monthNames ? Qt.locale().standaloneMonthName(modelData, Locale.LongFormat)
-                                   : String(modelData + wheel.offset)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 18
-            color: wheels.textColor
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.8
+        delegate: Component {
+            Text {
+                required property var modelData
+                required property int index
+                text: wheel.monthNames ? Qt.locale().standaloneMonthName(modelData, Locale.LongFormat)
+                                       : String(modelData + wheel.offset)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 18
+                color: wheels.textColor
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.8
+            }
         }
     }
 
