@@ -13,3 +13,6 @@ int runEvalCommand(const CommandArgs& args);
 int runLoanCommand(const CommandArgs& args);
 int runRatesCommand(const CommandArgs& args);
 int runConvertCurrencyCommand(const CommandArgs& args);
+int runTipCommand(const CommandArgs& args);
+int runSaleCommand(const CommandArgs& args);
+int runUnitPriceCommand(const CommandArgs& args);
