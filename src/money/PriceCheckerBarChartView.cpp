@@ -45,7 +45,7 @@ double PriceCheckerBarChartView::baseLine(int row) {
 
 void PriceCheckerBarChartView::draw(Canvas& canvas, double scale) const {
     // A dark ground for the white fields laid over the chart, darker towards the bottom.
-    const int bands = 8;
+    const int bands = 32;
     for (int k = 0; k < bands; ++k)
         canvas.fillRect(0, kHeight * scale * k / bands, kWidth * scale, kHeight * scale / bands + 1,
                         mix(kGroundTop, kGroundBottom, static_cast<double>(k) / (bands - 1)));

@@ -41,7 +41,7 @@ ToolScreen {
     component RowCaption: Text {
         property int row: 0
         x: 0
-        y: screen.baseLines[row] - 86
+        y: screen.baseLines[row] - 96
         width: 320
         horizontalAlignment: Text.AlignHCenter
         color: "#b8c4d0"
@@ -50,8 +50,8 @@ ToolScreen {
     }
     component Slot: Rectangle {
         property int row: 0
-        property bool right: false
-        x: right ? 186 : 8
+        property bool columnB: false
+        x: columnB ? 186 : 8
         y: screen.baseLines[row] - 62
         width: 126
         height: 46
@@ -91,6 +91,9 @@ ToolScreen {
                 x: Math.max(0, (page.width - 320) / 2)
                 width: 320
                 height: 430
+                // The whole chart with its circles stays on screens a little shorter than it.
+                scale: Math.min(1, page.height / height)
+                transformOrigin: Item.Top
 
                 Image {
                     objectName: "chart"
@@ -113,9 +116,9 @@ ToolScreen {
                 RowCaption { row: 2; text: grab.text("Unit Price") }
 
                 Slot { row: 0 }
-                Slot { row: 0; right: true }
+                Slot { row: 0; columnB: true }
                 Slot { row: 1 }
-                Slot { row: 1; right: true }
+                Slot { row: 1; columnB: true }
 
                 TipInputField {
                     id: priceAField

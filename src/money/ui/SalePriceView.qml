@@ -37,6 +37,7 @@ ToolScreen {
         property int index: 1
         from: 0
         to: 100
+        height: 32
         leftPadding: 14
         rightPadding: 14
         onMoved: sale.sliderValueChagne(index, value)
@@ -126,6 +127,7 @@ ToolScreen {
                             width: parent.width
                             separator: false
                             caption: sale.text("Discount (%)")
+                            fieldWidth: 96
                             text: sale.discountLabel
                             current: sale.currentInput === 1
                             markerVisible: sale.markerVisible
@@ -142,6 +144,7 @@ ToolScreen {
                             width: parent.width
                             separator: false
                             caption: sale.text("Additional Markdown (%)")
+                            fieldWidth: 96
                             text: sale.markdownLabel
                             current: sale.currentInput === 2
                             markerVisible: sale.markerVisible
@@ -158,6 +161,7 @@ ToolScreen {
                             width: parent.width
                             separator: false
                             caption: sale.text("Tax (%)")
+                            fieldWidth: 96
                             text: sale.taxRate
                             current: sale.currentInput === 3
                             markerVisible: sale.markerVisible

@@ -9,6 +9,7 @@ Item {
     property alias current: input.current
     property alias markerVisible: input.markerVisible
     property bool separator: true
+    property real fieldWidth: Math.min(170, width * 0.58)
 
     implicitHeight: 35
 
@@ -24,11 +25,12 @@ Item {
     }
     TipInputField {
         id: input
+        objectName: row.objectName + "Field"
         anchors.right: parent.right
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(170, parent.width * 0.58)
-        height: 30
+        width: row.fieldWidth
+        height: 28
     }
     Rectangle {
         visible: row.separator

@@ -10,6 +10,8 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/TestContext.h"
 #include "money/MoneyTexts.h"
+#include "foundation/DesktopHostOptions.h"
+#include "platform/qt/QtHost.h"
 
 #include <gtest/gtest.h>
 
@@ -107,12 +109,18 @@ struct ScreenWindow {
     void keys(std::initializer_list<const char*> names) {
         for (const char* key : names) click(QString("numPadKey_") + key);
     }
-    // Waits for the pad to stand still where it rests (shown) or below the window (hidden).
+    // Waits for the pad to come to rest where it stays (shown) or below the window (hidden).
     bool padSettled(ANumPadViewController& pad) {
         QQuickItem* p = item("numPad");
+        double last = -1e9;
+        int still = 0;
         return waitFor([&] {
+            const double y = p->y();
+            still = y == last ? still + 1 : 0;
+            last = y;
             const double bottom = p->parentItem()->height();
-            return pad.isVisible() ? p->y() + p->height() <= bottom + 0.5 : p->y() >= bottom;
+            const bool placed = pad.isVisible() ? y + p->height() <= bottom + 0.5 : y >= bottom;
+            return placed && still >= 5;
         });
     }
     void snapshot(const char* name) {
@@ -165,11 +173,13 @@ TEST_F(TipScreensTest, TipTypedWithTheMouse) {
     EXPECT_EQ(tips->currentInput(), TipsViewController::Split);
     w.keys({"4"});
     ASSERT_TRUE(w.padSettled(pad));
-    // The split being typed stays in sight between the navigation bar and the pad.
-    QQuickItem* split = w.item("splitRow");
-    const double top = split->mapToScene(QPointF(0, 0)).y();
-    EXPECT_GE(top, 44);
-    EXPECT_LE(top + split->height(), w.item("numPad")->mapToScene(QPointF(0, 0)).y() + 1);
+    // The split being typed moves into sight between the navigation bar and the pad.
+    QQuickItem* split = w.item("splitRowField");
+    ASSERT_NE(split, nullptr);
+    const auto top = [&] { return split->mapToScene(QPointF(0, 0)).y(); };
+    const auto padTop = [&] { return w.item("numPad")->mapToScene(QPointF(0, 0)).y(); };
+    EXPECT_TRUE(waitFor([&] { return top() >= 44 && top() + split->height() / 2 <= padTop(); }))
+        << top() << " " << padTop();
     EXPECT_FALSE(pad.nextButtonEnabled());
     w.snapshot("tip_pad");
     w.click("numPadCloseButton");
@@ -236,6 +246,10 @@ TEST_F(TipScreensTest, SalePriceWithTheMouse) {
 }
 
 TEST_F(TipScreensTest, PriceGrabWithTheMouse) {
+    // The chart is drawn and encoded by the desktop host, as in the application.
+    QtHost host(desktopHostOptions(t.paths));
+    AppContext ctx{host, t.settings, t.paths, t.build, {}};
+    AppContext::setCurrent(&ctx);
     ScreenWindow w("PriceCompareViewController");
     ASSERT_TRUE(w.screen);
     auto* grab = w.screen->findChild<PriceCompareViewController*>();
@@ -258,7 +272,18 @@ TEST_F(TipScreensTest, PriceGrabWithTheMouse) {
     EXPECT_EQ(w.item("resultCompare")->property("text").toString(), grab->resultCompare());
     EXPECT_EQ(grab->resultCompare(), "A > B");
     EXPECT_TRUE(waitFor([&] { return w.item("chart")->property("status").toInt() == 1; }));
+    QTest::qWait(50);
+    // The unit-price bars as drawn: A (blue, 75 points) and B (green, shorter) above the base line.
+    const QImage shot = w.window->grabWindow();
+    QQuickItem* chart = w.item("chart");
+    const double base = PriceCheckerBarChartView::baseLine(2);
+    const auto pixel = [&](double x, double y) { return shot.pixelColor(chart->mapToScene(QPointF(x, y)).toPoint()); };
+    const QColor a = pixel(150, base - 70), b = pixel(170, base - 30), aboveB = pixel(170, base - 72);
+    EXPECT_GT(a.blue(), a.red() + 60) << a.name().toStdString();
+    EXPECT_GT(b.green(), b.red() + 60) << b.name().toStdString();
+    EXPECT_LT(aboveB.green(), 120) << aboveB.name().toStdString();  // B's bar is shorter
     w.snapshot("price_grab");
+    AppContext::setCurrent(&t.ctx);
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ const char* const kTipPercents[3] = {"15%", "20%", "25%"};
 QRectF widened(const QRectF& frame) { return frame.adjusted(-20, -20, 20, 10); }
 
 // The pad keeps its target within 41 to 144 points from the top. A field's place is handed over
-// shifted so that this band is the strip just above the pad's resting top; a field above that
-// strip counts as at its top, so that the view moves back to rest but never further down.
+// shifted so that this band ends just above the pad's resting top; a field above that point
+// counts as at the band's top, so that the view moves back to rest but never further down.
 double padBandTop(double fieldTop, double padTop) {
-    return padTop > 0 ? std::max(41.0, fieldTop + 144 - (padTop - 4)) : fieldTop;
+    return padTop > 0 ? std::max(41.0, fieldTop + 144 - (padTop - 1)) : fieldTop;
 }
 
 std::string withoutPercent(const QString& text) {
