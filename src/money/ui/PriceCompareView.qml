@@ -86,6 +86,13 @@ ToolScreen {
                 }
             }
 
+            // The header band across the whole width (the chart may be scaled a little narrower).
+            Rectangle {
+                width: parent.width
+                height: 30 * chart.scale
+                color: Qt.rgba(0.16, 0.42, 0.78, 1)
+            }
+
             Item {
                 id: chart
                 x: Math.max(0, (page.width - 320) / 2)

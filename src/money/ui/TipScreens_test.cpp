@@ -7,6 +7,7 @@
 #include "TipsViewController.h"
 #include "pk_tip_ui_register.h"
 
+#include "foundation/InstructionAlert.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/TestContext.h"
 #include "money/MoneyTexts.h"
@@ -94,8 +95,13 @@ struct ScreenWindow {
         window->resize(320, 460);
         screen->setParentItem(window->contentItem());
         screen->setSize(QSizeF(320, 460));
+        bool drawn = false;
+        QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&drawn] { drawn = true; });
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Input reaches the items once the first frame is on screen.
+        EXPECT_TRUE(waitFor([&drawn] { return drawn; }));
+        QObject::disconnect(window.get(), &QQuickWindow::frameSwapped, nullptr, nullptr);
     }
     QQuickItem* item(const QString& name) { return findItem(screen.get(), name); }
     QPoint centre(QQuickItem* target, double fx = 0.5) {
@@ -213,7 +219,11 @@ TEST_F(TipScreensTest, SettingsScreen) {
     w.click("splitRowSwitch");
     EXPECT_FALSE(settings->useSplit());
     EXPECT_EQ(settings->roundingTarget(), 1);
-    EXPECT_TRUE(waitFor([&] { return w.item("roundingRow2") == nullptr; }));
+    // The rows are built anew without "Person Total": wait until they are laid out.
+    EXPECT_TRUE(waitFor([&] {
+        QQuickItem* second = w.item("roundingRow1");
+        return w.item("roundingRow2") == nullptr && second && second->y() > 0 && second->isVisible();
+    }));
     w.click("roundingRow0");
     EXPECT_EQ(settings->roundingTarget(), 0);
     w.snapshot("tip_settings");
@@ -250,6 +260,8 @@ TEST_F(TipScreensTest, PriceGrabWithTheMouse) {
     QtHost host(desktopHostOptions(t.paths));
     AppContext ctx{host, t.settings, t.paths, t.build, {}};
     AppContext::setCurrent(&ctx);
+    // The "How To Use" alert was seen (the desktop host would put it over the screen).
+    t.settings.setBool(InstructionAlert::shownOnceKey(InstructionTool::PriceGrab), true);
     ScreenWindow w("PriceCompareViewController");
     ASSERT_TRUE(w.screen);
     auto* grab = w.screen->findChild<PriceCompareViewController*>();
@@ -257,22 +269,25 @@ TEST_F(TipScreensTest, PriceGrabWithTheMouse) {
     EXPECT_EQ(grab->chartScale(), 2);
     EXPECT_TRUE(waitFor([&] { return w.item("chart")->property("status").toInt() == 1; }));  // Image.Ready
 
+    // A tap takes the pad; the values are typed on it directly (the mouse on the pad is the tip
+    // screen's test) so that the picture below is the desktop host's.
     w.click("priceA");
-    ASSERT_TRUE(w.padSettled(*grab->numPad()));
-    w.keys({"3"});
-    w.click("numPadNextButton");
-    w.keys({"4"});
-    w.click("numPadNextButton");
-    w.keys({"2"});
-    w.click("numPadNextButton");
-    w.keys({"3"});
+    EXPECT_EQ(grab->currentInput(), PriceCompareViewController::PriceA);
+    EXPECT_TRUE(grab->numPad()->isVisible());
+    const char* digits[4] = {"3", "4", "2", "3"};
+    for (int k = 0; k < 4; ++k) {
+        grab->focusInput(k);
+        grab->numPad()->respondToNumbers(digits[k]);
+    }
     EXPECT_FALSE(grab->numPad()->nextButtonEnabled());
-    w.click("numPadCloseButton");
+    grab->numPad()->hideNumPad();
     ASSERT_TRUE(w.padSettled(*grab->numPad()));
     EXPECT_EQ(w.item("resultCompare")->property("text").toString(), grab->resultCompare());
     EXPECT_EQ(grab->resultCompare(), "A > B");
-    EXPECT_TRUE(waitFor([&] { return w.item("chart")->property("status").toInt() == 1; }));
-    QTest::qWait(50);
+    EXPECT_TRUE(waitFor([&] {
+        return w.item("chart")->property("status").toInt() == 1 &&
+               w.item("chart")->property("source").toString() == grab->chartSource();
+    }));
     // The unit-price bars as drawn: A (blue, 75 points) and B (green, shorter) above the base line.
     const QImage shot = w.window->grabWindow();
     QQuickItem* chart = w.item("chart");
