@@ -14,3 +14,6 @@ int runLoanCommand(const CommandArgs& args);
 int runRatesCommand(const CommandArgs& args);
 int runConvertCurrencyCommand(const CommandArgs& args);
 int runPeriodCommand(const CommandArgs& args);
+int runTipCommand(const CommandArgs& args);
+int runSaleCommand(const CommandArgs& args);
+int runUnitPriceCommand(const CommandArgs& args);

@@ -25,6 +25,9 @@ const std::vector<Command>& commands() {
         {"rates", "rates from-ecb <eurofxref-daily.xml> [--output FILE]", &runRatesCommand},
         {"convert-currency", "convert-currency <amount> <FROM> <TO> [--home DIR]", &runConvertCurrencyCommand},
         {"period", "period [--home DIR] [--all]", &runPeriodCommand},
+        {"tip", "tip <amount> <tip-%> [--tax RATE [--with-tax]] [--split N] [--round exact|up|down|off] [--target tip|total|person] [--digits D]", &runTipCommand},
+        {"sale", "sale <original> <discount-%> [<markdown-%> [<tax-%>]] [--digits D]", &runSaleCommand},
+        {"unit-price", "unit-price <price-A> <size-A> <price-B> <size-B>", &runUnitPriceCommand},
     };
     return list;
 }
