@@ -256,7 +256,8 @@ Item {
                 objectName: "unitFromWheel"
                 x: 4
                 width: (parent.width - 52) / 2
-                height: parent.height
+                anchors.verticalCenter: parent.verticalCenter
+                space: parent.height
                 rows: view.controller.unitRows
                 onPicked: (index) => view.controller.selectUnit(0, index)
             }
@@ -282,7 +283,8 @@ Item {
                 objectName: "unitToWheel"
                 x: parent.width - width - 4
                 width: (parent.width - 52) / 2
-                height: parent.height
+                anchors.verticalCenter: parent.verticalCenter
+                space: parent.height
                 rows: view.controller.unitRows
                 onPicked: (index) => view.controller.selectUnit(1, index)
             }
@@ -292,7 +294,9 @@ Item {
             UnitWheel {
                 id: categoryWheel
                 objectName: "unitCategoryWheel"
-                anchors.fill: parent
+                width: parent.width
+                anchors.verticalCenter: parent.verticalCenter
+                space: parent.height
                 fontSize: 24
                 rows: view.controller.categoryRows
                 onPicked: (index) => view.controller.selectCategory(index)

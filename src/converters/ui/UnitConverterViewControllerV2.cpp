@@ -29,6 +29,12 @@ constexpr const char* kIconGlyphs[UnitConversion::kCategoryCount] = {
     "speed", "thermostat", "schedule", "local_drink", "scale",
 };
 
+// The tile colour behind each category's icon.
+constexpr const char* kIconColors[UnitConversion::kCategoryCount] = {
+    "#ff9500", "#34c759", "#5856d6", "#ff6b3d", "#30b0c7", "#f5a623", "#ff3b30", "#a2845e", "#ff2d55",
+    "#007aff", "#af52de", "#5ac8fa", "#ff9f0a", "#e8453c", "#0a84ff", "#32ade6", "#636366",
+};
+
 }  // namespace
 
 UnitConverterViewControllerV2::UnitConverterViewControllerV2(AppContext& context, int mode, QObject* parent)
@@ -69,6 +75,10 @@ const char* UnitConverterViewControllerV2::iconGlyph(int category) {
     return UnitConversion::isCategory(category) ? kIconGlyphs[category] : "";
 }
 
+const char* UnitConverterViewControllerV2::iconColor(int category) {
+    return UnitConversion::isCategory(category) ? kIconColors[category] : "#8e8e93";
+}
+
 // ---- texts -----------------------------------------------------------------------------------
 
 QString UnitConverterViewControllerV2::tabTitle() const {
@@ -87,6 +97,7 @@ QVariantList UnitConverterViewControllerV2::categoryRows() const {
     for (int c = 0; c < UnitConversion::categoryCount(); ++c)
         rows.append(QVariantMap{{"name", unitTr(UnitConversion::categoryName(c))},
                                 {"icon", QString::fromLatin1(kIconGlyphs[c])},
+                                {"color", QString::fromLatin1(kIconColors[c])},
                                 {"picture", QString::fromLatin1(kIconPaths[c])}});
     return rows;
 }

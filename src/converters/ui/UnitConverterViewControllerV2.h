@@ -46,7 +46,7 @@ class UnitConverterViewControllerV2 : public QObject {
     Q_PROPERTY(int from READ from NOTIFY selectionChanged)
     Q_PROPERTY(int to READ to NOTIFY selectionChanged)
     // The unit wheels' rows (translated names), as last reloaded; the category wheel's rows as
-    // {name, icon}.
+    // {name, icon, color, picture}.
     Q_PROPERTY(QStringList unitRows READ unitRows NOTIFY unitWheelsReloaded)
     Q_PROPERTY(QVariantList categoryRows READ categoryRows CONSTANT)
     // The wheel area shows the category wheel (true) or the unit wheels.
@@ -69,6 +69,7 @@ public:
     // icon font drawn for them.
     static const char* iconPath(int category);
     static const char* iconGlyph(int category);
+    static const char* iconColor(int category);
 
     int operationMode() const { return mode_; }
     QString tabTitle() const;

@@ -58,7 +58,7 @@ ToolScreen {
                         width: 29
                         height: 29
                         radius: 7
-                        color: Style.tint
+                        color: row.modelData.color
                         Text {
                             anchors.centerIn: parent
                             font.family: Style.iconFont

@@ -28,7 +28,8 @@ QVariantList UnitFavoriteSetViewController::rows() const {
                                    .arg(static_cast<int>(favorites_.list(c).size()));
         out.append(QVariantMap{{"name", QString::fromStdString(Strings::tr("unit", std::string(UnitConversion::categoryName(c))))},
                                {"detail", detail},
-                               {"icon", QString::fromLatin1(UnitConverterViewControllerV2::iconGlyph(c))}});
+                               {"icon", QString::fromLatin1(UnitConverterViewControllerV2::iconGlyph(c))},
+                               {"color", QString::fromLatin1(UnitConverterViewControllerV2::iconColor(c))}});
     }
     return out;
 }

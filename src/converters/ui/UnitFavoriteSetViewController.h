@@ -19,7 +19,7 @@ class UnitFavoriteSetViewController : public QObject {
 
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString doneButtonTitle READ doneButtonTitle CONSTANT)
-    // One {name, detail, icon} per category.
+    // One {name, detail, icon, color} per category.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
 
 public:

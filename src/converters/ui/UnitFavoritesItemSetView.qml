@@ -24,11 +24,11 @@ ToolScreen {
         anchors.fill: parent
         anchors.leftMargin: 10
         anchors.rightMargin: 10
+        topMargin: 20
+        bottomMargin: 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: screen.controller.rows
-        header: Item { width: list.width; height: 20 }
-        footer: Item { width: list.width; height: 24 }
         delegate: Rectangle {
             id: row
             required property var modelData
@@ -60,7 +60,8 @@ ToolScreen {
                 color: row.color
             }
             Text {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 anchors.right: mark.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter

@@ -15,13 +15,19 @@ Tumbler {
     signal picked(int index)
 
     readonly property int rowHeight: 50
-    visibleItemCount: Math.max(1, Math.floor(height / rowHeight / 2) * 2 + 1)
+    // The odd number of rows that fits in `space`: the wheel is that tall, so rows stay 50 high.
+    property real space: rowHeight * 3
+    visibleItemCount: Math.max(1, Math.floor((space / rowHeight - 1) / 2) * 2 + 1)
+    height: visibleItemCount * rowHeight
     wrap: false
     model: rows
 
+    // Straight to the row, without the wheel's spin.
     function selectRow(index) {
-        if (index >= 0 && index < count && currentIndex !== index)
-            currentIndex = index
+        if (index < 0 || index >= count)
+            return
+        positionViewAtIndex(index, Tumbler.Center)
+        currentIndex = index
     }
 
     onMovingChanged: if (!moving && ready) picked(currentIndex)
@@ -45,7 +51,7 @@ Tumbler {
                 width: 34
                 height: 34
                 radius: 8
-                color: Style.tint
+                color: row.hasIcon ? row.modelData.color : Style.tint
                 Text {
                     anchors.centerIn: parent
                     font.family: Style.iconFont
