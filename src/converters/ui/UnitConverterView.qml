@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pocketkit.Common
 import Pocketkit.Units
 
@@ -320,7 +319,9 @@ Item {
     Connections {
         target: view.controller
         function onSelectionChanged() { view.syncWheels() }
-        function onUnitWheelsReloaded() { Qt.callLater(view.syncWheels) }
+        // The wheels take their new rows first.
+        function onUnitWheelsReloaded() { resync.restart() }
     }
+    Timer { id: resync; interval: 0; onTriggered: view.syncWheels() }
     Component.onCompleted: syncWheels()
 }
