@@ -1,6 +1,7 @@
 // The unit tables and the conversion rules, to the last bit where the order of operations
 // matters.
 #include "converters/UnitConversion.h"
+#include "foundation/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,24 @@ TEST(UnitConvert, FuelAndTemperatureRoundTrips) {
     for (int from = 0; from < 5; ++from)
         for (int to = 0; to < 5; ++to)
             EXPECT_NEAR(U::convert(13, from, to, freezing[from]), freezing[to], 1e-9) << from << "->" << to;
+}
+
+TEST(UnitStrings, EveryUnitHasASymbolAndEveryCategoryAGermanName) {
+    Strings::setLanguage("en");
+    for (int c = 0; c < U::categoryCount(); ++c)
+        for (int u = 0; u < U::unitCount(c); ++u)
+            EXPECT_TRUE(Strings::has("unitShort", std::string(U::unitName(c, u)))) << U::unitName(c, u);
+    EXPECT_EQ(Strings::tr("unitShort", "Réaumure"), "°Ré");
+    EXPECT_EQ(Strings::tr("unitShort", "miles/gal(US)"), "mpg (US)");
+    EXPECT_EQ(Strings::tr("unitShort", "no such unit"), "no such unit");
+    Strings::setLanguage("de");
+    for (int c = 0; c < U::categoryCount(); ++c) {
+        if (U::categoryName(c) == "Bits") continue;  // the same word in German
+        EXPECT_TRUE(Strings::has("unit", std::string(U::categoryName(c)))) << U::categoryName(c);
+    }
+    EXPECT_EQ(Strings::tr("unit", "meters"), "Meter");
+    EXPECT_EQ(Strings::tr("unitShort", "cm²"), "cm²");  // symbols shared with English
+    Strings::setLanguage("");
 }
 
 }  // namespace
