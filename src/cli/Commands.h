@@ -17,3 +17,4 @@ int runPeriodCommand(const CommandArgs& args);
 int runTipCommand(const CommandArgs& args);
 int runSaleCommand(const CommandArgs& args);
 int runUnitPriceCommand(const CommandArgs& args);
+int runUnitsCommand(const CommandArgs& args);

@@ -28,6 +28,7 @@ const std::vector<Command>& commands() {
         {"tip", "tip <amount> <tip-%> [--tax RATE [--with-tax]] [--split N] [--round exact|up|down|off] [--target tip|total|person] [--digits D]", &runTipCommand},
         {"sale", "sale <original> <discount-%> [<markdown-%> [<tax-%>]] [--digits D]", &runSaleCommand},
         {"unit-price", "unit-price <price-A> <size-A> <price-B> <size-B>", &runUnitPriceCommand},
+        {"units", "units <category> <value> <from-unit> <to-unit> | units --list", &runUnitsCommand},
     };
     return list;
 }
