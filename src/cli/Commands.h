@@ -13,3 +13,5 @@ int runEvalCommand(const CommandArgs& args);
 int runLoanCommand(const CommandArgs& args);
 int runRatesCommand(const CommandArgs& args);
 int runConvertCurrencyCommand(const CommandArgs& args);
+int runHolidaysUpcomingCommand(const CommandArgs& args);
+int runDateCommand(const CommandArgs& args);
