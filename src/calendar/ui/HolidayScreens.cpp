@@ -23,7 +23,8 @@ QString holidayFlagSource(const std::string& countryCode) {
 void registerHolidaysTour() {
     // The list with lunar dates and moved holidays, the Add screen searching, the reorder screen.
     const auto sample = [](AppContext& context) {
-        NationalHolidayViewController::storeSample(context, {"KR", "US", "GB", "JP"}, true);
+        // Colombia moves Epiphany to a Monday early in the year, so a moved row shows at the top.
+        NationalHolidayViewController::storeSample(context, {"CO", "KR", "US", "GB", "JP"}, true);
     };
     ScreenCatalog::registerTourStop({"holidays-list", {"NationalHolidayViewController"}, sample});
     ScreenCatalog::registerTourStop({"holidays-add-search",
