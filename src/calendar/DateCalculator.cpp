@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace pk {
 
@@ -44,6 +46,18 @@ CalendarDay addingMonths(const CalendarDay& day, int months) {
 
 UDate noonOf(const CalendarDay& day) {
     return (static_cast<double>(day.dayNumber()) * 86400.0 + 43200.0) * 1000.0;
+}
+
+// The date formatter of the user's region for a style, made once per region and style.
+icu::DateFormat* cachedFormat(icu::DateFormat::EStyle style) {
+    thread_local std::map<std::pair<std::string, int>, std::unique_ptr<icu::DateFormat>> cache;
+    const icu::Locale locale = timeLocale();
+    auto& slot = cache[{locale.getName(), static_cast<int>(style)}];
+    if (!slot) {
+        slot.reset(icu::DateFormat::createDateInstance(style, locale));
+        if (slot) slot->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
+    }
+    return slot.get();
 }
 
 std::string utf8(const icu::UnicodeString& text) {
@@ -177,6 +191,17 @@ LunarSolarConversion DateCalculator::convertLunarSolar(const DateComponents& ent
     return c;
 }
 
+std::string DateCalculator::stringFromDay(const CalendarDay& day, DayStyle style) {
+    const auto icuStyle = style == DayStyle::Full    ? icu::DateFormat::kFull
+                          : style == DayStyle::Short ? icu::DateFormat::kShort
+                                                     : icu::DateFormat::kMedium;
+    icu::DateFormat* format = cachedFormat(icuStyle);
+    if (!format) return day.isoString();
+    icu::UnicodeString text;
+    format->format(noonOf(day), text);
+    return utf8(text);
+}
+
 std::string DateCalculator::stringFromLunarDate(const DateComponents& lunar) {
     if (Strings::preferredLanguage() == "ko") {
         char buf[32];
@@ -186,16 +211,16 @@ std::string DateCalculator::stringFromLunarDate(const DateComponents& lunar) {
     const int month = std::clamp(lunar.month, 1, 12);
     const int lastDay = CalendarDay::daysInMonth(lunar.year, month);
     const CalendarDay proxy{lunar.year, month, std::clamp(lunar.day, 1, lastDay)};
-    if (proxy.day == lunar.day && month == lunar.month) return MRKDateLib::stringFromDate(proxy);
+    // The medium style, as MRKDateLib::stringFromDate writes days.
+    if (proxy.day == lunar.day && month == lunar.month) return stringFromDay(proxy, DayStyle::Medium);
     // Day 30 of a month that has no such Gregorian day: format a day of the same month and put
     // the lunar day's number where the day stands.
-    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, timeLocale()));
+    icu::DateFormat* format = cachedFormat(icu::DateFormat::kMedium);
     if (!format) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", lunar.year, lunar.month, lunar.day);
         return buf;
     }
-    format->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
     icu::UnicodeString text;
     icu::FieldPositionIterator fields;
     UErrorCode status = U_ZERO_ERROR;

@@ -66,6 +66,11 @@ public:
     // month never turns into a day of March.
     static std::string stringFromLunarDate(const DateComponents& lunar);
 
+    // The day in the region's date style (the formatters are made once per region and style and
+    // kept for the thread; a year change formats a few hundred days).
+    enum class DayStyle { Short, Medium, Full };
+    static std::string stringFromDay(const CalendarDay& day, DayStyle style);
+
     // A table format with its "%d" places filled in order (other text kept as it stands).
     static std::string fillFormat(const std::string& format, std::initializer_list<long long> numbers);
 };

@@ -4,46 +4,18 @@
 #include "calendar/MRKDateLib.h"
 #include "foundation/Strings.h"
 
-#include <unicode/datefmt.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 namespace pk {
 
-namespace {
 
-icu::Locale timeLocale() {
-    for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (!value || !*value) continue;
-        std::string name(value);
-        if (auto cut = name.find_first_of(".@"); cut != std::string::npos) name.erase(cut);
-        if (name.empty() || name == "C" || name == "POSIX") break;
-        return icu::Locale(name.c_str());
-    }
-    return icu::Locale("en", "US");
+std::string HolidayRows::fullDate(const CalendarDay& day) {
+    return DateCalculator::stringFromDay(day, DateCalculator::DayStyle::Full);
 }
-
-std::string formatDay(const CalendarDay& day, icu::DateFormat::EStyle style) {
-    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(style, timeLocale()));
-    if (!format) return day.isoString();
-    format->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
-    icu::UnicodeString text;
-    format->format((static_cast<double>(day.dayNumber()) * 86400.0 + 43200.0) * 1000.0, text);
-    std::string out;
-    text.toUTF8String(out);
-    return out;
+std::string HolidayRows::shortDate(const CalendarDay& day) {
+    return DateCalculator::stringFromDay(day, DateCalculator::DayStyle::Short);
 }
-
-}  // namespace
-
-std::string HolidayRows::fullDate(const CalendarDay& day) { return formatDay(day, icu::DateFormat::kFull); }
-std::string HolidayRows::shortDate(const CalendarDay& day) { return formatDay(day, icu::DateFormat::kShort); }
 
 std::string HolidayRows::sectionHeader(const std::string& countryName, int count) {
     std::string format = Strings::tr("holidays", "%@ (%d)");

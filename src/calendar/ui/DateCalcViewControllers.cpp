@@ -254,7 +254,7 @@ void DateCalcViewControllers::clearAction() {
         calculate();
         break;
     case 1:
-        countText_ = "0";
+        countText_.assign(1, '0');  // (assigning "0" trips a false -Wrestrict in GCC 12)
         keypadVisible_ = false;
         store();
         calculate();
