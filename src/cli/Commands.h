@@ -18,3 +18,5 @@ int runTipCommand(const CommandArgs& args);
 int runSaleCommand(const CommandArgs& args);
 int runUnitPriceCommand(const CommandArgs& args);
 int runUnitsCommand(const CommandArgs& args);
+int runHolidaysUpcomingCommand(const CommandArgs& args);
+int runDateCommand(const CommandArgs& args);

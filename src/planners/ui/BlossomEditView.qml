@@ -134,6 +134,7 @@ ToolScreen {
         DateWheels {
             objectName: "dateWheels"
             anchors.fill: parent
+            wheelHeight: height
             visible: !screen.controller.keyboardVisible
             year: screen.controller.pickerYear
             month: screen.controller.pickerMonth
