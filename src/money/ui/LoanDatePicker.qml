@@ -12,7 +12,7 @@ Rectangle {
     property string closeTitle: "Close Date Picker"
     readonly property bool shown: sub.datePickerVisible
     readonly property real parentHeight: parent ? parent.height : height
-    readonly property int firstYear: 1900
+    readonly property int firstYear: sub.firstPickerYear
 
     width: parent ? parent.width : 320
     height: 236
