@@ -13,3 +13,4 @@ int runEvalCommand(const CommandArgs& args);
 int runLoanCommand(const CommandArgs& args);
 int runRatesCommand(const CommandArgs& args);
 int runConvertCurrencyCommand(const CommandArgs& args);
+int runRandomCommand(const CommandArgs& args);

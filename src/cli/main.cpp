@@ -24,6 +24,7 @@ const std::vector<Command>& commands() {
         {"loan", "loan <amount> <annual-rate-%> <months> [--schedule]", &runLoanCommand},
         {"rates", "rates from-ecb <eurofxref-daily.xml> [--output FILE]", &runRatesCommand},
         {"convert-currency", "convert-currency <amount> <FROM> <TO> [--home DIR]", &runConvertCurrencyCommand},
+        {"random", "random <min> <max> [--count N] [--seed S]", &runRandomCommand},
     };
     return list;
 }

@@ -13,3 +13,10 @@ target_link_libraries(pk_devicetools PUBLIC pk_platform)
 pk_add_test(devicetools_tests
     SOURCES InclinometerMath_test.cpp RulerScale_test.cpp FlashlightEffects_test.cpp RandomNumber_test.cpp
     LIBS pk_devicetools)
+
+# pocketkit-cli random, run as a user runs it.
+pk_add_test(random_cli_tests SOURCES RandomCommand_test.cpp)
+if(TARGET random_cli_tests)
+    target_compile_definitions(random_cli_tests PRIVATE POCKETKIT_CLI="$<TARGET_FILE:pocketkit-cli>")
+    add_dependencies(random_cli_tests pocketkit-cli)
+endif()
