@@ -61,26 +61,6 @@ Rectangle {
             active: ruler.unit === 1
         }
 
-        // The needle: a red hairline across the screen with a grip.
-        Item {
-            objectName: "needle"
-            width: parent.width
-            y: ruler.needlePos
-            Rectangle { width: parent.width; height: 3; y: -1.5; color: "#d62828" }
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: -22; width: 90; height: 44; radius: 22
-                color: "#d62828"; opacity: 0.85
-                Text {
-                    anchors.centerIn: parent
-                    font.family: Style.iconFont
-                    font.pixelSize: 34
-                    color: "white"
-                    text: "unfold_more"
-                }
-            }
-        }
-
         MouseArea {
             anchors.fill: parent
             onPressed: (mouse) => ruler.touchBegan(mouse.y)
@@ -88,6 +68,28 @@ Rectangle {
             onReleased: (mouse) => ruler.touchEnded(mouse.y)
         }
     }
+
+    // The needle: a red hairline across the screen with a grip, drawn at the screen's own size.
+    Item {
+        objectName: "needle"
+        width: parent.width
+        y: ruler.needlePos * screen.pointScale
+        Rectangle { width: parent.width; height: 2; y: -1; color: "#d62828" }
+        Rectangle {
+            id: grip
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -15; width: 64; height: 30; radius: 15
+            color: "#d62828"; opacity: 0.9
+            Text {
+                anchors.centerIn: parent
+                font.family: Style.iconFont
+                font.pixelSize: 24
+                color: "white"
+                text: "unfold_more"
+            }
+        }
+    }
+    Binding { target: ruler; property: "needleGrip"; value: 22 / screen.pointScale }
 
     // The reading and the buttons, in a panel at the middle of the screen.
     Rectangle {
@@ -126,7 +128,7 @@ Rectangle {
                     { icon: "add", name: "addButton", act: () => ruler.addPosition() },
                     { icon: "restart_alt", name: "clearButton", act: () => ruler.clear() },
                     { icon: "swap_vert", name: "directionButton", act: () => ruler.swapLR() },
-                    { icon: "straighten", name: "unitButton", act: () => ruler.swapUpDown() },
+                    { icon: "", name: "unitButton", act: () => ruler.swapUpDown() },
                     { icon: "apps", name: "exitButton", act: () => ruler.exitRuler() }
                 ]
                 delegate: Rectangle {
@@ -137,10 +139,12 @@ Rectangle {
                     color: keyMouse.pressed ? "#5b626d" : "#3a3f47"
                     Text {
                         anchors.centerIn: parent
-                        font.family: Style.iconFont
-                        font.pixelSize: 24
+                        font.family: key.modelData.icon !== "" ? Style.iconFont : Qt.application.font.family
+                        font.pixelSize: key.modelData.icon !== "" ? 24 : 14
+                        font.bold: key.modelData.icon === ""
                         color: "white"
-                        text: key.modelData.icon
+                        // The unit button names the unit it switches to.
+                        text: key.modelData.icon !== "" ? key.modelData.icon : (ruler.unit === 0 ? "cm" : "inch")
                     }
                     MouseArea { id: keyMouse; anchors.fill: parent; onClicked: key.modelData.act() }
                 }

@@ -101,7 +101,7 @@ void RulerViewController::storeOffset() {
 }
 
 void RulerViewController::touchBegan(qreal y) {
-    needleMoveBegan_ = std::fabs(y - scale_.needlePos) <= kNeedleGrip;
+    needleMoveBegan_ = std::fabs(y - scale_.needlePos) <= needleGrip_;
     rulerMoveBegan_ = !needleMoveBegan_;
     rulerMoveStartPoint_ = y;
 }

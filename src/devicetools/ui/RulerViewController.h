@@ -32,6 +32,9 @@ class RulerViewController : public QObject {
     // half, 2 the smaller steps (millimetres, sixteenths of an inch).
     Q_PROPERTY(QVariantList centimetreMarks READ centimetreMarks NOTIFY scaleChanged)
     Q_PROPERTY(QVariantList inchMarks READ inchMarks NOTIFY scaleChanged)
+    // How far from the needle (ruler points) a touch still takes hold of it; the view sets it
+    // from the size of the needle's grip on the screen.
+    Q_PROPERTY(qreal needleGrip READ needleGrip WRITE setNeedleGrip NOTIFY scaleChanged)
 
 public:
     static constexpr int kToolID = 16;
@@ -55,6 +58,13 @@ public:
     QVariantList centimetreMarks() const { return marks(RulerUnit::Centimetre); }
     QVariantList inchMarks() const { return marks(RulerUnit::Inch); }
     const RulerScale& scale() const { return scale_; }
+    qreal needleGrip() const { return needleGrip_; }
+    void setNeedleGrip(qreal points) {
+        if (points > 0 && points != needleGrip_) {
+            needleGrip_ = points;
+            emit scaleChanged();
+        }
+    }
 
     // Places the needle at y (when on the screen), updates the reading and stores the place.
     Q_INVOKABLE void setNeedleView(qreal y);
@@ -85,6 +95,7 @@ private:
     bool needleMoveBegan_ = false;
     bool rulerMoveBegan_ = false;
     double rulerMoveStartPoint_ = 0;
+    double needleGrip_ = kNeedleGrip;
 };
 
 }  // namespace pk
