@@ -7,6 +7,7 @@
 #include "RulerViewController.h"
 
 #include "foundation/CommonUI.h"
+#include "foundation/Strings.h"
 #include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -343,8 +344,10 @@ TEST_F(DeviceToolsTest, TorchQuestionAskedOnceAndNeverWithoutATorch) {
         FlashlightViewController light(t.ctx);
         light.viewDidAppear();
         ASSERT_EQ(t.host.alerts.size(), 1u);
-        EXPECT_EQ(t.host.alerts[0].alert.message, "Turn LED on always? You can change it in the Settings.");
-        t.host.pressAlertButton("YES");
+        EXPECT_EQ(t.host.alerts[0].alert.message,
+                  Strings::tr("common", "Turn LED on always? You can change it in the Settings."));
+        EXPECT_EQ(t.host.alerts[0].alert.buttons.size(), 2u);
+        t.host.pressAlertButton(1);  // "YES"
         EXPECT_TRUE(t.host.torchOn);
         EXPECT_TRUE(light.isTorchOn());
         EXPECT_EQ(light.red(), 0);  // black under the torch
