@@ -20,3 +20,4 @@ int runUnitPriceCommand(const CommandArgs& args);
 int runUnitsCommand(const CommandArgs& args);
 int runHolidaysUpcomingCommand(const CommandArgs& args);
 int runDateCommand(const CommandArgs& args);
+int runRandomCommand(const CommandArgs& args);

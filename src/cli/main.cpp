@@ -31,6 +31,7 @@ const std::vector<Command>& commands() {
         {"units", "units <category> <value> <from-unit> <to-unit> | units --list", &runUnitsCommand},
         {"date", "date diff <FROM> <TO> [--breakdown] | date add <DATE> <DAYS> [--subtract] | date weekday <DATE> | "
                  "date lunar <DATE> [--to-solar] [--leap]", &runDateCommand},
+        {"random", "random <min> <max> [--count N] [--seed S]", &runRandomCommand},
     };
     return list;
 }
