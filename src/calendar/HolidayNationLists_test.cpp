@@ -167,12 +167,12 @@ TEST(HolidayNationLists, PerCountrySearchFollowsTheDates) {
 
     EXPECT_TRUE(HolidayNationLists::getUpcomingHolidays(5, "XX", day(2024, 1, 1)).empty());
     EXPECT_TRUE(HolidayNationLists::getUpcomingHolidays(0, "US", day(2024, 1, 1)).empty());
-    // Israel beyond its table: a notice only, nothing upcoming (and the search ends).
-    EXPECT_TRUE(HolidayNationLists::getUpcomingHolidays(5, "IL", day(2060, 1, 1)).empty());
-    // The table's last year runs out into notices: what is left, then an end.
+    // Israel before its holidays are known: a notice only, nothing upcoming (and the search ends).
+    EXPECT_TRUE(HolidayNationLists::getUpcomingHolidays(5, "IL", day(1998, 1, 1)).empty());
+    // Past the table's last year the Hebrew calendar carries the search on, in date order.
     const auto il = HolidayNationLists::getUpcomingHolidays(1000, "IL", day(2049, 1, 1));
-    EXPECT_FALSE(il.empty());
-    EXPECT_LT(il.size(), 1000u);
+    ASSERT_EQ(il.size(), 1000u);
+    for (std::size_t i = 1; i < il.size(); ++i) EXPECT_LE(il[i - 1].day, il[i].day);
 }
 
 TEST(HolidayNationLists, DashboardRowTakesTheFirstUpcomingInDisplayOrder) {
