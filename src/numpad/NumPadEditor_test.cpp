@@ -4,6 +4,7 @@
 #include "numpad/NumPadEditor.h"
 
 #include "foundation/SettingsStore.h"
+#include "foundation/Strings.h"
 #include "platform/fake/FakeHost.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,10 @@ bool commaRegion() {
 }
 
 // Texts of the table are written as en_US writes them; the comma region swaps "." and ",".
+// "Calculating..." is shown in the user's language.
 std::string inRegion(std::string text) {
-    if (!commaRegion() || text == "Calculating...") return text;
+    if (text == "Calculating...") return pk::Strings::tr("common", text);
+    if (!commaRegion()) return text;
     for (char& c : text) c = c == '.' ? ',' : (c == ',' ? '.' : c);
     return text;
 }
@@ -211,7 +214,7 @@ TEST(NumPadEditor, ShowAndHide) {
     press(f.pad, "(");
     f.pad.hideNumPad();
     EXPECT_FALSE(f.pad.isVisible());
-    EXPECT_EQ(f.field, "Calculating...");
+    EXPECT_EQ(f.field, inRegion("Calculating..."));
 
     // With commitClose the target shows a formatted zero first.
     f.pad.delegate.commitClose = [&] {
