@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QHostInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QMediaPlayer>
@@ -393,9 +392,11 @@ Reachability QtHost::internetReachability() {
 }
 
 bool QtHost::hostReachable(const std::string& hostName) {
-    if (internetReachability() == Reachability::NotReachable) return false;
-    QHostInfo info = QHostInfo::fromName(qs(hostName));
-    return info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
+    // Answered from the network state alone: a name lookup here would block the main thread
+    // (for seconds when the resolver is slow). A name that does not resolve makes the request
+    // itself fail, and its failure path reports it.
+    if (hostName.empty()) return false;
+    return internetReachability() != Reachability::NotReachable;
 }
 
 QNetworkReply* QtHost::startGet(const std::string& url, double timeoutSeconds, qint64 resumeFrom) {

@@ -106,6 +106,16 @@ TEST_F(QtHostTest, ConnectionRefusedIsATransportError) {
     EXPECT_FALSE(got->error.empty());
 }
 
+// Reachability comes from the network state; no name is looked up on the calling (main) thread,
+// so a name that cannot resolve still counts as reachable while the network is up, and the
+// request made next reports the failure.
+TEST_F(QtHostTest, HostReachabilityLooksUpNoName) {
+    const bool online = host.internetReachability() != Reachability::NotReachable;
+    EXPECT_EQ(host.hostReachable("no-such-host.invalid"), online);
+    EXPECT_EQ(host.hostReachable("127.0.0.1"), online);
+    EXPECT_FALSE(host.hostReachable(""));
+}
+
 TEST_F(QtHostTest, SynchronousGet) {
     HttpResponse r = host.httpGetSync(server.url("/ok"), 5);
     EXPECT_TRUE(r.ok());
