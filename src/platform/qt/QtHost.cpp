@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <sys/statvfs.h>
@@ -146,25 +148,58 @@ std::string QtHost::outboxDir() const { return options_.homeDir + "/Outbox"; }
 
 double QtHost::now() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
 
+QtHost::TimerStep QtHost::nextTimerStep(double remainingSeconds) {
+    // Within half a millisecond counts as due: a Qt timer cannot wait less than one.
+    if (!(remainingSeconds * 1000.0 >= 0.5)) return {true, 0};
+    const double ms = std::ceil(remainingSeconds * 1000.0 - 0.5);
+    return {false, ms >= kMaxTimerStepMs ? kMaxTimerStepMs : int(ms)};
+}
+
+double QtHost::steadySeconds() const {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
 TimerId QtHost::startTimer(double seconds, bool repeats, std::function<void()> fired) {
     const TimerId id = nextTimer_++;
+    seconds = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
     auto* timer = new QTimer(this);
-    timer->setSingleShot(!repeats);
+    timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(std::max(0, int(seconds * 1000.0 + 0.5)));
-    connect(timer, &QTimer::timeout, this, [this, id, repeats, fired = std::move(fired)] {
-        if (!repeats) {
-            if (QTimer* t = timers_.take(id)) t->deleteLater();
-        }
-        if (fired) fired();
-    });
-    timers_.insert(id, timer);
-    timer->start();
+    connect(timer, &QTimer::timeout, this, [this, id] { onTimerStep(id); });
+    timers_.insert(id, HostTimer{timer, seconds, steadySeconds() + seconds, repeats, std::move(fired)});
+    const TimerStep step = nextTimerStep(seconds);
+    timer->start(step.waitMs);
     return id;
 }
 
+void QtHost::onTimerStep(TimerId id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    const double now = steadySeconds();
+    const TimerStep step = nextTimerStep(it->deadline - now);
+    if (!step.due) {
+        it->timer->start(step.waitMs);
+        return;
+    }
+    std::function<void()> fired = it->fired;
+    if (it->repeats) {
+        // The next round counts from this round's time, so short intervals do not drift; a
+        // round missed entirely (the machine slept) is not made up.
+        it->deadline = std::max(it->deadline + it->interval, now);
+        it->timer->start(nextTimerStep(it->deadline - now).waitMs);
+    } else {
+        it->timer->deleteLater();
+        timers_.erase(it);
+    }
+    if (fired) fired();
+}
 void QtHost::cancelTimer(TimerId id) {
-    if (QTimer* t = timers_.take(id)) {
+    if (QTimer* t = timers_.take(id).timer) {
         t->stop();
         t->deleteLater();
     }
@@ -180,11 +215,22 @@ void QtHost::scheduleLocalNotification(const LocalNotification& n) {
     const std::uint64_t key = nextNotification_++;
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
-    const double delay = std::max(0.0, n.fireDate - now());
-    timer->setInterval(int(std::min(delay * 1000.0, 2.0e9)));
-    connect(timer, &QTimer::timeout, this, [this, key] { deliverNotification(key); });
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, [this, key] { armNotification(key); });
     notifications_[key] = ScheduledNotification{n, timer};
-    timer->start();
+    armNotification(key);
+}
+
+void QtHost::armNotification(std::uint64_t key) {
+    // Fire dates are wall-clock times: each step measures what remains against the clock anew.
+    auto it = notifications_.find(key);
+    if (it == notifications_.end()) return;
+    const TimerStep step = nextTimerStep(it->second.notification.fireDate - now());
+    if (step.due) {
+        deliverNotification(key);
+        return;
+    }
+    it->second.timer->start(step.waitMs);
 }
 
 void QtHost::deliverNotification(std::uint64_t key) {

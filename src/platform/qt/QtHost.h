@@ -120,6 +120,15 @@ public:
     void popScreen(bool animated) override;
     void popToRootScreen(bool animated) override;
 
+    // A Qt timer counts milliseconds in an int (about 24.8 days). Longer waits run in steps of
+    // at most kMaxTimerStepMs, each re-armed with what then remains, so they end at their time.
+    static constexpr int kMaxTimerStepMs = 24 * 60 * 60 * 1000;
+    struct TimerStep {
+        bool due = false;  // the time has come: fire now
+        int waitMs = 0;    // otherwise wait this long, then ask again
+    };
+    static TimerStep nextTimerStep(double remainingSeconds);
+
     // Builds the MIME message (RFC 5322 with base64 attachments) that composeMail writes.
     static std::string mimeMessage(const MailMessage& mail, const std::string& boundary);
 
@@ -137,10 +146,20 @@ signals:
 private:
     QNetworkReply* startGet(const std::string& url, double timeoutSeconds, qint64 resumeFrom = 0);
     void deliverNotification(std::uint64_t key);
+    void armNotification(std::uint64_t key);
 
     QtHostOptions options_;
     QNetworkAccessManager* network_ = nullptr;
-    QHash<TimerId, QTimer*> timers_;
+    struct HostTimer {
+        QTimer* timer = nullptr;
+        double interval = 0;    // seconds
+        double deadline = 0;    // on the steady clock, seconds
+        bool repeats = false;
+        std::function<void()> fired;
+    };
+    void onTimerStep(TimerId id);
+    double steadySeconds() const;
+    QHash<TimerId, HostTimer> timers_;
     TimerId nextTimer_ = 1;
     QHash<TransferId, QPointer<QNetworkReply>> transfers_;
     TransferId nextTransfer_ = 1;

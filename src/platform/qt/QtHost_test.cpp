@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <cmath>
 #include <thread>
 
 using namespace pk;
@@ -169,6 +170,56 @@ TEST_F(QtHostTest, TimersFireOnTheMainLoop) {
     ASSERT_TRUE(spinUntil([&] { return fired > 0; }));
     spinUntil([] { return false; }, 50);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(QtHostTest, RepeatingTimerKeepsFiringUntilCancelled) {
+    int fired = 0;
+    TimerId id = 0;
+    id = host.startTimer(0.005, true, [&] {
+        if (++fired == 3) host.cancelTimer(id);
+    });
+    ASSERT_TRUE(spinUntil([&] { return fired >= 3; }));
+    spinUntil([] { return false; }, 50);
+    EXPECT_EQ(fired, 3);
+}
+
+// Waits longer than a Qt timer's int milliseconds run in steps; walking a simulated clock
+// through the steps must land on the deadline itself, with every step a valid Qt interval.
+TEST(QtHostTimerSteps, LongWaitsEndAtTheirTime) {
+    const double day = 86400;
+    const double waits[] = {0, 0.0004, 0.25, 1.5, 24.8 * day, 24.9 * day, 30 * day, 400 * day};
+    for (double wait : waits) {
+        double remaining = wait;
+        long long elapsedMs = 0;
+        int steps = 0;
+        for (;;) {
+            const QtHost::TimerStep step = QtHost::nextTimerStep(remaining);
+            if (step.due) break;
+            ASSERT_GT(step.waitMs, 0) << wait;
+            ASSERT_LE(step.waitMs, QtHost::kMaxTimerStepMs) << wait;
+            elapsedMs += step.waitMs;
+            remaining = wait - double(elapsedMs) / 1000.0;
+            ASSERT_LT(++steps, 1000) << wait;
+        }
+        EXPECT_NEAR(double(elapsedMs) / 1000.0, wait, 0.0005) << wait;
+        EXPECT_EQ(steps, wait < 0.0005 ? 0 : int(std::ceil(wait * 1000 / QtHost::kMaxTimerStepMs))) << wait;
+    }
+    EXPECT_TRUE(QtHost::nextTimerStep(-5).due);
+    EXPECT_TRUE(QtHost::nextTimerStep(std::nan("")).due);
+    EXPECT_EQ(QtHost::nextTimerStep(1e300).waitMs, QtHost::kMaxTimerStepMs);
+}
+
+TEST_F(QtHostTest, NotificationsDueNowAreDeliveredAndLaterOnesWait) {
+    LocalNotification soon, later;
+    soon.fireDate = host.now() + 0.01;
+    soon.badgeNumber = 4;
+    later.fireDate = host.now() + 30 * 86400.0;
+    later.badgeNumber = 9;
+    host.scheduleLocalNotification(later);
+    host.scheduleLocalNotification(soon);
+    ASSERT_TRUE(spinUntil([&] { return host.badgeNumber() == 4; }));
+    ASSERT_EQ(host.scheduledLocalNotifications().size(), 1u);
+    EXPECT_EQ(host.scheduledLocalNotifications()[0].badgeNumber, 9);
 }
 
 TEST_F(QtHostTest, PicturesEncodeAndDecode) {
