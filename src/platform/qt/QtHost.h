@@ -120,6 +120,16 @@ public:
     void popScreen(bool animated) override;
     void popToRootScreen(bool animated) override;
 
+    // Largest reply bodies accepted, by kind of request; a larger reply fails.
+    // Data files fetched with httpGet (the rate file, the web-app list):
+    static constexpr qint64 kMaxDataFileReplyBytes = 16 * 1024 * 1024;
+    // JSON and text replies (the synchronous GET of the translation service, form posts):
+    static constexpr qint64 kMaxJsonReplyBytes = 4 * 1024 * 1024;
+    // Downloaded files (alarm sounds, clock-face packs, backups), counted with the part already held:
+    static constexpr qint64 kMaxDownloadBytes = 2LL * 1024 * 1024 * 1024;
+    // A download from which nothing arrives for this long fails (its partial file stays).
+    static constexpr int kDownloadStallSeconds = 60;
+
     // A Qt timer counts milliseconds in an int (about 24.8 days). Longer waits run in steps of
     // at most kMaxTimerStepMs, each re-armed with what then remains, so they end at their time.
     static constexpr int kMaxTimerStepMs = 24 * 60 * 60 * 1000;
@@ -144,7 +154,7 @@ signals:
     void badgeNumberChanged();
 
 private:
-    QNetworkReply* startGet(const std::string& url, double timeoutSeconds, qint64 resumeFrom = 0);
+    QNetworkReply* startGet(const std::string& url, qint64 resumeFrom = 0);
     void deliverNotification(std::uint64_t key);
     void armNotification(std::uint64_t key);
 
