@@ -3,7 +3,9 @@
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -343,6 +345,36 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes,
     if (ok && std::rename(name.data(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(name.data());
     return ok;
+}
+
+bool isInterruptedWriteName(const std::string& fileName) {
+    // "." + name + "." + XXXXXX, as mkstemp fills the template.
+    constexpr size_t kSuffix = 7;
+    if (fileName.size() < 2 + kSuffix || fileName[0] != '.') return false;
+    const size_t dot = fileName.size() - kSuffix;
+    if (fileName[dot] != '.') return false;
+    for (size_t i = dot + 1; i < fileName.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(fileName[i]))) return false;
+    return true;
+}
+
+int removeInterruptedWrites(const std::string& folder, double minAgeSeconds) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    const auto now = fs::file_time_type::clock::now();
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError) || entry.is_symlink(entryError)) continue;
+        if (!isInterruptedWriteName(entry.path().filename().string())) continue;
+        const auto written = entry.last_write_time(entryError);
+        if (entryError) continue;
+        if (std::chrono::duration<double>(now - written).count() < minAgeSeconds) continue;
+        if (fs::remove(entry.path(), entryError)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace pk
