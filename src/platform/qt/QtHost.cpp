@@ -171,9 +171,8 @@ std::pair<qint64, qint64> contentRange(QNetworkReply* reply) {
     static const QRegularExpression form(QStringLiteral("^\\s*bytes\\s+(?:(\\d+)-\\d+|\\*)/(\\d+|\\*)\\s*$"));
     const auto m = form.match(QString::fromLatin1(reply->rawHeader("Content-Range")));
     if (!m.hasMatch()) return {-1, -1};
-    bool ok = false;
-    const qint64 start = m.captured(1).isEmpty() ? -1 : m.captured(1).toLongLong(&ok);
-    const qint64 total = m.captured(2) == QLatin1String("*") ? -1 : m.captured(2).toLongLong(&ok);
+    const qint64 start = m.captured(1).isEmpty() ? -1 : m.captured(1).toLongLong();
+    const qint64 total = m.captured(2) == QLatin1String("*") ? -1 : m.captured(2).toLongLong();
     return {start, total};
 }
 
@@ -228,7 +227,7 @@ double QtHost::steadySeconds() const {
 
 TimerId QtHost::startTimer(double seconds, bool repeats, std::function<void()> fired) {
     const TimerId id = nextTimer_++;
-    seconds = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+    seconds = std::isnan(seconds) ? 0.0 : std::max(0.0, seconds);  // an infinite wait never fires
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
