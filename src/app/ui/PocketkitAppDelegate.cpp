@@ -14,6 +14,7 @@ PocketkitAppDelegate::~PocketkitAppDelegate() { ctx_.toolName = nullptr; }
 void PocketkitAppDelegate::applicationDidFinishLaunching() {
     std::fprintf(stderr, "Pocketkit %s\n", ctx_.build.bundleVersion.c_str());
     ctx_.paths.ensureFolders();
+    FileMigration::removeInterruptedWrites(ctx_.paths);
     FileMigration::migrateFilesForV1_7(ctx_.paths);
     StartupDefaults::registerFirstGroup(ctx_.settings);
     ctx_.settings.removeObject("KeyWalletRegisteredPassword");
