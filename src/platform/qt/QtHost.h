@@ -119,6 +119,11 @@ public:
     void pushScreen(const std::string& screenName, bool animated) override;
     void popScreen(bool animated) override;
     void popToRootScreen(bool animated) override;
+    void presentScreen(const std::string& screenName, bool animated) override;
+    void dismissScreen(bool animated) override;
+    std::string visibleScreen() override;
+    std::string topScreen() override;
+    int presentedCount() const { return static_cast<int>(presented_.size()); }
 
     // Builds the MIME message (RFC 5322 with base64 attachments) that composeMail writes.
     static std::string mimeMessage(const MailMessage& mail, const std::string& boundary);
@@ -130,6 +135,8 @@ signals:
     void pushRequested(const QString& screenName, const QString& view, bool animated);
     void popRequested(bool animated);
     void popToRootRequested(bool animated);
+    void presentRequested(const QString& screenName, const QString& view, bool animated);
+    void dismissRequested(bool animated);
     void notificationDelivered(const QString& body);
     void networkActivityChanged();
     void badgeNumberChanged();
@@ -159,6 +166,8 @@ private:
     QAudioOutput* audioOutput_ = nullptr;
     int loopsLeft_ = 0;
     std::uint32_t idleInhibitCookie_ = 0;
+    std::vector<std::string> stack_;      // the navigation stack's screen names, bottom first
+    std::vector<std::string> presented_;  // the presented screens, bottom first
 };
 
 }  // namespace pk
