@@ -83,6 +83,14 @@ void PasscodeCheck::finish(const std::shared_ptr<PasscodeRequest>& request) {
     if (finished) finished(request->result);
 }
 
+void PasscodeCheck::finishAll() {
+    auto pendingRequest = std::move(requests().pending);
+    requests().pending.reset();
+    finish(pendingRequest);
+    for (auto& w : requests().active)
+        if (auto r = w.lock()) finish(r);
+}
+
 bool PasscodeCheck::pending() { return static_cast<bool>(requests().pending); }
 
 void PasscodeCheck::delegateGone(CheckPasscodeDelegate* delegate) {

@@ -99,6 +99,9 @@ public:
     // A passcode screen closed (answered, cancelled, or closed by the background): reports it.
     static void finish(const std::shared_ptr<PasscodeRequest>& request);
     static bool pending();
+    // Every open passcode screen ends unanswered (the application went to the background);
+    // each opener learns it now, with the result flag as it stands.
+    static void finishAll();
     static void delegateGone(CheckPasscodeDelegate* delegate);
     static void reset();  // for tests
 };

@@ -1,5 +1,7 @@
 #include "app/PasscodeLock.h"
 
+#include "app/PasscodeGuard.h"
+
 #include "foundation/SettingsStore.h"
 #include "platform/HostServices.h"
 #include "wallet/AES256.h"
@@ -218,6 +220,7 @@ void PasscodeLock::recordAreaLeft(int code) {
     if (!a) return;
     settings_.setObject(a->lastLeftKey, PlistValue(PlistDate{host_.now()}));
     settings_.synchronize();
+    PasscodeGuard::lockArea(code);
 }
 
 void PasscodeLock::migrateStoredPasscode() {

@@ -107,6 +107,7 @@ public:
     void turnOff();
     std::string storedHint() const;
     void clearAreaTimes();
+    // The user left an area: its grace time starts now, and it asks again when next shown.
     void recordAreaLeft(int code);
     // At launch: an older value (the passcode encrypted under the passphrase) becomes a record;
     // one that does not decrypt stays as it is and never verifies.

@@ -17,8 +17,10 @@ ToolBuilderViewController::ToolBuilderViewController(QObject* parent)
 
 ToolBuilderViewController::ToolBuilderViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(&context),
+      guard_(context.host, context.settings, context.build.passphrase, "ToolBuilderViewController"),
       registry_(std::make_unique<ToolRegistry>(context.dataPath("toolsconf.db"), context.settings)) {
     reload();
+    guard_.viewWillAppear();  // first showing: the area may ask for the passcode
 }
 
 ToolBuilderViewController::~ToolBuilderViewController() = default;
