@@ -22,6 +22,9 @@ void registerAppScreens() {
         {"PasscodeSettingViewController", "PasscodeSettingView.qml"},
         {"PasscodeTimingViewController", "PasscodeTimingView.qml"},
     };
+    const char* webapps = "qrc:/Pocketkit/App/ui/webapps/";
+    ScreenCatalog::registerScreen("WebToolAddViewController", std::string(webapps) + "WebToolAddView.qml");
+    ScreenCatalog::registerScreen("WebAppViewController", std::string(webapps) + "WebAppView.qml");
     for (const auto& [name, file] : passcodeScreens) ScreenCatalog::registerScreen(name, std::string(passcode) + file);
 }
 

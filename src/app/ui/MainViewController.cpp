@@ -3,6 +3,7 @@
 #include "foundation/KeyClick.h"
 #include "foundation/ScreenCatalog.h"
 #include "app/StartupDefaults.h"
+#include "app/WebApps.h"
 #include "foundation/Strings.h"
 #include "platform/DeviceModel.h"
 
@@ -310,6 +311,7 @@ bool MainViewController::loadToolViewWithToolID(std::int64_t toolId, bool animat
         if (currentToolIndex_ >= 0) entry = &registry_->toolsconf()[static_cast<size_t>(currentToolIndex_)];
     }
     if (!entry || !entry->address) return false;
+    WebApps::prepareOpen({entry->name, *entry->address});
     return openTool(ToolIds::WebApp, animated);
 }
 

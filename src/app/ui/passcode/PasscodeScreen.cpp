@@ -8,14 +8,22 @@
 
 namespace pk {
 
+namespace {
+PasscodeScreen* newestScreen = nullptr;
+}
+
+PasscodeScreen* PasscodeScreen::newest() { return newestScreen; }
+
 PasscodeScreen::PasscodeScreen(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(context), request_(PasscodeCheck::takePending()) {
+    newestScreen = this;
     if (!request_) request_ = std::make_shared<PasscodeRequest>();
     request_->result = false;
     lockedOut();
 }
 
 PasscodeScreen::~PasscodeScreen() {
+    if (newestScreen == this) newestScreen = nullptr;
     if (closeTimer_) ctx_.host.cancelTimer(closeTimer_);
     if (lockTimer_) ctx_.host.cancelTimer(lockTimer_);
     // Closed from outside (the application went to the background): the opener learns it now.

@@ -25,6 +25,8 @@ class PasscodeScreen : public QObject {
 
 public:
     ~PasscodeScreen() override;
+    // The passcode screen made last and still open (the screenshot tour types on it).
+    static PasscodeScreen* newest();
 
     int mode() const { return request_->mode; }
     int tag() const { return request_->tag; }
