@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pocketkit.App
 import Pocketkit.Common
 
@@ -36,22 +37,20 @@ SettingsPage {
                 onToggled: (on) => ctl.setSimplePasscode(on)
             }
         }
-        TableRow {
+        DetailRow {
             objectName: "requireForRow"
             visible: ctl.passcodeOn
-            height: visible ? Style.rowHeight : 0
+            height: visible ? 54 : 0
             text: ctl.tr("Require Passcode for")
             detailText: ctl.requireForDetail
-            chevron: true
             onClicked: ctl.openAreaList()
         }
-        TableRow {
+        DetailRow {
             objectName: "requireAfterRow"
             visible: ctl.passcodeOn
-            height: visible ? Style.rowHeight : 0
+            height: visible ? 54 : 0
             text: ctl.tr("Require Passcode")
             detailText: ctl.requireAfterDetail
-            chevron: true
             last: true
             onClicked: ctl.openGraceList()
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pocketkit.App
 import Pocketkit.Common
 

@@ -92,7 +92,6 @@ ToolScreen {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                maximumLineCount: 3
                 font.pixelSize: 13
                 color: "white"
                 text: ctl.tr("Pocketkit™ was unable to establish a network connection to fulfill your request. Please check your network connection and try again.")
