@@ -30,9 +30,12 @@ endfunction()
 
 # qt_add_qml_module with the Qt code generators switched on for that target only (they are off
 # for the Qt-free libraries and their tests).
+# The QML is compiled to byte code only: the C++ that ahead-of-time compilation generates for
+# every binding costs far more build time than it saves at run time on these small views.
 function(pk_add_qml_module target)
     set(CMAKE_AUTOMOC ON)
     qt_add_qml_module(${target} ${ARGN})
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode")
 endfunction()
 
 # pk_add_tool_module(<target> URI <Pocketkit.Name>

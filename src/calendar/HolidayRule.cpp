@@ -2,6 +2,8 @@
 
 #include "calendar/MRKDateLib.h"
 
+#include <cmath>
+
 namespace pk {
 
 bool HolidayRule::YearTerm::holds(int year) const {
@@ -25,13 +27,27 @@ std::optional<CalendarDay> HolidayRule::baseDay(const Alternative& a, int year,
     case Base::NthWeekday: return L::dateWithWeekday(a.weekday, a.ordinal, a.month, year, cal);
     case Base::LastWeekday: return L::getLastWeekday(a.weekday, a.month, year, cal);
     case Base::Lunar: return L::lunarDateWithSolarDay(a.day, a.month, year);
-    case Base::RamadanFeast: return L::getRamadanFeast(year, cal, 0);
-    case Base::SacrificeFeast: return L::getSacrificeFeast(year, cal);
-    case Base::IslamicNewYear: return L::getIslamicNewYear(year, cal);
-    case Base::ProphetBirthday: return L::getMohamedBirthday(year, cal);
-    case Base::IsraAndMiraj: return L::getIsraAndMiraj(year, cal);
-    case Base::LaylatAlQadr: return L::getLaylat_al_Qadr(year, cal);
+    case Base::ChineseLunar: return L::chineseLunarDateWithSolarDay(a.day, a.month, year);
+    case Base::RamadanFeast:
+    case Base::SacrificeFeast:
+    case Base::IslamicNewYear:
+    case Base::ProphetBirthday:
+    case Base::IsraAndMiraj:
+    case Base::LaylatAlQadr: {
+        const BaseDays days = baseDays(a, year, cal);
+        if (days.count == 0) return std::nullopt;
+        return days.days[0];
+    }
     case Base::Vesak: return L::getVesakDay(year, cal);
+    case Base::VernalEquinoxJP:
+    case Base::AutumnalEquinoxJP: {
+        // The day of the equinox in Japan by the formula used for 1980-2099.
+        const int y = year - 1980;
+        const double base = a.base == Base::VernalEquinoxJP ? 20.8431 : 23.2488;
+        const int day = static_cast<int>(std::floor(base + 0.242194 * y)) -
+                        static_cast<int>(std::floor(y / 4.0));
+        return L::dateWithDay(day, a.base == Base::VernalEquinoxJP ? 3 : 9, year, cal, 0);
+    }
     case Base::SaturdayOnOrAfter: {
         CalendarDay d = L::dateWithDay(a.day, a.month, year, cal, 0);
         return d.addingDays((MRKDateLib::kSaturday - d.weekday() + 7) % 7);
@@ -73,7 +89,37 @@ std::optional<CalendarDay> HolidayRule::baseDay(const Alternative& a, int year,
     return std::nullopt;
 }
 
-std::optional<HolidayRule::Result> HolidayRule::evaluate(int year, const LocalCalendar& cal) const {
+HolidayRule::BaseDays HolidayRule::baseDays(const Alternative& a, int year,
+                                             const LocalCalendar& cal) {
+    using Feast = MRKDateLib::IslamicFeast;
+    BaseDays out;
+    std::optional<Feast> feast;
+    switch (a.base) {
+    case Base::RamadanFeast: feast = Feast::RamadanFeast; break;
+    case Base::SacrificeFeast: feast = Feast::SacrificeFeast; break;
+    case Base::IslamicNewYear: feast = Feast::IslamicNewYear; break;
+    case Base::ProphetBirthday: feast = Feast::ProphetBirthday; break;
+    case Base::IsraAndMiraj: feast = Feast::IsraAndMiraj; break;
+    case Base::LaylatAlQadr: feast = Feast::LaylatAlQadr; break;
+    default: break;
+    }
+    if (feast) {
+        for (const auto& d : MRKDateLib::islamicFeastDays(*feast, year, cal)) {
+            out.days[static_cast<std::size_t>(out.count)] = d.day;
+            out.hijriYears[static_cast<std::size_t>(out.count)] = d.hijriYear;
+            ++out.count;
+        }
+        return out;
+    }
+    if (auto day = baseDay(a, year, cal)) {
+        out.days[0] = *day;
+        out.count = 1;
+    }
+    return out;
+}
+
+HolidayRule::Results HolidayRule::evaluateAll(int year, const LocalCalendar& cal) const {
+    Results results;
     for (const Alternative& a : alternatives) {
         bool holds = a.everyYear;
         if (!holds) {
@@ -82,31 +128,41 @@ std::optional<HolidayRule::Result> HolidayRule::evaluate(int year, const LocalCa
         }
         if (!holds) continue;
 
-        auto base = baseDay(a, year, cal);
-        if (!base) return std::nullopt;
-        CalendarDay day = a.offset ? MRKDateLib::dateFrom(*base, a.offset) : *base;
-        Result r{day, std::nullopt, a.hijriSuffix};
-        if (a.shift == Shift::None) return r;
-        auto moved = MRKDateLib::adjustDate(day, cal, a.option);
-        switch (a.shift) {
-        case Shift::None: break;
-        case Shift::Plain:
-            if (moved) r.date = *moved;
-            break;
-        case Shift::Moved:
-            if (moved && *moved != day) {
-                r.date = *moved;
-                r.originalDate = day;
+        const BaseDays bases = baseDays(a, year, cal);
+        for (int k = 0; k < bases.count; ++k) {
+            const CalendarDay base = bases.days[static_cast<std::size_t>(k)];
+            CalendarDay day = a.offset ? MRKDateLib::dateFrom(base, a.offset) : base;
+            Result r{day, std::nullopt, a.hijriSuffix, bases.hijriYears[static_cast<std::size_t>(k)]};
+            if (a.shift != Shift::None) {
+                auto moved = MRKDateLib::adjustDate(day, cal, a.option);
+                switch (a.shift) {
+                case Shift::None: break;
+                case Shift::Plain:
+                    if (moved) r.date = *moved;
+                    break;
+                case Shift::Moved:
+                    if (moved && *moved != day) {
+                        r.date = *moved;
+                        r.originalDate = day;
+                    }
+                    break;
+                case Shift::IfMoved:
+                    if (!moved || *moved == day) continue;
+                    r.date = *moved;
+                    break;
+                }
             }
-            break;
-        case Shift::IfMoved:
-            if (!moved || *moved == day) return std::nullopt;
-            r.date = *moved;
-            break;
+            results.items[static_cast<std::size_t>(results.count++)] = r;
         }
-        return r;
+        return results;
     }
-    return std::nullopt;
+    return results;
+}
+
+std::optional<HolidayRule::Result> HolidayRule::evaluate(int year, const LocalCalendar& cal) const {
+    const Results all = evaluateAll(year, cal);
+    if (all.count == 0) return std::nullopt;
+    return all.items[0];
 }
 
 }  // namespace pk

@@ -15,8 +15,11 @@
 //   Wkd#n MM       n-th weekday Wkd (Sun..Sat) of month MM; n = 5 falls back to the fourth
 //   last Wkd MM    the last such weekday of the month
 //   LMM-DD         Gregorian day of that Korean lunar date (regular month) of the year
+//   CMM-DD         Gregorian day of that Chinese lunar date (regular month) of the year
 //   RF SF IN PB IM LQ VK   feast of breaking the Ramadan fast, feast of the Sacrifice, Islamic
-//                  New Year, birthday of the Prophet, Isra and Mi'raj, Laylat al-Qadr, Vesak
+//                  New Year, birthday of the Prophet, Isra and Mi'raj, Laylat al-Qadr, Vesak;
+//                  an Islamic feast that falls twice in the year gives two days
+//   VernalEquinoxJP, AutumnalEquinoxJP   Japan's equinox days (formula for 1980-2099)
 //   Sat>=MM-DD     that day if a Saturday, else the next Saturday
 //   A4             fourth Sunday of Advent: the last Sunday before 25 December
 //   RepentanceDay  the Wednesday before the last Sunday before Advent (23 November rule)
@@ -35,6 +38,7 @@
 #include "calendar/CalendarDay.h"
 #include "calendar/LocalCalendar.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -51,6 +55,7 @@ public:
         NthWeekday,
         LastWeekday,
         Lunar,
+        ChineseLunar,
         RamadanFeast,
         SacrificeFeast,
         IslamicNewYear,
@@ -64,6 +69,8 @@ public:
         VictoriaDay,
         ElectionDay,
         FrenchMothersDay,
+        VernalEquinoxJP,
+        AutumnalEquinoxJP,
     };
     enum class Shift : std::uint8_t { None, Plain, Moved, IfMoved };
 
@@ -78,7 +85,7 @@ public:
 
     struct Alternative {
         Base base = Base::Fixed;
-        int month = 0, day = 0;      // Fixed, Lunar, SaturdayOnOrAfter; month of weekday rules
+        int month = 0, day = 0;      // Fixed, Lunar, ChineseLunar, SaturdayOnOrAfter; month of weekday rules
         int weekday = 0, ordinal = 0;
         int offset = 0;              // days added to the base day
         Shift shift = Shift::None;
@@ -94,6 +101,14 @@ public:
         CalendarDay date;
         std::optional<CalendarDay> originalDate;  // only for "moved" rules that moved the day
         bool hijriSuffix = false;
+        int hijriYear = 0;  // the Hijri year of a computed Islamic feast day; 0 otherwise
+    };
+    // Every day a rule gives in a year: one, or two for an Islamic feast that falls twice.
+    struct Results {
+        std::array<Result, 2> items{};
+        int count = 0;
+        const Result* begin() const { return items.data(); }
+        const Result* end() const { return items.data() + count; }
     };
 
     std::vector<Alternative> alternatives;
@@ -101,13 +116,22 @@ public:
     // The rule written in the notation above; none when the text is not in it.
     static constexpr std::optional<HolidayRule> parse(std::string_view text);
 
-    // The day in that year, or none when no alternative applies or its base has no day.
+    // The (first) day in that year, or none when no alternative applies or its base has no day.
     std::optional<Result> evaluate(int year, const LocalCalendar& calendar) const;
+    // Every day in that year (none when no alternative applies or its base has no day).
+    Results evaluateAll(int year, const LocalCalendar& calendar) const;
 
-    // The Hijri year that begins on the Islamic New Year listed in a Gregorian year.
+    // The Hijri year that begins on the Islamic New Year of the table listed in a Gregorian year.
     static int hijriYearOfIslamicNewYear(int year) { return year < 2008 ? year - 579 : year - 578; }
 
 private:
+    struct BaseDays {
+        std::array<CalendarDay, 2> days{};
+        std::array<int, 2> hijriYears{};
+        int count = 0;
+    };
+    static BaseDays baseDays(const Alternative& alternative, int year,
+                             const LocalCalendar& calendar);
     static std::optional<CalendarDay> baseDay(const Alternative& alternative, int year,
                                               const LocalCalendar& calendar);
 
@@ -250,6 +274,7 @@ constexpr bool HolidayRule::parseBase(const std::vector<std::string_view>& w, st
     constexpr Named named[] = {
         {"RepentanceDay", Base::RepentanceDay}, {"VictoriaDay", Base::VictoriaDay},
         {"ElectionDay", Base::ElectionDay},     {"MothersDayFR", Base::FrenchMothersDay},
+        {"VernalEquinoxJP", Base::VernalEquinoxJP}, {"AutumnalEquinoxJP", Base::AutumnalEquinoxJP},
         {"A4", Base::FourthAdvent},             {"RF", Base::RamadanFeast},
         {"SF", Base::SacrificeFeast},           {"IN", Base::IslamicNewYear},
         {"PB", Base::ProphetBirthday},          {"IM", Base::IsraAndMiraj},
@@ -290,8 +315,8 @@ constexpr bool HolidayRule::parseBase(const std::vector<std::string_view>& w, st
         t.remove_prefix(5);
         return monthDay(t, a.month, a.day) && offsetOnly(t, a.offset);
     }
-    if (startsWith(t, "L")) {
-        a.base = Base::Lunar;
+    if (startsWith(t, "L") || startsWith(t, "C")) {
+        a.base = t[0] == 'L' ? Base::Lunar : Base::ChineseLunar;
         t.remove_prefix(1);
         return monthDay(t, a.month, a.day) && a.day <= 30 && offsetOnly(t, a.offset);
     }

@@ -114,8 +114,10 @@ TEST(HolidayRule, EasterAndOrthodoxEasterOffsets) {
         {"O-2", 2011, "2011-04-22", nullptr},
         {"O+1", 1989, "1989-05-01", nullptr},
         {"O+49", 2021, "2021-06-20", nullptr},
-        {"O", 1981, nullptr, nullptr},
-        {"O+1", 2022, nullptr, nullptr},
+        // Outside the table: the Julian computus (Orthodox Easter 1981: 26 April; 2022: 24 April).
+        {"O", 1981, "1981-04-26", nullptr},
+        {"O+1", 2022, "2022-04-25", nullptr},
+        {"O", 1582, nullptr, nullptr},
     });
 }
 
@@ -143,6 +145,30 @@ TEST(HolidayRule, LunarDays) {
         {"L01-01", 2043, "2043-02-10", nullptr},
         {"L01-01", 2044, nullptr, nullptr},
         {"L01-01", 1899, nullptr, nullptr},
+        // The Chinese calendar: a day earlier where a new moon falls between 23:00 and midnight
+        // Beijing time (7 February in the Korean calendar).
+        {"C01-01", 2027, "2027-02-06", nullptr},
+        {"C01-01-1", 2027, "2027-02-05", nullptr},
+        {"C01-01", 2012, "2012-01-23", nullptr},
+        {"C01-01", 2100, "2100-02-09", nullptr},
+        {"C01-01", 2101, nullptr, nullptr},
+    });
+}
+
+TEST(HolidayRule, JapaneseEquinoxes) {
+    // The equinox instants in Japan time (computed with PyEphem): 2008-03-20 14:48 and
+    // 2008-09-23 00:44, 2011-03-21 08:20 and 2011-09-23 18:04, 2020-03-20 12:49 and
+    // 2020-09-22 22:30, 2027-03-21 05:24 and 2027-09-23 15:01.
+    expectCases({
+        {"VernalEquinoxJP", 2008, "2008-03-20", nullptr},
+        {"AutumnalEquinoxJP", 2008, "2008-09-23", nullptr},
+        {"VernalEquinoxJP", 2011, "2011-03-21", nullptr},
+        {"AutumnalEquinoxJP", 2011, "2011-09-23", nullptr},
+        {"VernalEquinoxJP", 2020, "2020-03-20", nullptr},
+        {"AutumnalEquinoxJP", 2020, "2020-09-22", nullptr},
+        {"VernalEquinoxJP", 2027, "2027-03-21", nullptr},
+        {"AutumnalEquinoxJP", 2027, "2027-09-23", nullptr},
+        {"VernalEquinoxJP {1980-2099}, otherwise 03-20", 2100, "2100-03-20", nullptr},
     });
 }
 
@@ -151,28 +177,54 @@ TEST(HolidayRule, IslamicAndVesakTables) {
         {"RF", 2010, "2010-09-10", nullptr},
         {"RF+1", 2010, "2010-09-11", nullptr},
         {"RF-5", 2009, "2009-09-15", nullptr},
-        {"RF", 2007, nullptr, nullptr},
-        {"RF", 2016, nullptr, nullptr},
+        // Outside the tables: the Umm al-Qura calendar.
+        {"RF", 2007, "2007-10-13", nullptr},
+        {"RF", 2016, "2016-07-06", nullptr},
         {"RF s3 moved", 2012, "2012-08-20", "2012-08-19"},  // a Sunday
         {"RF s3 moved", 2011, "2011-08-31", nullptr},
         {"SF", 2006, "2006-12-30", nullptr},
         {"SF+2", 2006, "2007-01-01", nullptr},  // the feast block runs into the next year
         {"SF-1", 2011, "2011-11-05", nullptr},
-        {"SF", 1979, nullptr, nullptr},
-        {"SF", 2022, nullptr, nullptr},
+        {"SF", 1979, "1979-10-31", nullptr},
+        {"SF", 2022, "2022-07-09", nullptr},
         {"IN", 2008, "2008-12-29", nullptr},
         {"IN", 1989, "1989-08-02", nullptr},
-        {"IN", 2013, nullptr, nullptr},
+        {"IN", 2013, "2013-11-04", nullptr},
         {"PB", 2012, "2012-02-04", nullptr},
         {"PB+1", 2013, "2013-01-25", nullptr},
-        {"PB", 2014, nullptr, nullptr},
+        {"PB", 2014, "2014-01-13", nullptr},
         {"IM", 2011, "2011-06-29", nullptr},
-        {"IM", 2012, nullptr, nullptr},
+        {"IM", 2012, "2012-06-17", nullptr},
         {"LQ", 2010, "2010-09-07", nullptr},
-        {"LQ", 2016, nullptr, nullptr},
+        {"LQ", 2016, "2016-07-02", nullptr},
         {"VK", 2009, "2009-05-09", nullptr},
-        {"VK", 2011, nullptr, nullptr},
+        {"VK", 2011, "2011-05-17", nullptr},  // then the Chinese 4th month's 15th day
+        {"VK", 2023, "2023-06-02", nullptr},
     });
+}
+
+TEST(HolidayRule, IslamicFeastTwiceInAYear) {
+    const LocalCalendar calendar = LocalCalendar::current();
+    auto all = [&](const char* text, int year) {
+        std::string out;
+        for (const auto& r : HolidayRule::parse(text)->evaluateAll(year, calendar)) {
+            out += r.date.isoString();
+            if (r.originalDate) out += " from " + r.originalDate->isoString();
+            out += " (" + std::to_string(r.hijriYear) + ") ";
+        }
+        return out;
+    };
+    // 1 Shawwal 1454 and 1455; the offsets and shifts apply to each.
+    EXPECT_EQ(all("RF", 2033), "2033-01-03 (1454) 2033-12-23 (1455) ");
+    EXPECT_EQ(all("RF-1", 2033), "2033-01-02 (1454) 2033-12-22 (1455) ");
+    EXPECT_EQ(all("RF s1 moved", 2033), "2033-01-03 (1454) 2033-12-23 (1455) ");  // Monday, Friday
+    EXPECT_EQ(all("RF s3 if moved", 2033), "");
+    EXPECT_EQ(all("IN (with Hijri suffix)", 2041), "2041-01-04 (1463) 2041-12-25 (1464) ");
+    EXPECT_EQ(all("SF", 2039), "2039-01-05 (1460) 2039-12-26 (1461) ");
+    // evaluate() gives the first.
+    EXPECT_EQ(show(HolidayRule::parse("SF")->evaluate(2039, calendar)), "2039-01-05");
+    // A table year keeps its one table day (the rows add 2008's second New Year themselves).
+    EXPECT_EQ(all("IN", 2008), "2008-12-29 (0) ");
 }
 
 TEST(HolidayRule, HijriYearSuffix) {
@@ -274,7 +326,7 @@ TEST(HolidayRule, YearConditions) {
         // A conditional alternative whose base has no day gives none, not the next one.
         {"VK-1 {2010}, otherwise VK", 2010, "2010-05-27", nullptr},
         {"VK-1 {2010}, otherwise VK", 2009, "2009-05-09", nullptr},
-        {"VK-1 {2010}, otherwise VK", 2011, nullptr, nullptr},
+        {"VK-1 {2010}, otherwise VK", 2011, "2011-05-17", nullptr},
         {"04-09 s3 moved {2009}", 2009, "2009-04-09", nullptr},
         {"04-09 s3 moved {2009}", 2010, nullptr, nullptr},
     });

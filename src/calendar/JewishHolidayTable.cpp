@@ -1,5 +1,9 @@
 #include "calendar/JewishHolidayTable.h"
 
+#include "calendar/CalendarDay.h"
+
+#include <cstdint>
+
 namespace pk {
 
 namespace {
@@ -72,9 +76,105 @@ const std::array<const char*, JewishHolidayTable::kColumns> JewishHolidayTable::
     "Sukkot*",       "Shemini Atzeret*", "Simchat Torah*", "Hanukkah",
 };
 
+namespace {
+
+// The arithmetic Hebrew calendar. Hebrew months are numbered from Nisan: 1 Nisan, 2 Iyar,
+// 3 Sivan, 4 Tammuz, 5 Av, 6 Elul, 7 Tishrei, 8 Heshvan, 9 Kislev, 10 Tevet, 11 Shevat, 12 Adar
+// (Adar I in a leap year), 13 Adar II; a year begins on 1 Tishrei.
+namespace hebrew {
+
+// Leap years: years 3, 6, 8, 11, 14, 17 and 19 of the 19-year cycle.
+bool isLeapYear(std::int64_t year) { return (7 * year + 1) % 19 < 7; }
+
+// Days from the epoch to 1 Tishrei of the year: the molad (mean new moon) of Tishrei counted in
+// parts (1080 to the hour) from the molad of year 1, the day it falls on, postponed by a day
+// when that day would put Yom Kippur on a Friday or Hoshana Rabbah on a Saturday
+// (lo ADU rosh), and by the dehiyyot that keep every year's length valid (see newYear()).
+std::int64_t elapsedDays(std::int64_t year) {
+    const std::int64_t monthsElapsed = (235 * year - 234) / 19;
+    const std::int64_t partsElapsed = 12084 + 13753 * monthsElapsed;
+    const std::int64_t days = 29 * monthsElapsed + partsElapsed / 25920;
+    return (3 * (days + 1)) % 7 < 3 ? days + 1 : days;
+}
+
+// Day number (days since 1970-01-01) of 1 Tishrei of the year.
+std::int64_t newYear(std::int64_t year) {
+    // 1 Tishrei of year 1 (7 October 3761 BCE, proleptic Julian) is day -1373427 when
+    // 1 January of year 1 is day 1, in which count 1970-01-01 is day 719163.
+    constexpr std::int64_t kEpoch = -1373427 - 719163;
+    std::int64_t delay = 0;
+    if (elapsedDays(year + 1) - elapsedDays(year) == 356) delay = 2;       // year would be too long
+    else if (elapsedDays(year) - elapsedDays(year - 1) == 382) delay = 1;  // year before too long
+    return kEpoch + elapsedDays(year) + delay;
+}
+
+int monthLength(std::int64_t year, int month) {
+    const std::int64_t yearLength = newYear(year + 1) - newYear(year);
+    switch (month) {
+    case 2: case 4: case 6: case 10: case 13: return 29;
+    case 12: return isLeapYear(year) ? 30 : 29;
+    case 8: return yearLength % 10 == 5 ? 30 : 29;  // Heshvan: 30 days in a complete year
+    case 9: return yearLength % 10 == 3 ? 29 : 30;  // Kislev: 29 days in a deficient year
+    default: return 30;
+    }
+}
+
+// The Gregorian day of a Hebrew date.
+CalendarDay day(std::int64_t year, int month, int dayOfMonth) {
+    std::int64_t n = newYear(year) + dayOfMonth - 1;
+    const int lastMonth = isLeapYear(year) ? 13 : 12;
+    if (month < 7) {  // Nisan to Elul come after the months from Tishrei to Adar
+        for (int m = 7; m <= lastMonth; ++m) n += monthLength(year, m);
+        for (int m = 1; m < month; ++m) n += monthLength(year, m);
+    } else {
+        for (int m = 7; m < month; ++m) n += monthLength(year, m);
+    }
+    return CalendarDay::fromDayNumber(n);
+}
+
+}  // namespace hebrew
+
+}  // namespace
+
+std::optional<JewishHolidayTable::MonthDay> JewishHolidayTable::computed(int year, int column) {
+    if (year < 1 || year > kLastComputedYear || column < 0 || column >= kColumns) return std::nullopt;
+    const std::int64_t spring = year + 3760;  // the Hebrew year whose Nisan falls in the year
+    const std::int64_t autumn = spring + 1;   // the Hebrew year that begins in the autumn
+    CalendarDay d;
+    switch (column) {
+    case 0: d = hebrew::day(spring, 11, 15); break;                                      // Tu Bishvat
+    case 1: d = hebrew::day(spring, hebrew::isLeapYear(spring) ? 13 : 12, 14); break;    // Purim
+    case 2: d = hebrew::day(spring, 1, 15); break;                                       // Pesach
+    case 3: d = hebrew::day(spring, 1, 27); break;                                       // Yom Ha'Shoah
+    case 4: {  // Yom Ha'atzmaut: 5 Iyar, brought forward to the Thursday from a Friday or a
+               // Saturday, and (from 2004) put off to the Tuesday from a Monday
+        d = hebrew::day(spring, 2, 5);
+        const int w = d.weekday();
+        if (w == 6) d = d.addingDays(-1);
+        else if (w == 7) d = d.addingDays(-2);
+        else if (w == 2 && year >= 2004) d = d.addingDays(1);
+        break;
+    }
+    case 5: d = hebrew::day(spring, 2, 18); break;   // Lag Ba'omer
+    case 6: d = hebrew::day(spring, 3, 6); break;    // Shavuot
+    case 7:                                          // Tisha B'Av, put off to Sunday from a Saturday
+        d = hebrew::day(spring, 5, 9);
+        if (d.weekday() == 7) d = d.addingDays(1);
+        break;
+    case 8: d = hebrew::day(autumn, 7, 1); break;    // Rosh HaShanah
+    case 9: d = hebrew::day(autumn, 7, 10); break;   // Yom Kippur
+    case 10: d = hebrew::day(autumn, 7, 15); break;  // Sukkot
+    case 11: d = hebrew::day(autumn, 7, 22); break;  // Shemini Atzeret
+    case 12: d = hebrew::day(autumn, 7, 23); break;  // Simchat Torah
+    default: d = hebrew::day(autumn, 9, 25); break;  // Hanukkah
+    }
+    return MonthDay{d.month, d.day};
+}
+
 std::optional<JewishHolidayTable::MonthDay> JewishHolidayTable::day(int year, int column) {
-    if (year < kFirstYear || year > kLastYear || column < 0 || column >= kColumns) return std::nullopt;
-    return kRows[year - kFirstYear][column];
+    if (column < 0 || column >= kColumns || year < kFirstYear) return std::nullopt;
+    if (year <= kLastYear) return kRows[year - kFirstYear][column];
+    return computed(year, column);
 }
 
 }  // namespace pk

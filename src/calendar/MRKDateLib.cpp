@@ -2,14 +2,18 @@
 
 #include "foundation/Strings.h"
 
+#include <unicode/calendar.h>
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace pk {
 
@@ -86,6 +90,70 @@ std::optional<CalendarDay> easter(int year, bool western, const LocalCalendar& c
     if (western) return MRKDateLib::getEasterDayOfYear(year, calendar);
     return MRKDateLib::getOrthodoxEaster(year, calendar);
 }
+
+// The Umm al-Qura calendar as a table of month starts, read once from ICU ("islamic-umalqura")
+// for Hijri years 1300-1600: one Gregorian day number per month, plus the day after the last.
+class UmmAlQuraMonths {
+public:
+    static constexpr int kFirstYear = 1300;
+    static constexpr int kLastYear = 1600;
+
+    static const UmmAlQuraMonths& instance() {
+        static const UmmAlQuraMonths months;
+        return months;
+    }
+
+    std::optional<std::int64_t> dayNumber(int hijriYear, int month, int day) const {
+        if (hijriYear < kFirstYear || hijriYear > kLastYear || month < 1 || month > 12 || day < 1)
+            return std::nullopt;
+        const std::size_t i = static_cast<std::size_t>((hijriYear - kFirstYear) * 12 + month - 1);
+        if (i + 1 >= starts_.size()) return std::nullopt;
+        const std::int64_t n = starts_[i] + day - 1;
+        if (n >= starts_[i + 1]) return std::nullopt;
+        return n;
+    }
+
+private:
+    UmmAlQuraMonths() {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
+            icu::TimeZone::createTimeZone("Etc/UTC"), icu::Locale("en@calendar=islamic-umalqura"),
+            status));
+        if (U_FAILURE(status) || !calendar || std::string_view(calendar->getType()) != "islamic-umalqura") {
+            std::fprintf(stderr, "Umm al-Qura calendar unavailable: Islamic feasts after their tables are left out\n");
+            return;
+        }
+        std::vector<std::int32_t> starts;
+        starts.reserve((kLastYear - kFirstYear + 1) * 12 + 1);
+        for (int year = kFirstYear; year <= kLastYear + 1; ++year) {
+            for (int month = 0; month < 12; ++month) {
+                calendar->clear();
+                calendar->set(year, month, 1);
+                const UDate at = calendar->getTime(status);
+                if (U_FAILURE(status)) return;
+                starts.push_back(static_cast<std::int32_t>(std::floor(at / 86400000.0)));
+                if (year > kLastYear) break;  // only the day after the last month
+            }
+        }
+        starts_ = std::move(starts);
+    }
+
+    std::vector<std::int32_t> starts_;
+};
+
+// The Hijri month and day of each feast of MRKDateLib::IslamicFeast.
+struct HijriDay {
+    int month;
+    int day;
+};
+constexpr HijriDay kIslamicFeastDays[] = {
+    {10, 1},   // feast of breaking the fast: 1 Shawwal
+    {12, 10},  // feast of the Sacrifice: 10 Dhu al-Hijjah
+    {1, 1},    // Islamic New Year: 1 Muharram
+    {3, 12},   // birthday of the Prophet: 12 Rabi' al-Awwal
+    {7, 27},   // Isra and Mi'raj: 27 Rajab
+    {9, 27},   // Laylat al-Qadr: 27 Ramadan
+};
 
 // The ICU locale of the user's region: LC_ALL, then LC_TIME, then LANG ("de_DE.UTF-8@euro" ->
 // "de_DE"); the plain C locale and an unset environment read as en_US.
@@ -217,7 +285,23 @@ CalendarDay MRKDateLib::getEasterDayOfYear(int year, const LocalCalendar& calend
 }
 
 std::optional<CalendarDay> MRKDateLib::getOrthodoxEaster(int year, const LocalCalendar& calendar) {
-    return feast(kOrthodoxEaster, year, calendar);
+    if (auto day = feast(kOrthodoxEaster, year, calendar)) return day;
+    return orthodoxEasterByComputus(year);
+}
+
+std::optional<CalendarDay> MRKDateLib::orthodoxEasterByComputus(int year) {
+    if (year < 1583) return std::nullopt;
+    // Easter Sunday of the Julian calendar (the Julian computus: the Paschal full moon of the
+    // 19-year cycle, then the following Sunday) ...
+    const int a = year % 4, b = year % 7, c = year % 19;
+    const int d = (19 * c + 15) % 30;
+    const int e = (2 * a + 4 * b - d + 34) % 7;
+    const int month = (d + e + 114) / 31;
+    const int day = (d + e + 114) % 31 + 1;
+    // ... moved into the Gregorian calendar: the Julian calendar is behind by the Gregorian
+    // century leap days it lacks (13 days from March 1900 to February 2100).
+    const int behind = year / 100 - year / 400 - 2;
+    return CalendarDay::make(year, month, day).addingDays(behind);
 }
 
 std::optional<CalendarDay> MRKDateLib::getGoodFriday(int year, bool western,
@@ -271,34 +355,102 @@ std::optional<CalendarDay> MRKDateLib::getShamElNessim(int year, const LocalCale
 
 // ---- Islamic feasts and Vesak ----------------------------------------------------------------
 
+std::optional<CalendarDay> MRKDateLib::ummAlQuraDay(int hijriYear, int month, int day) {
+    auto n = UmmAlQuraMonths::instance().dayNumber(hijriYear, month, day);
+    if (!n) return std::nullopt;
+    return CalendarDay::fromDayNumber(*n);
+}
+
+MRKDateLib::IslamicFeastDays MRKDateLib::islamicFeastDays(IslamicFeast feast, int year,
+                                                          const LocalCalendar& calendar) {
+    IslamicFeastDays result;
+    std::optional<CalendarDay> tableDay;
+    bool tableYear = false;
+    switch (feast) {
+    case IslamicFeast::RamadanFeast:
+        tableYear = kRamadanFeast.find(year).has_value();
+        tableDay = ::pk::feast(kRamadanFeast, year, calendar);
+        break;
+    case IslamicFeast::SacrificeFeast:
+        tableYear = kSacrificeFeast.find(year).has_value();
+        tableDay = ::pk::feast(kSacrificeFeast, year, calendar);
+        break;
+    case IslamicFeast::IslamicNewYear:
+        tableYear = kIslamicNewYear.find(year).has_value();
+        tableDay = ::pk::feast(kIslamicNewYear, year, calendar);
+        break;
+    case IslamicFeast::ProphetBirthday:
+        tableYear = kMohamedBirthday.find(year).has_value();
+        tableDay = ::pk::feast(kMohamedBirthday, year, calendar);
+        break;
+    case IslamicFeast::IsraAndMiraj:
+        tableYear = kIsraAndMiraj.find(year).has_value();
+        tableDay = ::pk::feast(kIsraAndMiraj, year, calendar);
+        break;
+    case IslamicFeast::LaylatAlQadr:
+        tableYear = kRamadanFeast.find(year).has_value();
+        tableDay = offset(::pk::feast(kRamadanFeast, year, calendar), -3);
+        break;
+    }
+    if (tableYear) {
+        if (tableDay) result.days[static_cast<std::size_t>(result.count++)] = {*tableDay, 0};
+        return result;
+    }
+    // A Hijri year is about 354.37 days: the Hijri years whose feast can fall in the Gregorian
+    // year lie within a couple of years of this estimate.
+    const HijriDay when = kIslamicFeastDays[static_cast<std::size_t>(feast)];
+    const int estimate = static_cast<int>(std::floor((year - 622) * (365.2425 / 354.367)));
+    for (int hijri = estimate - 1; hijri <= estimate + 2 && result.count < 2; ++hijri) {
+        auto day = ummAlQuraDay(hijri, when.month, when.day);
+        if (day && day->year == year)
+            result.days[static_cast<std::size_t>(result.count++)] = {*day, hijri};
+    }
+    return result;
+}
+
+namespace {
+
+std::optional<CalendarDay> firstIslamicFeastDay(MRKDateLib::IslamicFeast feast, int year,
+                                                const LocalCalendar& calendar) {
+    const auto days = MRKDateLib::islamicFeastDays(feast, year, calendar);
+    if (days.count == 0) return std::nullopt;
+    return days.days[0].day;
+}
+
+}  // namespace
+
 std::optional<CalendarDay> MRKDateLib::getIslamicNewYear(int year, const LocalCalendar& calendar) {
-    return feast(kIslamicNewYear, year, calendar);
+    return firstIslamicFeastDay(IslamicFeast::IslamicNewYear, year, calendar);
 }
 
 std::optional<CalendarDay> MRKDateLib::getRamadanFeast(int year, const LocalCalendar& calendar,
                                                        int option) {
-    return feast(kRamadanFeast, year, calendar, option);
+    if (kRamadanFeast.find(year)) return feast(kRamadanFeast, year, calendar, option);
+    auto day = firstIslamicFeastDay(IslamicFeast::RamadanFeast, year, calendar);
+    if (!day || option == kShiftNone) return day;
+    return dateWithDay(day->day, day->month, day->year, calendar, option);
 }
 
 std::optional<CalendarDay> MRKDateLib::getLaylat_al_Qadr(int year, const LocalCalendar& calendar) {
-    return offset(getRamadanFeast(year, calendar, kShiftNone), -3);
+    return firstIslamicFeastDay(IslamicFeast::LaylatAlQadr, year, calendar);
 }
 
 std::optional<CalendarDay> MRKDateLib::getSacrificeFeast(int year, const LocalCalendar& calendar) {
-    return feast(kSacrificeFeast, year, calendar);
+    return firstIslamicFeastDay(IslamicFeast::SacrificeFeast, year, calendar);
 }
 
 std::optional<CalendarDay> MRKDateLib::getMohamedBirthday(int year,
                                                           const LocalCalendar& calendar) {
-    return feast(kMohamedBirthday, year, calendar);
+    return firstIslamicFeastDay(IslamicFeast::ProphetBirthday, year, calendar);
 }
 
 std::optional<CalendarDay> MRKDateLib::getIsraAndMiraj(int year, const LocalCalendar& calendar) {
-    return feast(kIsraAndMiraj, year, calendar);
+    return firstIslamicFeastDay(IslamicFeast::IsraAndMiraj, year, calendar);
 }
 
 std::optional<CalendarDay> MRKDateLib::getVesakDay(int year, const LocalCalendar& calendar) {
-    return feast(kVesakDay, year, calendar);
+    if (kVesakDay.find(year)) return feast(kVesakDay, year, calendar);
+    return chineseLunarDateWithSolarDay(15, 4, year);
 }
 
 // ---- Korean lunar calendar ---------------------------------------------------------------------
@@ -319,6 +471,12 @@ std::optional<LunarDate> MRKDateLib::lunarDateWithGregorianDate(double timeStamp
 
 std::optional<CalendarDay> MRKDateLib::lunarDateWithSolarDay(int day, int month, int year) {
     return KoreanLunarCalendar::toSolar(LunarDate{year, month, day, false});
+}
+
+// ---- Chinese lunar calendar --------------------------------------------------------------------
+
+std::optional<CalendarDay> MRKDateLib::chineseLunarDateWithSolarDay(int day, int month, int year) {
+    return ChineseLunarCalendar::toSolar(LunarDate{year, month, day, false});
 }
 
 }  // namespace pk

@@ -3,7 +3,7 @@
 // day, adding days, the display form of a day, building a day from day/month/year, moving a
 // holiday off a weekend by a shift rule, the n-th and the last weekday of a month, the movable
 // feasts (western and Orthodox Easter and the feasts counted from them, the Islamic feasts,
-// Vesak) and the Korean lunar conversion.
+// Vesak), the Korean lunar conversion and the Chinese one.
 //
 // Stateless: class operations only; safe to call from any thread (as long as no thread changes
 // TZ or the locale variables meanwhile).
@@ -16,9 +16,11 @@
 // Weekday numbers: 1 Sunday, 2 Monday, 3 Tuesday, 4 Wednesday, 5 Thursday, 6 Friday, 7 Saturday.
 
 #include "calendar/CalendarDay.h"
+#include "calendar/ChineseLunarCalendar.h"
 #include "calendar/KoreanLunarCalendar.h"
 #include "calendar/LocalCalendar.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -98,8 +100,11 @@ public:
 
     // Western (Gregorian) Easter Sunday, for any year of the Gregorian calendar (1583 on).
     static CalendarDay getEasterDayOfYear(int year, const LocalCalendar& calendar);
-    // Orthodox Easter Sunday (Gregorian date) from the table; none outside 1982-2021.
+    // Orthodox Easter Sunday as a Gregorian date: the table for 1982-2021, the Julian computus
+    // for the other years from 1583 on; none before 1583.
     static std::optional<CalendarDay> getOrthodoxEaster(int year, const LocalCalendar& calendar);
+    // The Julian computus alone (Gregorian date), for any year from 1583 on.
+    static std::optional<CalendarDay> orthodoxEasterByComputus(int year);
 
     // Counted from western Easter when `western`, else from Orthodox Easter (then none where
     // Orthodox Easter is none).
@@ -121,26 +126,56 @@ public:
     static CalendarDay getCorpusChristi(int year, const LocalCalendar& calendar);  // +60
     static CalendarDay getSacredHeart(int year, const LocalCalendar& calendar);    // +68
 
-    // The day after Orthodox Easter Sunday; none outside 1982-2021.
+    // The day after Orthodox Easter Sunday; none before 1583.
     static std::optional<CalendarDay> getShamElNessim(int year, const LocalCalendar& calendar);
 
-    // ---- Islamic feasts and Vesak (tables; none outside their years) -------------------------
+    // ---- Islamic feasts and Vesak ------------------------------------------------------------
+    //
+    // Each feast has a table of the days observed in its years (below); any other year takes the
+    // day from the Umm al-Qura calendar (the Hijri calendar Saudi Arabia publishes; Hijri years
+    // 1300-1600, about 1883-2174): feast of breaking the fast 1 Shawwal, feast of the Sacrifice
+    // 10 Dhu al-Hijjah, Islamic New Year 1 Muharram, birthday of the Prophet 12 Rabi' al-Awwal,
+    // Isra and Mi'raj 27 Rajab, Laylat al-Qadr 27 Ramadan. A Gregorian year can hold a feast
+    // twice (its Hijri year is 11 days shorter): islamicFeastDays() gives every occurrence, the
+    // single-day operations the first one. Vesak is the table, otherwise the 15th day of the
+    // fourth month of the Chinese calendar.
 
-    static std::optional<CalendarDay> getIslamicNewYear(int year,
-                                                        const LocalCalendar& calendar); // 1989-2012
-    // Feast of breaking the Ramadan fast, 2008-2015, built with the given shift option.
+    enum class IslamicFeast : std::uint8_t {
+        RamadanFeast,     // table 2008-2015
+        SacrificeFeast,   // table 1980-2021
+        IslamicNewYear,   // table 1989-2012
+        ProphetBirthday,  // table 2008-2013
+        IsraAndMiraj,     // table 2008-2011
+        LaylatAlQadr,     // 2008-2015: three days before the Ramadan feast of the table
+    };
+    struct IslamicFeastDay {
+        CalendarDay day;
+        int hijriYear = 0;  // of a computed day; 0 for a day of the tables
+    };
+    struct IslamicFeastDays {
+        std::array<IslamicFeastDay, 2> days{};
+        int count = 0;
+        const IslamicFeastDay* begin() const { return days.data(); }
+        const IslamicFeastDay* end() const { return days.data() + count; }
+    };
+    // Every occurrence of the feast in the Gregorian year, in date order (none, one or two).
+    static IslamicFeastDays islamicFeastDays(IslamicFeast feast, int year,
+                                             const LocalCalendar& calendar);
+    // The Gregorian day of a Umm al-Qura date (month 1 Muharram ... 12 Dhu al-Hijjah); none
+    // outside Hijri years 1300-1600 or for a day past the end of the month.
+    static std::optional<CalendarDay> ummAlQuraDay(int hijriYear, int month, int day);
+
+    static std::optional<CalendarDay> getIslamicNewYear(int year, const LocalCalendar& calendar);
+    // Feast of breaking the Ramadan fast, built with the given shift option.
     static std::optional<CalendarDay> getRamadanFeast(int year, const LocalCalendar& calendar,
                                                       int option);
-    // Three days before the (unshifted) Ramadan feast.
+    // Three days before the (unshifted) Ramadan feast of the table; otherwise 27 Ramadan.
     static std::optional<CalendarDay> getLaylat_al_Qadr(int year, const LocalCalendar& calendar);
-    static std::optional<CalendarDay> getSacrificeFeast(int year,
-                                                        const LocalCalendar& calendar); // 1980-2021
-    static std::optional<CalendarDay> getMohamedBirthday(int year,
-                                                         const LocalCalendar& calendar); // 2008-2013
-    static std::optional<CalendarDay> getIsraAndMiraj(int year,
-                                                      const LocalCalendar& calendar); // 2008-2011
-    static std::optional<CalendarDay> getVesakDay(int year,
-                                                  const LocalCalendar& calendar); // 2008-2010
+    static std::optional<CalendarDay> getSacrificeFeast(int year, const LocalCalendar& calendar);
+    static std::optional<CalendarDay> getMohamedBirthday(int year, const LocalCalendar& calendar);
+    static std::optional<CalendarDay> getIsraAndMiraj(int year, const LocalCalendar& calendar);
+    // Vesak: table 2008-2010, otherwise day 15 of the fourth (regular) Chinese month.
+    static std::optional<CalendarDay> getVesakDay(int year, const LocalCalendar& calendar);
 
     // ---- Korean lunar calendar (see KoreanLunarCalendar) -------------------------------------
 
@@ -155,6 +190,12 @@ public:
     // The Gregorian day of lunar day/month/year in the regular (non-leap) month (type 2): the
     // holiday tables place lunar feasts with it.
     static std::optional<CalendarDay> lunarDateWithSolarDay(int day, int month, int year);
+
+    // ---- Chinese lunar calendar (see ChineseLunarCalendar) -----------------------------------
+
+    // The Gregorian day of Chinese lunar day/month/year in the regular month; none outside the
+    // lunar years 1900-2100 or for a day the month does not have.
+    static std::optional<CalendarDay> chineseLunarDateWithSolarDay(int day, int month, int year);
 };
 
 }  // namespace pk

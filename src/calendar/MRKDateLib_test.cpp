@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 using pk::CalendarDay;
 using pk::LocalCalendar;
@@ -151,8 +153,8 @@ TEST(MRKDateLib, FeastsCountedFromEaster) {
     EXPECT_EQ(show(MRKDateLib::getAscensionDay(2010, false, cal)), "2010-05-13");
     EXPECT_EQ(show(MRKDateLib::getPentecost(2010, false, cal)), "2010-05-23");
     EXPECT_EQ(show(MRKDateLib::getWhitMonday(2010, false, cal)), "2010-05-24");
-    // No Orthodox Easter outside its table, and nothing counted from it.
-    for (int year : {1981, 2022}) {
+    // No Orthodox Easter before the Gregorian calendar (1583), and nothing counted from it.
+    for (int year : {1, 1582}) {
         EXPECT_FALSE(MRKDateLib::getOrthodoxEaster(year, cal)) << year;
         EXPECT_FALSE(MRKDateLib::getGoodFriday(year, false, cal)) << year;
         EXPECT_FALSE(MRKDateLib::getEasterMonday(year, false, cal)) << year;
@@ -160,7 +162,6 @@ TEST(MRKDateLib, FeastsCountedFromEaster) {
         EXPECT_FALSE(MRKDateLib::getPentecost(year, false, cal)) << year;
         EXPECT_FALSE(MRKDateLib::getWhitMonday(year, false, cal)) << year;
         EXPECT_FALSE(MRKDateLib::getShamElNessim(year, cal)) << year;
-        EXPECT_TRUE(MRKDateLib::getGoodFriday(year, true, cal)) << year;
     }
     // Every Orthodox Easter of the table is a Sunday.
     for (int year = 1982; year <= 2021; ++year)
@@ -168,46 +169,130 @@ TEST(MRKDateLib, FeastsCountedFromEaster) {
     EXPECT_EQ(show(MRKDateLib::getShamElNessim(1989, cal)), "1989-05-01");
 }
 
+TEST(MRKDateLib, OrthodoxEasterByTheJulianComputus) {
+    // The computus agrees with every day of the table (1982-2021) ...
+    for (int year = 1982; year <= 2021; ++year)
+        EXPECT_EQ(show(MRKDateLib::orthodoxEasterByComputus(year)),
+                  show(MRKDateLib::getOrthodoxEaster(year, cal))) << year;
+    // ... and gives the days the Orthodox churches publish after it.
+    const std::pair<int, const char*> published[] = {
+        {2022, "2022-04-24"}, {2023, "2023-04-16"}, {2024, "2024-05-05"}, {2025, "2025-04-20"},
+        {2026, "2026-04-12"}, {2027, "2027-05-02"}, {2028, "2028-04-16"}, {2029, "2029-04-08"},
+        {2030, "2030-04-28"},
+    };
+    for (const auto& [year, expected] : published) {
+        EXPECT_EQ(show(MRKDateLib::getOrthodoxEaster(year, cal)), expected) << year;
+        EXPECT_EQ(show(MRKDateLib::getShamElNessim(year, cal)),
+                  show(MRKDateLib::getOrthodoxEaster(year, cal)->addingDays(1))) << year;
+    }
+    for (int year = 1583; year <= 2500; ++year) {
+        const auto easter = MRKDateLib::getOrthodoxEaster(year, cal);
+        ASSERT_TRUE(easter) << year;
+        ASSERT_EQ(easter->weekday(), MRKDateLib::kSunday) << year;
+        ASSERT_GE(*easter, MRKDateLib::getEasterDayOfYear(year, cal)) << year;  // never before the western one
+    }
+}
+
 TEST(MRKDateLib, FeastTablesAndTheirEnds) {
     using Op = std::optional<CalendarDay> (*)(int, const LocalCalendar&);
     struct Case { const char* name; Op op; int year; const char* expected; };
+    // Past its table a feast is the day of the Umm al-Qura calendar (checked against published
+    // days in UmmAlQuraCalendar below), Vesak the 15th day of the fourth Chinese month (2007
+    // and 2011: Singapore's official Vesak Day).
     const Case cases[] = {
         {"orthodox", &MRKDateLib::getOrthodoxEaster, 1982, "1982-04-18"},
         {"orthodox", &MRKDateLib::getOrthodoxEaster, 2021, "2021-05-02"},
-        {"islamic new year", &MRKDateLib::getIslamicNewYear, 1988, "none"},
+        {"islamic new year", &MRKDateLib::getIslamicNewYear, 1988, "1988-08-14"},
         {"islamic new year", &MRKDateLib::getIslamicNewYear, 1989, "1989-08-02"},
         {"islamic new year", &MRKDateLib::getIslamicNewYear, 2008, "2008-12-29"},
         {"islamic new year", &MRKDateLib::getIslamicNewYear, 2012, "2012-11-15"},
-        {"islamic new year", &MRKDateLib::getIslamicNewYear, 2013, "none"},
-        {"sacrifice", &MRKDateLib::getSacrificeFeast, 1979, "none"},
+        {"islamic new year", &MRKDateLib::getIslamicNewYear, 2013, "2013-11-04"},
+        {"sacrifice", &MRKDateLib::getSacrificeFeast, 1979, "1979-10-31"},
         {"sacrifice", &MRKDateLib::getSacrificeFeast, 1980, "1980-10-17"},
         {"sacrifice", &MRKDateLib::getSacrificeFeast, 2006, "2006-12-30"},
         {"sacrifice", &MRKDateLib::getSacrificeFeast, 2021, "2021-07-23"},
-        {"sacrifice", &MRKDateLib::getSacrificeFeast, 2022, "none"},
-        {"prophet", &MRKDateLib::getMohamedBirthday, 2007, "none"},
+        {"sacrifice", &MRKDateLib::getSacrificeFeast, 2022, "2022-07-09"},
+        {"prophet", &MRKDateLib::getMohamedBirthday, 2007, "2007-03-31"},
         {"prophet", &MRKDateLib::getMohamedBirthday, 2008, "2008-03-20"},
         {"prophet", &MRKDateLib::getMohamedBirthday, 2013, "2013-01-24"},
-        {"prophet", &MRKDateLib::getMohamedBirthday, 2014, "none"},
+        {"prophet", &MRKDateLib::getMohamedBirthday, 2014, "2014-01-13"},
         {"isra", &MRKDateLib::getIsraAndMiraj, 2008, "2008-07-31"},
         {"isra", &MRKDateLib::getIsraAndMiraj, 2011, "2011-06-29"},
-        {"isra", &MRKDateLib::getIsraAndMiraj, 2012, "none"},
-        {"vesak", &MRKDateLib::getVesakDay, 2007, "none"},
+        {"isra", &MRKDateLib::getIsraAndMiraj, 2012, "2012-06-17"},
+        {"vesak", &MRKDateLib::getVesakDay, 2007, "2007-05-31"},
         {"vesak", &MRKDateLib::getVesakDay, 2008, "2008-05-19"},
         {"vesak", &MRKDateLib::getVesakDay, 2010, "2010-05-28"},
-        {"vesak", &MRKDateLib::getVesakDay, 2011, "none"},
+        {"vesak", &MRKDateLib::getVesakDay, 2011, "2011-05-17"},
         {"laylat al-qadr", &MRKDateLib::getLaylat_al_Qadr, 2010, "2010-09-07"},
-        {"laylat al-qadr", &MRKDateLib::getLaylat_al_Qadr, 2016, "none"},
+        {"laylat al-qadr", &MRKDateLib::getLaylat_al_Qadr, 2016, "2016-07-02"},
     };
     for (const auto& c : cases) EXPECT_EQ(show(c.op(c.year, cal)), c.expected) << c.name << " " << c.year;
 
-    EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2007, cal, 0)), "none");
+    EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2007, cal, 0)), "2007-10-13");
     EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2008, cal, 0)), "2008-10-01");
     EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2015, cal, 0)), "2015-07-19");
-    EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2016, cal, 0)), "none");
+    EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2016, cal, 0)), "2016-07-06");
     // The caller's shift option applies: Friday 10 September 2010 moves to Monday 13 September;
     // Laylat al-Qadr always counts from the unshifted feast.
     EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2010, cal, 4)), "2010-09-13");
     EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2015, cal, 3)), "2015-07-20");  // Sunday
+    EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2026, cal, 1)), "2026-03-20");  // a Friday stays
+    EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2025, cal, 1)), "2025-03-31");  // Sunday 30 March
+}
+
+TEST(MRKDateLib, UmmAlQuraCalendar) {
+    // Days of the Umm al-Qura calendar as Saudi Arabia published and kept them.
+    struct Case { int hijriYear, month, day; const char* gregorian; };
+    const Case published[] = {
+        {1444, 10, 1, "2023-04-21"}, {1444, 12, 10, "2023-06-28"},  // Eid al-Fitr, Eid al-Adha 2023
+        {1445, 10, 1, "2024-04-10"}, {1445, 12, 10, "2024-06-16"},  // 2024
+        {1446, 1, 1, "2024-07-07"},                                 // Islamic New Year 1446
+        {1446, 10, 1, "2025-03-30"}, {1446, 12, 10, "2025-06-06"},  // 2025
+        {1447, 10, 1, "2026-03-20"}, {1447, 12, 10, "2026-05-27"},  // 2026
+    };
+    for (const auto& c : published)
+        EXPECT_EQ(show(MRKDateLib::ummAlQuraDay(c.hijriYear, c.month, c.day)), c.gregorian)
+            << c.hijriYear << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(show(MRKDateLib::ummAlQuraDay(1299, 12, 10)), "none");  // outside 1300-1600
+    EXPECT_EQ(show(MRKDateLib::ummAlQuraDay(1601, 1, 1)), "none");
+    EXPECT_EQ(show(MRKDateLib::ummAlQuraDay(1447, 13, 1)), "none");
+    EXPECT_EQ(show(MRKDateLib::ummAlQuraDay(1447, 1, 31)), "none");   // months have 29 or 30 days
+
+    // A Gregorian year holds a feast twice about every 33 years; both come back, each with
+    // its Hijri year, and every feast has a day in every year while the calendar lasts.
+    using F = MRKDateLib::IslamicFeast;
+    const auto fitr2033 = MRKDateLib::islamicFeastDays(F::RamadanFeast, 2033, cal);
+    ASSERT_EQ(fitr2033.count, 2);
+    EXPECT_EQ(fitr2033.days[0].day, day(2033, 1, 3));
+    EXPECT_EQ(fitr2033.days[0].hijriYear, 1454);
+    EXPECT_EQ(fitr2033.days[1].day, day(2033, 12, 23));
+    EXPECT_EQ(fitr2033.days[1].hijriYear, 1455);
+    EXPECT_EQ(show(MRKDateLib::getRamadanFeast(2033, cal, 0)), "2033-01-03");  // the first one
+    const F feasts[] = {F::RamadanFeast, F::SacrificeFeast, F::IslamicNewYear,
+                        F::ProphetBirthday, F::IsraAndMiraj, F::LaylatAlQadr};
+    const std::pair<int, int> hijriDays[] = {{10, 1}, {12, 10}, {1, 1}, {3, 12}, {7, 27}, {9, 27}};
+    for (std::size_t f = 0; f < std::size(feasts); ++f) {
+        for (int year = 1900; year <= 2150; ++year) {
+            const auto days = MRKDateLib::islamicFeastDays(feasts[f], year, cal);
+            ASSERT_GE(days.count, 1) << f << " " << year;
+            for (const auto& d : days) {
+                EXPECT_EQ(d.day.year, year);
+                if (d.hijriYear == 0) continue;  // a day of the tables
+                EXPECT_EQ(show(MRKDateLib::ummAlQuraDay(d.hijriYear, hijriDays[f].first,
+                                                        hijriDays[f].second)),
+                          d.day.isoString());
+            }
+            if (days.count == 2) {
+                EXPECT_EQ(days.days[1].hijriYear, days.days[0].hijriYear + 1);
+            }
+        }
+    }
+    // Inside its table a feast is the table's one day (2008 has only 29 December here; the
+    // rows add 10 January themselves).
+    const auto newYear2008 = MRKDateLib::islamicFeastDays(F::IslamicNewYear, 2008, cal);
+    ASSERT_EQ(newYear2008.count, 1);
+    EXPECT_EQ(newYear2008.days[0].day, day(2008, 12, 29));
+    EXPECT_EQ(newYear2008.days[0].hijriYear, 0);
 }
 
 class DisplayForm : public ::testing::Test {

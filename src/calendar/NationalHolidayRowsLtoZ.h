@@ -88,23 +88,23 @@ constexpr HolidayItem kLuxembourg[] = {
 
 constexpr HolidayItem kMacau[] = {
     {"New Year's Day(Fraternidade Universal)", "01-01"},
-    {"Lunar New Year(Novo Ano Lunar)", "L01-01"},
-    {"Lunar New Year Holiday", "L01-01+1"},
-    {"Lunar New Year Holiday", "L01-01+2"},
+    {"Lunar New Year(Novo Ano Lunar)", "C01-01"},
+    {"Lunar New Year Holiday", "C01-01+1"},
+    {"Lunar New Year Holiday", "C01-01+2"},
     {"Cheng Ming Festival(Tomb Sweeping Day)", "04-05 {2003, 2007}, otherwise 04-04"},
     {"Good Friday", "E-2"},
     {"Holy Saturday", "E-1"},
     {"Easter Day", "E"},
     {"Easter Monday", "E+1"},
     {"Labor Day", "05-01"},
-    {"The Buddha's Birthday (Dia do Buda)", "L04-08"},
-    {"Tung Ng (Dragon Boat Festival)", "L05-05"},
+    {"The Buddha's Birthday (Dia do Buda)", "C04-08"},
+    {"Tung Ng (Dragon Boat Festival)", "C05-05"},
     {"July Bank Holiday", "07-01"},
     {"PRC National Day", "10-01"},
     {"PRC National Day Holiday", "10-02"},
-    {"Chong Chao (Mid-Autumn Festival)", "L08-15"},
-    {"Chong Chao Bank Holiday", "L08-15+1"},
-    {"Chong Yeong (Ancestors' Day)", "L09-09"},
+    {"Chong Chao (Mid-Autumn Festival)", "C08-15"},
+    {"Chong Chao Bank Holiday", "C08-15+1"},
+    {"Chong Yeong (Ancestors' Day)", "C09-09"},
     {"All Souls Day(Dia de Finados)", "11-02"},
     {"Immaculate Conception", "12-08"},  // 8 December, not the 12th
     {"Macau SARE Day", "12-20"},
@@ -157,11 +157,11 @@ constexpr HolidayItem kMadagascar[] = {
 constexpr HolidayItem kMalaysia[] = {
     {"New Year's Day", "01-01"},
     {"Federal Territory Day(KUL LBN PJY)", "02-01"},
-    {"Chinese New Year", "L01-01"},
-    {"Chinese New Year, Day 2", "L01-01+1"},
+    {"Chinese New Year", "C01-01"},
+    {"Chinese New Year, Day 2", "C01-01+1"},
     {"The Prophet's Birthday (Maulidur Rasul)", "PB"},
     {"Labor Day", "05-01"},
-    {"Wesak Day(Birth of Buddha)", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}"},
+    {"Wesak Day(Birth of Buddha)", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}, otherwise VK"},
     {"King's Birthday", "06-05"},
     {"National Day", "08-31"},
     {"Hari Raya Puasa (End of Ramadan)", "RF"},
@@ -209,7 +209,7 @@ constexpr HolidayItem kMalta[] = {
 constexpr HolidayItem kMauritius[] = {
     {"New Year's Day", "01-01"},
     {"New Year Holiday", "01-02"},  // the second of the two New Year days
-    {"The Chinese New Year", "L01-01"},
+    {"The Chinese New Year", "C01-01"},
     {"Abolition Day", "02-01"},
     {"Thaipoosam Cavadee", "02-08"},
     {"Maha Shivaratree", "02-23"},
@@ -459,7 +459,7 @@ constexpr HolidayItem kPeru[] = {
 
 constexpr HolidayItem kPhilippines[] = {
     {"New Year's Day", "01-01"},
-    {"The Chinese New Year", "L01-01"},
+    {"The Chinese New Year", "C01-01"},
     {"People Power Day", "02-25"},
     {"Maundy Thursday", "E-3"},
     {"Good Friday", "E-2"},
@@ -673,10 +673,10 @@ constexpr HolidayItem kSenegal[] = {
 
 constexpr HolidayItem kSingapore[] = {
     {"New Year's Day", "01-01"},
-    {"The Chinese New Year", "02-15 {2010}, otherwise L01-01"},
+    {"The Chinese New Year", "02-15 {2010}, otherwise C01-01"},
     {"Good Friday", "E-2"},
     {"Labor Day", "05-01"},
-    {"Vesak Day", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}"},
+    {"Vesak Day", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}, otherwise VK"},
     {"National Day", "08-09"},
     {"National Day Holiday", "08-10 {when 08-09 is Sun}"},
     {"Hari Raya Puasa (End of Ramadan)", "RF"},
@@ -808,13 +808,13 @@ constexpr HolidayItem kSwitzerland[] = {
 
 constexpr HolidayItem kTaiwan[] = {
     {"Founding Day", "01-01"},
-    {"The Chinese New Year", "L01-01"},
-    {"The Chinese New Year's Eve", "L01-01-1"},
+    {"The Chinese New Year", "C01-01"},
+    {"The Chinese New Year's Eve", "C01-01-1"},
     {"Peace Memorial Day", "02-28"},
     {"Qingming Festival(Tomb Sweeping Day)", "04-05"},
     {"Double Tenth Day", "10-10"},
-    {"Dragon Boat Festival", "L05-05"},
-    {"Mid-Autumn Festival", "L08-15"},
+    {"Dragon Boat Festival", "C05-05"},
+    {"Mid-Autumn Festival", "C08-15"},
 };
 
 constexpr HolidayItem kThailand[] = {
@@ -838,7 +838,7 @@ constexpr HolidayItem kThailand[] = {
     {"Nationwide Bank Holiday", "05-20"},
     {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-21"},
     {"Nationwide Bank Holiday", "05-21"},
-    {"Visakha Bucha Day(Buddha Day)", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}"},
+    {"Visakha Bucha Day(Buddha Day)", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, otherwise VK"},
     {"Mid Year Bank Holiday", "07-01"},
     {"Asarnha Bucha Day", "07-26"},
     {"Public Sector Holiday", "07-27"},

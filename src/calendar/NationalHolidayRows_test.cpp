@@ -348,11 +348,16 @@ const CountryYear kLists[] = {
     )"},
     {"KW", 2006,
      "the feast of the Sacrifice twice in 2006 with its block of days around 10 January, the days "
-     "before 30 December twice",
+     "before 30 December twice; the feasts without a table day from the Umm al-Qura calendar",
      R"(
         2006-01-01 | Gregorian New Year
         2006-02-25 | National Day
+        2006-04-10 | Prophet's Birthday
+        2006-08-21 | Prophet's Ascension(Isra and Miraj)
         2006-09-09 | Government Holiday
+        2006-10-23 | Eid al Fitr(End of Ramadan)
+        2006-10-24 | Eid al Fitr Holiday
+        2006-10-25 | Eid al Fitr Holiday
         2006-12-30 | Eid al Adha (Feast of Sacrifice)
         2006-12-31 | Eid al Adha Holiday
         2007-01-01 | Eid al Adha Holiday
@@ -586,7 +591,7 @@ constexpr DayCase kDays[] = {
     {"NZ", 2013, "2013-01-28\tAnniversary Day Auckland / Northland\n", true},  // 4 Mondays: the 4th
     {"NZ", 2011, "2011-12-27\tPublic Holiday\n", true},
     {"SG", 2015, "2015-08-10\tNational Day Holiday\n", true},  // 9 August 2015 is a Sunday
-    {"SG", 2012, "\tVesak Day\n", false},
+    {"SG", 2012, "2012-05-05\tVesak Day\n", true},  // after its per-year days: the Chinese calendar
     {"SG", 2012, "\tDeepavali\n", false},
     {"SG", 2011, "2011-02-03\tThe Chinese New Year\n", true},  // otherwise the lunar New Year
     {"TH", 2011, "\tMakha Bucha Holiday\n", false},            // 28 February 2011 is a Monday
@@ -623,7 +628,7 @@ constexpr DayCase kDays[] = {
     // Orthodox Easter: inside and outside its table.
     {"RO", 2012, "2012-04-15\tEaster(Orthodox)\n", true},
     {"ET", 2012, "2012-04-13\tEthiopian Good Friday(Siklet)\n", true},
-    {"GR", 2022, "\tPascha\n", false},
+    {"GR", 2022, "2022-04-24\tPascha\n", true},  // after the Orthodox table: the computus
     // Days mended to the true day of the holiday.
     {"ES", 2011, "2011-09-08\tCovadonga and Guadalupe Day\n", true},
     {"BW", 2011, "2011-05-01\tLabor Day\n", true},

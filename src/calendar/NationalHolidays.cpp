@@ -72,18 +72,20 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
     HolidayList list;
     list.reserve(items.size());
     for (std::size_t i = 0; i < items.size() && i < rules.size(); ++i) {
-        auto day = rules[i].evaluate(year, calendar);
-        if (!day) continue;
-        std::string title = holidayTitle(items[i].key);
-        if (day->hijriSuffix) title += yearSuffix(HolidayRule::hijriYearOfIslamicNewYear(year));
-        title += items[i].suffix;
-        list.push_back({std::move(title), day->date, day->originalDate});
+        for (const auto& day : rules[i].evaluateAll(year, calendar)) {
+            std::string title = holidayTitle(items[i].key);
+            if (day.hijriSuffix)
+                title += yearSuffix(day.hijriYear ? day.hijriYear
+                                                  : HolidayRule::hijriYearOfIslamicNewYear(year));
+            title += items[i].suffix;
+            list.push_back({std::move(title), day.date, day.originalDate});
+        }
     }
     return list;
 }
 
 std::optional<HolidayList> NationalHolidays::israel(int year) {
-    if (year < JewishHolidayTable::kFirstYear || year > JewishHolidayTable::kLastYear)
+    if (year < JewishHolidayTable::kFirstYear || year > JewishHolidayTable::kLastComputedYear)
         return HolidayList{{kJewishNotice, std::nullopt, std::nullopt}};
     const LocalCalendar calendar = LocalCalendar::current();
     HolidayList list;

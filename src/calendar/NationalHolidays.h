@@ -49,8 +49,8 @@ public:
         return buildFromRows(Rows, rules, year);
     }
 
-    // Israel: the 14 Jewish holidays of the year from JewishHolidayTable (2000-2049, the Rosh
-    // HaShanah title followed by the Hebrew year); any other year one notice entry.
+    // Israel: the 14 Jewish holidays of the year from JewishHolidayTable (2000-9999, the Rosh
+    // HaShanah title followed by the Hebrew year); any earlier or later year one notice entry.
     static std::optional<HolidayList> israel(int year);
     // India: the list of the year from the bundled resource "indian.plist" (2006-2011); any
     // other year one notice entry. None when the resource is missing or unreadable.

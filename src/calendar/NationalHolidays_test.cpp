@@ -2,8 +2,10 @@
 // hand from the rows and a printed calendar (weekdays, Easter and Orthodox Easter dates,
 // Korean lunar dates, the Islamic feast days of the tables), never copied from the builders.
 // The same binary runs in several time zones: the lists must not change.
+#include "calendar/ChineseLunarCalendar.h"
 #include "calendar/HolidayCountry.h"
 #include "calendar/HolidayListText.h"
+#include "calendar/KoreanLunarCalendar.h"
 #include "calendar/JewishHolidayTable.h"
 #include "calendar/NationalHolidays.h"
 
@@ -13,12 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -270,7 +276,8 @@ TEST(NationalHolidays, Egypt2008And2006) {
         2008-10-01 | Ramadan Feast
         2008-12-08 | Sacrifice Feast
     )"));
-    // 2006: no Ramadan or Prophet's birthday table day; the feast of the Sacrifice twice.
+    // 2006: the Ramadan feast and the Prophet's birthday from the Umm al-Qura calendar (no table
+    // day); the feast of the Sacrifice twice.
     EXPECT_EQ(listOf("EG", 2006), expected(R"(
         2006-01-07 | Christmas(Old Calendarists)
         2006-03-01 | Sportsmen's Day
@@ -286,6 +293,8 @@ TEST(NationalHolidays, Egypt2008And2006) {
         2006-12-23 | Victory Day
         2006-04-24 | Sham El Nessim(Spring Festival)
         2006-01-31 | Islamic New Year(1427)
+        2006-04-10 | Prophet Mohamed's Birthday
+        2006-10-23 | Ramadan Feast
         2006-12-30 | Sacrifice Feast
         2006-01-10 | Sacrifice Feast
     )"));
@@ -397,7 +406,8 @@ TEST(NationalHolidays, Israel2001WithTheHebrewCalendarDays) {
     )"));
     EXPECT_NE(listOf("IL", 2000).find("2000-09-30\tRosh HaShanah*(5761)\n"), std::string::npos);
     EXPECT_NE(listOf("IL", 2049).find("2049-09-27\tRosh HaShanah*(5810)\n"), std::string::npos);
-    EXPECT_EQ(listOf("IL", 2050), "-\tJewish Holidays (2000~2049 only)\n");
+    // After the table: the Hebrew calendar (see JewishHolidayTable.AgreesWithTheHebrewCalendar).
+    EXPECT_NE(listOf("IL", 2050).find("2050-09-17\tRosh HaShanah*(5811)\n"), std::string::npos);
     EXPECT_EQ(listOf("IL", 1999), "-\tJewish Holidays (2000~2049 only)\n");
 }
 
@@ -446,7 +456,8 @@ CalendarDay day(std::int64_t y, int m, int d) {
 
 TEST(JewishHolidayTable, AgreesWithTheHebrewCalendar) {
     ASSERT_EQ(hebrew::day(5761, 7, 1), CalendarDay::make(2000, 9, 30));  // a known Rosh HaShanah
-    for (int year = 2000; year <= 2049; ++year) {
+    // The table's years, then the computed ones.
+    for (int year = 2000; year <= 2200; ++year) {
         const int h = year + 3760;  // the Hebrew year whose spring falls in the year
         const int adar = hebrew::isLeap(h) ? 13 : 12;
         CalendarDay want[14] = {
@@ -477,14 +488,25 @@ TEST(JewishHolidayTable, AgreesWithTheHebrewCalendar) {
         }
     }
     EXPECT_FALSE(JewishHolidayTable::day(1999, 0));
-    EXPECT_FALSE(JewishHolidayTable::day(2050, 0));
+    EXPECT_FALSE(JewishHolidayTable::day(10000, 0));
     EXPECT_FALSE(JewishHolidayTable::day(2010, 14));
 }
 
 TEST(NationalHolidays, SaudiArabia2006And2009) {
     // 2006: the feast of the Sacrifice of the table (30 December) with its block, and the
-    // second feast of 10 January with its own; no Ramadan or Prophet's birthday table day.
+    // second feast of 10 January with its own; the Ramadan feast and the Prophet's birthday
+    // (no table day) from the Umm al-Qura calendar.
     EXPECT_EQ(listOf("SA", 2006), expected(R"(
+        2006-04-10 | Mawlid al-Navi (Prophet's Birthday)
+        2006-10-23 | Eid al Fitr(End of Ramadan)
+        2006-10-24 | Eid al Fitr Holiday
+        2006-10-25 | Eid al Fitr Holiday
+        2006-10-26 | Eid al Fitr Holiday
+        2006-10-22 | Eid al Fitr Holiday
+        2006-10-21 | Eid al Fitr Holiday
+        2006-10-20 | Eid al Fitr Holiday
+        2006-10-19 | Eid al Fitr Holiday
+        2006-10-18 | Eid al Fitr Holiday
         2006-09-23 | National Day
         2006-12-30 | Eid al Adha (Feast of Sacrifice)
         2006-12-31 | Eid al Adha Holiday
@@ -613,6 +635,7 @@ TEST(NationalHolidays, Turkey2006And2010) {
         2006-05-19 | Commemoration of Atatürk, Youth and Sports Day
         2006-08-30 | Victory Day
         2006-10-29 | Republic Day
+        2006-10-22 | Ramadan Feast
         2006-12-29 | Sacrifice Feast
         2006-01-10 | Sacrifice Feast
     )"));
@@ -784,9 +807,10 @@ TEST(NationalHolidays, Mozambique2011) {
 
 // ---- a year outside every table ---------------------------------------------------------------
 
-TEST(NationalHolidays, YearOutsideEveryTableKeepsOnlyTheRuleDays) {
-    // 2050: no Orthodox Easter, no Islamic or Vesak table day, no lunar day (after 2043).
-    EXPECT_EQ(listOf("SA", 2050), "2050-09-23\tNational Day\n");
+TEST(NationalHolidays, YearPastTheTablesTakesTheComputedCalendars) {
+    // 2050: the Islamic feasts from the Umm al-Qura calendar, the lunar days of the
+    // Chinese-calendar countries from the Chinese calendar, Vesak from it; no Korean lunar day
+    // (its table ends in 2043) and none of the per-year rows.
     EXPECT_EQ(listOf("TR", 2050), expected(R"(
         2050-01-01 | New Year's Day
         2050-04-23 | National Sovereignty and Children's Day
@@ -794,6 +818,8 @@ TEST(NationalHolidays, YearOutsideEveryTableKeepsOnlyTheRuleDays) {
         2050-05-19 | Commemoration of Atatürk, Youth and Sports Day
         2050-08-30 | Victory Day
         2050-10-29 | Republic Day
+        2050-06-20 | Ramadan Feast
+        2050-08-27 | Sacrifice Feast
     )"));
     EXPECT_EQ(listOf("KR", 2050), expected(R"(
         2050-01-01 | New Year's Day
@@ -808,21 +834,32 @@ TEST(NationalHolidays, YearOutsideEveryTableKeepsOnlyTheRuleDays) {
     EXPECT_EQ(listOf("MY", 2050), expected(R"(
         2050-01-01 | New Year's Day
         2050-02-01 | Federal Territory Day(KUL LBN PJY)
+        2050-01-23 | Chinese New Year
+        2050-01-24 | Chinese New Year, Day 2
+        2050-11-27 | The Prophet's Birthday (Maulidur Rasul)
         2050-05-01 | Labor Day
+        2050-06-04 | Wesak Day(Birth of Buddha)
         2050-06-05 | King's Birthday
         2050-08-31 | National Day
+        2050-06-21 | Hari Raya Puasa (End of Ramadan)
+        2050-06-22 | Hari Raya Puasa Holiday
+        2050-08-28 | Hari Raya Qurban (Feast of Sacrifice)
+        2050-09-18 | Awal Muharram(Islamic New Year)(1473)
         2050-12-25 | Christmas Day
     )"));
     auto count = [](const char* code, int year) {
         std::string s = listOf(code, year);
         return std::count(s.begin(), s.end(), '\n');
     };
-    EXPECT_EQ(count("EG", 2050), 12);  // the fixed days only
-    EXPECT_EQ(count("MK", 2050), 14);  // without the Orthodox and Islamic days
-    EXPECT_EQ(count("CN", 2050), 18);  // without the lunar days and the solstices
+    EXPECT_EQ(count("SA", 2050), 21);  // National Day, the feasts with their blocks, New Year
+    EXPECT_EQ(count("EG", 2050), 17);  // the fixed days, Sham el-Nessim and the Islamic feasts
+    EXPECT_EQ(count("MK", 2050), 19);
+    EXPECT_EQ(count("CN", 2050), 26);  // with the lunar days; no solstice (per-year rows)
     // Australia 2050: 1 January a Saturday gives its public holiday; 26 January (Wednesday)
     // and 25 April (Monday) give none; no 2010/2011 rows: 17 entries.
     EXPECT_EQ(count("AU", 2050), 17);
+    // Past the Umm al-Qura calendar (Hijri 1600 ends in 2174) the Islamic feasts are left out.
+    EXPECT_EQ(listOf("SA", 2200), "2200-09-23\tNational Day\n");
 }
 
 // ---- time zones -----------------------------------------------------------------------------
@@ -903,6 +940,151 @@ TEST_F(IndiaListResource, StoredUtcPlusNineMidnightsGiveTheirCalendarDayAnywhere
     auto empty = NationalHolidays::holidaysForIndexOfCountry(86, 2008);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
+}
+
+// ---- the days that were wrong before the computed calendars --------------------------------------
+
+TEST(NationalHolidays, DaysThatWereWrongInTheYearsAhead) {
+    struct Case { const char* code; int year; const char* line; const char* source; };
+    const Case cases[] = {
+        {"SA", 2026, "2026-03-20\tEid al Fitr(End of Ramadan)\n",
+         "Umm al-Qura calendar as published by Saudi Arabia: 1 Shawwal 1447 = 20 March 2026"},
+        {"SA", 2026, "2026-05-27\tEid al Adha (Feast of Sacrifice)\n",
+         "Umm al-Qura calendar: 10 Dhu al-Hijjah 1447 = 27 May 2026"},
+        {"RO", 2026, "2026-04-12\tEaster(Orthodox)\n",
+         "Romanian Orthodox Church calendar 2026 (Pastele: 12 April)"},
+        {"CN", 2027, "2027-02-06\tThe Chinese New Year\n",
+         "Hong Kong Observatory calendar 2027 (new moon 6 February 23:56 Beijing time)"},
+        {"CN", 2028, "2028-01-26\tThe Chinese New Year\n",
+         "Hong Kong Observatory calendar 2028 (new moon 26 January 23:12 Beijing time)"},
+        {"CN", 2030, "2030-02-03\tThe Chinese New Year\n", "Hong Kong Observatory calendar 2030"},
+        {"CN", 2026, "2026-10-18\tDouble Ninth Festival\n",
+         "Hong Kong Observatory calendar 2026 (9th month from 10 October, new moon 23:50)"},
+        {"JP", 2027, "2027-03-21\tVernal Equinox\n",
+         "equinox 2027-03-20 20:24 UTC = 21 March 05:24 Japan time (computed with PyEphem)"},
+        {"SG", 2026, "2026-05-31\tVesak Day\n",
+         "Singapore Ministry of Manpower, public holidays 2026: Vesak Day Sunday 31 May"},
+        {"IL", 2050, "2050-09-17\tRosh HaShanah*(5811)\n",
+         "the Hebrew calendar arithmetic above: hebrew::day(5811, 7, 1)"},
+        // Korea keeps its own calendar: the new moon is at 00:12 on 27 January in Korea.
+        {"KR", 2028, "2028-01-27\tSeol-nal(New Year)\n", "Korea Astronomy and Space Science Institute"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(listOf(c.code, c.year).find(c.line), std::string::npos)
+            << c.code << " " << c.year << ": " << c.line << "source: " << c.source;
+    EXPECT_EQ(hebrew::day(5811, 7, 1), CalendarDay::make(2050, 9, 17));
+    EXPECT_EQ(listOf("KR", 2028).find("2028-01-26"), std::string::npos);
+}
+
+// ---- nothing else moved ------------------------------------------------------------------------
+//
+// testdata/holiday_lists_1990_2030.txt.gz holds every country's lists for 1990-2030 as they were
+// before the computed calendars (written by tools/holidays/dump-holiday-lists). Every entry must
+// still be there on the same day (and with the same original day), except the lunar days of the
+// Chinese-calendar countries on days whose lunar date differs between the Korean and the Chinese
+// calendar (they move by one day) and Japan's equinoxes (now the formula's day, one day off
+// where the year lists were wrong). New entries are allowed.
+
+struct FixtureEntry {
+    std::optional<CalendarDay> date;
+    std::string title;
+    std::optional<CalendarDay> original;
+};
+
+std::optional<CalendarDay> fixtureDay(const std::string& text, int year) {
+    if (text == "-") return std::nullopt;
+    if (text.size() == 4) return CalendarDay::make(year, std::stoi(text.substr(0, 2)), std::stoi(text.substr(2)));
+    return CalendarDay::make(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)), std::stoi(text.substr(6)));
+}
+
+TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalendars) {
+    gzFile file = gzopen(POCKETKIT_HOLIDAY_FIXTURE, "rb");
+    ASSERT_NE(file, nullptr) << POCKETKIT_HOLIDAY_FIXTURE;
+    std::map<std::string, std::map<int, std::string>> titles;
+    std::vector<std::pair<std::string, int>> lists;  // (code, year) in file order
+    std::map<std::pair<std::string, int>, std::vector<std::string>> tokens;
+    std::vector<char> buffer(1 << 16);
+    while (gzgets(file, buffer.data(), static_cast<int>(buffer.size()))) {
+        std::string line(buffer.data());
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        if (line.rfind("T ", 0) == 0) {
+            std::istringstream in(line.substr(2));
+            std::string code;
+            int n = 0;
+            in >> code >> n;
+            std::string title;
+            std::getline(in, title);
+            titles[code][n] = title.substr(1);
+            continue;
+        }
+        std::istringstream in(line);
+        std::string code, token;
+        int year = 0;
+        in >> code >> year;
+        lists.emplace_back(code, year);
+        while (in >> token) tokens[{code, year}].push_back(token);
+    }
+    gzclose(file);
+    ASSERT_EQ(lists.size(), 98u * 41u);
+
+    const std::set<std::string> chineseCalendar = {"CN", "HK", "MO", "TW", "SG", "MY", "ID", "PH", "MU"};
+    int entries = 0, lunarMoved = 0, equinoxMoved = 0;
+    for (const auto& [code, year] : lists) {
+        const auto list = NationalHolidays::holidaysForIndexOfCountry(HolidayCountry::indexOfCode(code), year);
+        ASSERT_TRUE(list) << code << " " << year;
+        std::vector<bool> used(list->size(), false);
+        for (const std::string& token : tokens[{code, year}]) {
+            ++entries;
+            const auto colon = token.find(':');
+            const auto less = token.find('<');
+            FixtureEntry old{fixtureDay(token.substr(0, colon), year),
+                             titles[code][std::stoi(token.substr(colon + 1, less - colon - 1))],
+                             less == std::string::npos ? std::nullopt
+                                                       : fixtureDay(token.substr(less + 1), year)};
+            bool found = false;
+            for (std::size_t i = 0; i < list->size() && !found; ++i) {
+                const auto& e = (*list)[i];
+                if (used[i] || e.title != old.title || e.date != old.date || e.originalDate != old.original)
+                    continue;
+                used[i] = found = true;
+            }
+            if (found) continue;
+            // The allowed moves: the same title one day off, or (lunar days) on the day that has
+            // the old day's Korean lunar date in the Chinese calendar (a month off where the two
+            // calendars place a leap month differently, as in 2012).
+            auto sameTitleOn = [&](auto near) {
+                for (const auto& e : *list)
+                    if (e.title == old.title && e.date && near(*e.date)) return true;
+                return false;
+            };
+            auto oneDayOff = [&](const CalendarDay& d) { return std::abs(d.daysSince(*old.date)) == 1; };
+            if (chineseCalendar.count(code) && old.date) {
+                const auto korean = KoreanLunarCalendar::toLunar(*old.date);
+                if (korean != ChineseLunarCalendar::toLunar(*old.date) &&
+                    sameTitleOn([&](const CalendarDay& d) {
+                        return oneDayOff(d) || ChineseLunarCalendar::toLunar(d) == korean;
+                    })) {
+                    ++lunarMoved;
+                    continue;
+                }
+            }
+            if (code == "JP" && (old.title == "Vernal Equinox" || old.title == "Autumnal Equinox") &&
+                sameTitleOn(oneDayOff)) {
+                ++equinoxMoved;
+                continue;
+            }
+            ADD_FAILURE() << code << " " << year << ": " << token << " " << old.title
+                          << " is gone from\n" << render(*list);
+        }
+    }
+    EXPECT_GT(entries, 50000);
+    // Moved: lunar days in the years whose months start on other days in the two calendars
+    // (2001, 2005, 2012, 2013, 2019, 2020, 2023, 2026-2029 and some before 2000) and Japan's
+    // equinoxes where the year lists had the wrong day.
+    EXPECT_GT(lunarMoved, 0);
+    EXPECT_GT(equinoxMoved, 0);
+    std::printf("%d entries; moved: %d lunar days, %d equinoxes\n", entries, lunarMoved,
+                equinoxMoved);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST(CalendarCommands, LunarAndEaster) {
         {"easter 2008", "2008-03-23\n", 0},
         {"easter 2285", "2285-03-22\n", 0},
         {"easter 2010 --orthodox", "2010-04-04\n", 0},
-        {"easter 2022 --orthodox", "none\n", 1},
+        {"easter 2022 --orthodox", "2022-04-24\n", 0},  // past the table: the Julian computus
+        {"easter 1582 --orthodox", "none\n", 1},        // before the Gregorian calendar
         {"easter soon", "", 2},
     };
     for (const auto& c : cases) {

@@ -41,6 +41,7 @@ if(POCKETKIT_BUILD_UI)
             ui/CurrencySettingViewController.cpp ui/CurrencySettingViewController.h
             ui/CurrencyPictures.cpp ui/CurrencyPictures.h
             ui/CurrencyScreens.cpp ui/CurrencyScreens.h
+            ui/CurrencyUpdateLink.cpp ui/CurrencyUpdateLink.h
         QML_FILES
             ui/CurrencyMainView.qml ui/CurrencyListView.qml ui/CurrencyPickerView.qml
             ui/CurrencyAddView.qml ui/CurrencySettingView.qml
@@ -68,7 +69,7 @@ if(POCKETKIT_BUILD_UI)
         # Every screen of the module opens offscreen and draws.
         pk_add_test(currency_view_tests
             SOURCES ui/CurrencyViews_test.cpp
-            LIBS pk_currency_ui pk_currency_uiplugin pk_numpad_uiplugin pk_common_uiplugin pk_qthost Qt6::Quick Qt6::QuickControls2
+            LIBS pk_currency_ui pk_currency_uiplugin pk_numpad_uiplugin pk_common_uiplugin pk_qthost Qt6::Quick Qt6::QuickControls2 Qt6::Test
             ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
     endif()
 endif()

@@ -4,6 +4,7 @@
 
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/TestContext.h"
+#include "foundation/ui/testing/QuickTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,29 +25,8 @@ using namespace pk;
 
 namespace {
 
-QGuiApplication& app() {
-    static int argc = 1;
-    static char name[] = "shell_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* instance = new QGuiApplication(argc, argv);
-    return *instance;
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
-    if (!item) return nullptr;
-    if (item->objectName() == objectName && item->isVisible()) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, objectName)) return found;
-    return nullptr;
-}
-
-bool waitFor(const std::function<bool()>& condition, int ms = 3000) {
-    for (int waited = 0; waited < ms; waited += 20) {
-        if (condition()) return true;
-        QTest::qWait(20);
-    }
-    return condition();
-}
+using test::findItem;
+using test::waitFor;
 
 struct ShellTest : ::testing::Test {
     test::TempHome home;
@@ -55,7 +35,7 @@ struct ShellTest : ::testing::Test {
     QQuickWindow* window = nullptr;
 
     void SetUp() override {
-        app();
+        test::quickApp();
         ScreenCatalog::clear();
         // A stand-in for one tool's screen; the tools' own modules are tested on their own.
         ScreenCatalog::registerScreen("RulerViewController", "qrc:/shell_test/StandInTool.qml");
@@ -74,26 +54,22 @@ struct ShellTest : ::testing::Test {
     }
 
     QQuickItem* root() const { return window->contentItem(); }
-    QQuickItem* item(const QString& name) const { return findItem(root(), name); }
+    QQuickItem* item(const QString& name) const { return findItem(root(), name, true); }
     QQuickItem* stackTop() const {
         QQuickItem* stack = item("stack");
         return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
     }
     int depth() const { return item("stack")->property("depth").toInt(); }
     // Waits for the stack's transition to end (the stack takes no touches while it moves).
-    void settle() {
-        waitFor([&] { return !item("stack")->property("busy").toBool(); });
-        QTest::qWait(30);
-    }
+    void settle() { ASSERT_TRUE(waitFor([&] { return !item("stack")->property("busy").toBool(); })); }
     QPoint centerOf(QQuickItem* it) const { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint(); }
     void tap(const QString& name) {
         QQuickItem* it = item(name);
         ASSERT_TRUE(it) << name.toStdString();
         QTest::mouseClick(window, Qt::LeftButton, {}, centerOf(it));
-        QTest::qWait(30);
     }
     QString textOf(QQuickItem* scope, const QString& name) const {
-        QQuickItem* it = findItem(scope, name);
+        QQuickItem* it = findItem(scope, name, true);
         return it ? it->property("text").toString() : QString();
     }
     MainViewController& main() { return shell->main(); }
@@ -121,7 +97,7 @@ TEST_F(ShellTest, TapAnIconOpenSettingsAndComeBack) {
     ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "standInTool"; }));
     EXPECT_EQ(main().currentToolID(), 16);
     EXPECT_EQ(textOf(stackTop(), "screenTitle"), "Ruler");
-    QQuickItem* apps = findItem(stackTop(), "appsButton");
+    QQuickItem* apps = findItem(stackTop(), "appsButton", true);
     ASSERT_TRUE(apps);
     EXPECT_EQ(apps->property("text").toString(), "Apps");
     EXPECT_TRUE(apps->property("picture").toString().startsWith("image://theme/Images/STheme08/bt_apps_ST08"));
@@ -137,9 +113,8 @@ TEST_F(ShellTest, TapAnIconOpenSettingsAndComeBack) {
     QTest::mousePress(window, Qt::LeftButton, {}, centerOf(currency));
     ASSERT_TRUE(waitFor([&] { return main().isLayoutEditingMode(); }, 2500));
     QTest::mouseRelease(window, Qt::LeftButton, {}, centerOf(currency));
-    QTest::qWait(350);
-    EXPECT_EQ(item("rightButton")->property("text").toString(), "Done");
-    EXPECT_TRUE(item("deleteBadge"));
+    ASSERT_TRUE(waitFor([&] { return item("rightButton")->property("text").toString() == "Done"; }));
+    EXPECT_TRUE(waitFor([&] { return item("deleteBadge") != nullptr; }));
     tap("rightButton");
     EXPECT_FALSE(main().isLayoutEditingMode());
     EXPECT_EQ(item("rightButton")->property("text").toString(), "Settings");
@@ -159,7 +134,7 @@ TEST_F(ShellTest, TapAnIconOpenSettingsAndComeBack) {
     ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "SettingsView"; }));
     EXPECT_EQ(main().springboardStyleName(), "ST08");  // not before the user leaves Settings
     settle();
-    QQuickItem* done = findItem(stackTop(), "rightButton");
+    QQuickItem* done = findItem(stackTop(), "rightButton", true);
     ASSERT_TRUE(done);
     EXPECT_EQ(done->property("text").toString(), "Done");
     QTest::mouseClick(window, Qt::LeftButton, {}, centerOf(done));
@@ -172,7 +147,7 @@ TEST_F(ShellTest, TapAnIconOpenSettingsAndComeBack) {
     EXPECT_FALSE(item("logo"));  // ST05 shows the text title
     QQuickItem* loan = item("icon_5");
     ASSERT_TRUE(loan);
-    EXPECT_TRUE(findItem(loan, "iconPicture")->property("source").toString().endsWith("bt_ST05_loan.png"));
+    EXPECT_TRUE(findItem(loan, "iconPicture", true)->property("source").toString().endsWith("bt_ST05_loan.png"));
     const QImage shot = window->grabWindow();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(320, 480));

@@ -10,13 +10,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace pk {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 CurrencyAddViewController::CurrencyAddViewController(QObject* parent)

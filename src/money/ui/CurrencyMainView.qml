@@ -21,6 +21,8 @@ ToolScreen {
         objectName: "currencyFlipable"
         anchors.fill: parent
         property bool flipped: screen.controller.showingTable
+        // True while the card turns.
+        readonly property bool moving: turn.running
 
         front: CurrencyPickerView {
             anchors.fill: parent
@@ -42,7 +44,7 @@ ToolScreen {
             origin.y: card.height / 2
             axis { x: 0; y: 1; z: 0 }
             angle: card.flipped ? 180 : 0
-            Behavior on angle { NumberAnimation { duration: 750; easing.type: Easing.InOutQuad } }
+            Behavior on angle { NumberAnimation { id: turn; duration: 750; easing.type: Easing.InOutQuad } }
         }
     }
 }

@@ -4,9 +4,6 @@
 #include "foundation/Strings.h"
 #include "app/ToolRegistry.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace pk {
 
 CurrencyMainViewController::CurrencyMainViewController(QObject* parent)

@@ -7,13 +7,11 @@
 #include <QVariantMap>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace pk {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 CurrencySettingViewController::CurrencySettingViewController(QObject* parent)

@@ -24,7 +24,13 @@ CurrencyViewController::CurrencyViewController(AppContext& context, std::shared_
                                                QObject* parent)
     : QObject(parent),
       ctx_(context),
-      updater_(updater ? std::move(updater) : std::make_shared<CurrencyRateUpdater>(context)),
+      update_(context, std::move(updater), [this] { emit updateStateChanged(); },
+              [this] {
+                  reloadFavorites();
+                  convert();
+                  fillPocketGuide();
+                  emit updateStateChanged();
+              }),
       numPad_(new ANumPadViewController(context, this)),
       shake_(context, [this] { clearByShake(); }) {
     ctx_.settings.registerDefault("kCurrencySelectedCurrency", PlistValue("USD"));
@@ -36,19 +42,9 @@ CurrencyViewController::CurrencyViewController(AppContext& context, std::shared_
         fillPocketGuide();
     };
     numPad_->setDelegate(d);
-    listenerIds_.push_back(updater_->addChangeListener([this] { emit updateStateChanged(); }));
-    listenerIds_.push_back(updater_->addListener([this](bool merged) {
-        if (!merged) return;
-        lastUpdate_ = updater_->lastUpdateTime();
-        reloadFavorites();
-        convert();
-        fillPocketGuide();
-        emit updateStateChanged();
-    }));
 }
 
 CurrencyViewController::~CurrencyViewController() {
-    for (int id : listenerIds_) updater_->removeListener(id);
     numPad_->setDelegate({});
     numPad_->setTextfield(std::nullopt);
 }
@@ -85,8 +81,7 @@ QString CurrencyViewController::updatingText() const { return q(Strings::tr("cur
 QString CurrencyViewController::glossySource() const { return CurrencyPictures::glossySource(); }
 
 QString CurrencyViewController::lastUpdateText() const {
-    if (!lastUpdate_) return {};
-    return q(Strings::tr("currency", "Last Update : ") + CurrencyRateUpdater::formatUpdateTime(*lastUpdate_));
+    return q(update_.lastUpdateText());
 }
 
 void CurrencyViewController::reloadFavorites() {
@@ -109,13 +104,13 @@ void CurrencyViewController::viewWillAppear() {
     numPad_->setTextfield(std::nullopt);
     numPad_->setText(q(CurrencyFormats::padDisplayText(stored, numPad_->editor().decimalSeparatorString())));
     numPad_->evaluateAndSet(false);  // result and state follow the stored amount; converts
-    lastUpdate_ = favorites_.empty() ? std::nullopt : favorites_.front().rateTimeSeconds();
+    update_.setLastUpdate(favorites_.empty() ? std::nullopt : favorites_.front().rateTimeSeconds());
     convert();
     fillPocketGuide();
     hintVisible_ = amount_ == 0;
     emit conversionChanged();
     emit updateStateChanged();
-    if (showings_ > 1) updater_->autoUpdateIfNeeded();
+    if (showings_ > 1) update_.updater().autoUpdateIfNeeded();
 }
 
 void CurrencyViewController::setAmountFieldText(const std::string& text) {
@@ -220,7 +215,7 @@ void CurrencyViewController::clearByShake() {
     numPad_->evaluateAndSet(false);  // result 0, then valueChanged converts and stores 0
 }
 
-void CurrencyViewController::updateButton() { updater_->updateButton(); }
+void CurrencyViewController::updateButton() { update_.updater().updateButton(); }
 void CurrencyViewController::startShake() { shake_.start(); }
 void CurrencyViewController::stopShake() { shake_.stop(); }
 

@@ -5,6 +5,7 @@
 
 #include "ANumPadViewController.h"
 #include "foundation/AppContext.h"
+#include "CurrencyUpdateLink.h"
 #include "money/CurrencyRateUpdater.h"
 #include "money/CurrencyRecord.h"
 #include "numpad/ShakeToClear.h"
@@ -70,7 +71,7 @@ public:
     QString pocketGuideTitle() const;
     ANumPadViewController* numPad() const { return numPad_; }
     QString lastUpdateText() const;
-    bool updating() const { return updater_->isUpdating(); }
+    bool updating() const { return update_.updating(); }
     QString updatingText() const;
     QString glossySource() const;
 
@@ -89,7 +90,7 @@ public:
 
     double amount() const { return amount_; }
     const CurrencyList& favorites() const { return favorites_; }
-    CurrencyRateUpdater& updater() { return *updater_; }
+    CurrencyRateUpdater& updater() { return update_.updater(); }
     ShakeToClear& shake() { return shake_; }
 
 signals:
@@ -105,7 +106,7 @@ private:
     void setAmountFieldText(const std::string& text);
 
     AppContext& ctx_;
-    std::shared_ptr<CurrencyRateUpdater> updater_;
+    CurrencyUpdateLink update_;
     ANumPadViewController* numPad_;
     ShakeToClear shake_;
     CurrencyList favorites_;
@@ -117,8 +118,6 @@ private:
     QVariantList guide_;
     bool hintVisible_ = false;
     int showings_ = 0;
-    std::optional<double> lastUpdate_;
-    std::vector<int> listenerIds_;
 };
 
 }  // namespace pk

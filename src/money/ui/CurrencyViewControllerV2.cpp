@@ -17,7 +17,12 @@ CurrencyViewControllerV2::CurrencyViewControllerV2(AppContext& context, std::sha
                                                    QObject* parent)
     : QObject(parent),
       ctx_(context),
-      updater_(updater ? std::move(updater) : std::make_shared<CurrencyRateUpdater>(context)),
+      update_(context, std::move(updater), [this] { emit updateStateChanged(); },
+              [this] {
+                  reloadFavorites();
+                  redrawRows();
+                  emit updateStateChanged();
+              }),
       numPad_(new ANumPadViewController(context, this)),
       shake_(context, [this] { clearByShake(); }) {
     ctx_.settings.registerDefault("kCurrencySelectedCurrency", PlistValue("USD"));
@@ -26,18 +31,9 @@ CurrencyViewControllerV2::CurrencyViewControllerV2(AppContext& context, std::sha
     d.commitClose = [this] { commitClose(); };
     numPad_->setDelegate(d);
     numPad_->setScrollDisabled(true);  // the view keeps the row above the pad itself
-    listenerIds_.push_back(updater_->addChangeListener([this] { emit updateStateChanged(); }));
-    listenerIds_.push_back(updater_->addListener([this](bool merged) {
-        if (!merged) return;
-        lastUpdate_ = updater_->lastUpdateTime();
-        reloadFavorites();
-        redrawRows();
-        emit updateStateChanged();
-    }));
 }
 
 CurrencyViewControllerV2::~CurrencyViewControllerV2() {
-    for (int id : listenerIds_) updater_->removeListener(id);
     numPad_->setDelegate({});
     numPad_->setLabel(std::nullopt);
 }
@@ -59,8 +55,7 @@ QVariantList CurrencyViewControllerV2::rows() const {
 }
 
 QString CurrencyViewControllerV2::lastUpdateText() const {
-    if (!lastUpdate_) return {};
-    return q(Strings::tr("currency", "Last Update : ") + CurrencyRateUpdater::formatUpdateTime(*lastUpdate_));
+    return q(update_.lastUpdateText());
 }
 
 QString CurrencyViewControllerV2::updatingText() const { return q(Strings::tr("currency", "Updating...")); }
@@ -82,7 +77,7 @@ void CurrencyViewControllerV2::reloadFavorites() {
 void CurrencyViewControllerV2::viewWillAppear() {
     ++showings_;
     reloadFavorites();
-    lastUpdate_ = favorites_.empty() ? std::nullopt : favorites_.front().rateTimeSeconds();
+    update_.setLastUpdate(favorites_.empty() ? std::nullopt : favorites_.front().rateTimeSeconds());
     // The stored amount, rounded to the selected currency's digits by writing and reading it.
     double value = 0;
     if (const auto stored = ctx_.settings.objectForKey("CurrencyConversionValue"); stored && stored->isString())
@@ -94,7 +89,7 @@ void CurrencyViewControllerV2::viewWillAppear() {
     }
     redrawRows();
     emit updateStateChanged();
-    if (showings_ > 1) updater_->autoUpdateIfNeeded();
+    if (showings_ > 1) update_.updater().autoUpdateIfNeeded();
 }
 
 void CurrencyViewControllerV2::redrawRows() {
@@ -155,7 +150,7 @@ void CurrencyViewControllerV2::clearByShake() {
     if (hadTarget) setRowValueText(selected_, "0");
 }
 
-void CurrencyViewControllerV2::updateButton() { updater_->updateButton(); }
+void CurrencyViewControllerV2::updateButton() { update_.updater().updateButton(); }
 
 void CurrencyViewControllerV2::startShake() { shake_.start(); }
 

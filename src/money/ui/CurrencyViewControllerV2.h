@@ -5,6 +5,7 @@
 
 #include "ANumPadViewController.h"
 #include "foundation/AppContext.h"
+#include "CurrencyUpdateLink.h"
 #include "money/CurrencyRateUpdater.h"
 #include "money/CurrencyRecord.h"
 #include "numpad/ShakeToClear.h"
@@ -43,7 +44,7 @@ public:
     int selectedIndex() const { return selected_; }
     ANumPadViewController* numPad() const { return numPad_; }
     QString lastUpdateText() const;
-    bool updating() const { return updater_->isUpdating(); }
+    bool updating() const { return update_.updating(); }
     QString updatingText() const;
     QString glossySource() const;
 
@@ -61,7 +62,7 @@ public:
 
     double baseValue() const { return base_; }
     const CurrencyList& favorites() const { return favorites_; }
-    CurrencyRateUpdater& updater() { return *updater_; }
+    CurrencyRateUpdater& updater() { return update_.updater(); }
     ShakeToClear& shake() { return shake_; }
 
 signals:
@@ -80,7 +81,7 @@ private:
     void setRowValueText(int index, const std::string& text);
 
     AppContext& ctx_;
-    std::shared_ptr<CurrencyRateUpdater> updater_;
+    CurrencyUpdateLink update_;
     ANumPadViewController* numPad_;
     ShakeToClear shake_;
     CurrencyList favorites_;
@@ -88,8 +89,6 @@ private:
     int selected_ = 0;
     double base_ = 0;
     int showings_ = 0;
-    std::optional<double> lastUpdate_;
-    std::vector<int> listenerIds_;
 };
 
 }  // namespace pk

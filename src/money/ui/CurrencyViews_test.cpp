@@ -1,12 +1,13 @@
 // Every screen of the currency converter opens offscreen in a navigation stack, as the
 // application opens it, binds to its controller without QML errors and draws. With
-// CURRENCY_SCREENSHOTS=<dir> the pictures are saved there.
+// PK_SNAPSHOT_DIR=<dir> the pictures are saved there.
 #include "pk_currency_ui_register.h"
 
 #include "foundation/AppContext.h"
 #include "foundation/PlistFile.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/TestContext.h"
+#include "foundation/ui/testing/QuickTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,6 @@ Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
 using namespace pk;
 
 namespace {
-
-void spin(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 struct Window {
     QQmlEngine engine;
@@ -62,15 +57,14 @@ Window {
     QQuickItem* push(const std::string& view) {
         QVariant ret;
         QMetaObject::invokeMethod(root, "push", Q_ARG(QVariant, QString::fromStdString(view)));
-        spin(300);
+        EXPECT_TRUE(test::waitForFrame(*window));
         QMetaObject::invokeMethod(root, "top", Q_RETURN_ARG(QVariant, ret));
         return qvariant_cast<QQuickItem*>(ret);
     }
+    // Waits until the slides and turns have ended, then saves a picture.
     void save(const QString& name) {
-        const QString dir = qEnvironmentVariable("CURRENCY_SCREENSHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        window->grabWindow().save(dir + "/" + name + ".png");
+        EXPECT_TRUE(test::waitForStill(window->contentItem())) << name.toStdString();
+        test::saveSnapshot(*window, name);
     }
 };
 
@@ -115,24 +109,19 @@ TEST_F(CurrencyViews, ListViewWithThePadAndThePickerWithAnAmount) {
     QMetaObject::invokeMethod(picker, "tapAmount");
     QObject* pad = picker->property("numPad").value<QObject*>();
     for (const char* k : {"1", "2", "5"}) QMetaObject::invokeMethod(pad, "respondToNumbers", Q_ARG(QString, k));
-    spin(400);
     w.save("CurrencyPickerTyping");
     QMetaObject::invokeMethod(pad, "hideNumPad");
-    spin(400);
     w.save("CurrencyPicker");
     EXPECT_EQ(picker->property("amountText").toString(), "125.00");
 
     QMetaObject::invokeMethod(main, "flipView");
-    spin(1000);
     w.save("CurrencyList");
     QObject* list = main->property("tableView").value<QObject*>();
     QMetaObject::invokeMethod(list, "selectRow", Q_ARG(int, 1));
     QObject* listPad = list->property("numPad").value<QObject*>();
     for (const char* k : {"4", "0"}) QMetaObject::invokeMethod(listPad, "respondToNumbers", Q_ARG(QString, k));
-    spin(400);
     w.save("CurrencyListTyping");
     QMetaObject::invokeMethod(listPad, "hideNumPad");
-    spin(400);
     w.save("CurrencyListConverted");
     for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
 }

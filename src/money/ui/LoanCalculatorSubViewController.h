@@ -65,6 +65,9 @@ class LoanCalculatorSubViewController : public QObject {
     Q_PROPERTY(int pickerYear READ pickerYear NOTIFY textsChanged)
     Q_PROPERTY(int pickerMonth READ pickerMonth NOTIFY textsChanged)
     Q_PROPERTY(int pickerDay READ pickerDay NOTIFY textsChanged)
+    // The years the picker offers: firstPickerYear .. firstPickerYear + pickerYearCount - 1.
+    Q_PROPERTY(int firstPickerYear READ firstPickerYear CONSTANT)
+    Q_PROPERTY(int pickerYearCount READ pickerYearCount CONSTANT)
 
     // Charts: each bar as {drawn, interestWidth, interestLabelWidth, interestLabel,
     // principalLabel} for a bar pieBarWidth points wide; the comparison chart as one
@@ -121,6 +124,10 @@ public:
     int pickerYear() const { return pickerDate_.year; }
     int pickerMonth() const { return pickerDate_.month; }
     int pickerDay() const { return pickerDate_.day; }
+    static constexpr int kFirstPickerYear = 1900;
+    static constexpr int kLastPickerYear = 2100;
+    int firstPickerYear() const { return kFirstPickerYear; }
+    int pickerYearCount() const { return kLastPickerYear - kFirstPickerYear + 1; }
     const CalendarDay& startDate() const { return pickerDate_; }
     qreal pieBarWidth() const { return viewMode_ == 1 ? kAmortizationBarWidth : kComparisonBarWidth; }
     QVariantMap pieChart1() const { return pieChartMap(pie_[0]); }

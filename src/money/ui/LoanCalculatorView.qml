@@ -61,6 +61,7 @@ ToolScreen {
 
         LoanDatePicker {
             id: datePicker
+            objectName: "datePicker"
             z: 5
             sub: loan.amortization
             closeTitle: loan.text("Close Date Picker")

@@ -67,6 +67,15 @@ struct LoanTest : ::testing::Test {
         sub.moveFocusToNewInput(input);
         press(*sub.numPad(), keys);
     }
+    // The sample loan: 100,000 over 30 years at 6 %; the pad stays open on the rate.
+    Sub& typeSampleLoan() {
+        open();
+        Sub& sub = amortization();
+        type(sub, Sub::Amount, "100000");
+        type(sub, Sub::TermYear, "30");
+        type(sub, Sub::AnnualInterestRate, "6");
+        return sub;
+    }
     // Every text the user can read on a tab.
     std::vector<std::string> allTexts(Sub& sub) {
         std::vector<std::string> all;
@@ -289,11 +298,7 @@ TEST_F(LoanTest, FailedExpressionBecomesZeroOnClose) {
 }
 
 TEST_F(LoanTest, AllClearResetsTheTab) {
-    open();
-    Sub& sub = amortization();
-    type(sub, Sub::Amount, "100000");
-    type(sub, Sub::TermYear, "30");
-    type(sub, Sub::AnnualInterestRate, "6");
+    Sub& sub = typeSampleLoan();
     sub.numPad()->hideNumPad();
     sub.dateChanged(2020, 5, 17);
     sub.moveFocusToNewInput(Sub::AnnualInterestRate);
@@ -507,11 +512,7 @@ TEST_F(LoanTest, ShakeStaysOffWithoutTheSetting) {
 }
 
 TEST_F(LoanTest, ScheduleButtonHandsOverTheLoan) {
-    open();
-    Sub& sub = amortization();
-    type(sub, Sub::Amount, "100000");
-    type(sub, Sub::TermYear, "30");
-    type(sub, Sub::AnnualInterestRate, "6");  // the pad is still open
+    Sub& sub = typeSampleLoan();  // the pad is still open
     sub.dateChanged(2024, 3, 15);
     sub.scheduleButton();
     EXPECT_FALSE(sub.numPad()->isVisible());
@@ -553,11 +554,7 @@ bool drew(const FakeHost& host, const std::string& command) {
 }
 
 TEST_F(LoanTest, MailOfTheAmortizationTab) {
-    open();
-    Sub& sub = amortization();
-    type(sub, Sub::Amount, "100000");
-    type(sub, Sub::TermYear, "30");
-    type(sub, Sub::AnnualInterestRate, "6");
+    Sub& sub = typeSampleLoan();
     sub.numPad()->hideNumPad();
     sub.dateChanged(2024, 1, 31);
     sub.sendScheduleWithemail();

@@ -12,7 +12,7 @@ Rectangle {
     property string closeTitle: "Close Date Picker"
     readonly property bool shown: sub.datePickerVisible
     readonly property real parentHeight: parent ? parent.height : height
-    readonly property int firstYear: 1900
+    readonly property int firstYear: sub.firstPickerYear
 
     width: parent ? parent.width : 320
     height: 236
@@ -20,23 +20,7 @@ Rectangle {
     visible: shown || slide.running
     color: "#f9f9fb"
     Behavior on y { NumberAnimation { id: slide; duration: 200; easing.type: Easing.OutCubic } }
-
-    // The wheels follow the picked date; moving a wheel picks a new one.
-    property bool syncing: false
-    function showDate() {
-        syncing = true
-        yearWheel.currentIndex = sub.pickerYear - firstYear
-        monthWheel.currentIndex = sub.pickerMonth - 1
-        dayWheel.currentIndex = sub.pickerDay - 1
-        syncing = false
-    }
-    function pick() {
-        if (syncing || !shown)
-            return
-        sub.dateChanged(firstYear + yearWheel.currentIndex, monthWheel.currentIndex + 1, dayWheel.currentIndex + 1)
-    }
-    onShownChanged: if (shown) showDate()
-    Component.onCompleted: showDate()
+    readonly property bool moving: slide.running
 
     Rectangle {
         id: bar
@@ -63,64 +47,20 @@ Rectangle {
         }
     }
 
-    component Wheel: Tumbler {
-        id: wheel
-        height: 180
-        visibleItemCount: 5
-        // Only a wheel the user turned picks a date; wheels set from the date do not.
-        onMovingChanged: if (!moving) panel.pick()
-        delegate: Component {
-            Text {
-                required property var modelData
-                required property int index
-                text: wheel.textFor(modelData)
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 18
-                color: Style.text
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.8
-            }
-        }
-        // What a wheel shows for an index: a month name, or the index plus an offset.
-        property bool monthNames: false
-        property int offset: 0
-        function textFor(value) {
-            return monthNames ? Qt.locale().standaloneMonthName(value, Locale.LongFormat) : String(value + offset)
-        }
-    }
-
-    Row {
+    // The shared date wheels follow the picked date; turning one picks a new date.
+    DateWheels {
+        objectName: "loanDateWheels"
         anchors.top: bar.bottom
         anchors.topMargin: 8
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 6
-        Wheel {
-            id: monthWheel
-            width: 110
-            model: 12
-            monthNames: true
+        width: parent.width
+        firstYear: panel.firstYear
+        yearCount: panel.sub.pickerYearCount
+        year: panel.sub.pickerYear
+        month: panel.sub.pickerMonth
+        day: panel.sub.pickerDay
+        onPicked: (y, m, d) => {
+            if (panel.shown)
+                panel.sub.dateChanged(y, m, d)
         }
-        Wheel {
-            id: dayWheel
-            width: 60
-            model: panel.sub.daysInMonth(panel.firstYear + yearWheel.currentIndex, monthWheel.currentIndex + 1)
-            offset: 1
-        }
-        Wheel {
-            id: yearWheel
-            width: 80
-            model: 201
-            offset: panel.firstYear
-        }
-    }
-    // The selection band across the wheels.
-    Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: bar.height + 8 + 180 / 2 - 18
-        width: parent.width - 24
-        height: 36
-        radius: 8
-        color: "transparent"
-        border.color: "#d1d1d6"
     }
 }

@@ -1,7 +1,7 @@
 // The loan calculator's screens off screen, as the application shows them: they load from the
 // catalog's paths without a QML warning, a tapped input takes the pad, keys typed with the
 // mouse reach the results, the tabs switch, and the schedule scrolls to its last row.
-// PK_LOAN_SNAPSHOT_DIR=<dir> saves pictures of the screens.
+// PK_SNAPSHOT_DIR=<dir> saves pictures of the screens.
 #include "LoanCalculatorViewController.h"
 #include "LoanScheduleViewController.h"
 #include "pk_loan_ui_register.h"
@@ -11,6 +11,7 @@
 #include "money/LoanCalculator.h"
 #include "money/LoanFormats.h"
 #include "foundation/DesktopHostOptions.h"
+#include "foundation/ui/testing/QuickTest.h"
 #include "platform/qt/QtHost.h"
 
 #include <gtest/gtest.h>
@@ -34,80 +35,21 @@ Q_IMPORT_QML_PLUGIN(Pocketkit_LoanPlugin)
 namespace pk {
 namespace {
 
-QGuiApplication& app() {
-    static int argc = 1;
-    static char name[] = "loan_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* instance = new QGuiApplication(argc, argv);
-    return *instance;
+// The pad or the date picker has finished sliding.
+bool settled(test::QuickWindow& w) {
+    return test::waitFor([&] {
+        for (const char* name : {"numPad", "datePicker"})
+            if (QQuickItem* panel = w.item(name); panel && panel->property("moving").toBool()) return false;
+        return true;
+    });
 }
-
-QStringList& warnings() {
-    static QStringList list;
-    return list;
-}
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) warnings() << message;
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
-    if (item->objectName() == objectName) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, objectName)) return found;
-    return nullptr;
-}
-
-// A registered screen in a phone-sized window (320 x 460 under the status bar).
-struct ScreenWindow {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> screen;
-
-    explicit ScreenWindow(const std::string& screenName) {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        const auto view = ScreenCatalog::viewFor(screenName);
-        if (!view) {
-            ADD_FAILURE() << screenName << " is not registered";
-            return;
-        }
-        QQmlComponent component(&engine, QUrl(QString::fromStdString(*view)));
-        screen.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!screen) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return;
-        }
-        window = std::make_unique<QQuickWindow>();
-        window->resize(320, 460);
-        screen->setParentItem(window->contentItem());
-        screen->setSize(QSizeF(320, 460));
-        window->show();
-        QTest::qWait(50);
-    }
-    QQuickItem* item(const QString& name) { return findItem(screen.get(), name); }
-    void click(QQuickItem* target) {
-        ASSERT_NE(target, nullptr);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-    void click(const QString& name) {
-        QQuickItem* target = item(name);
-        ASSERT_NE(target, nullptr) << name.toStdString();
-        click(target);
-    }
-    void snapshot(const char* name) {
-        const QImage image = window->grabWindow();
-        EXPECT_FALSE(image.isNull());
-        if (const char* dir = std::getenv("PK_LOAN_SNAPSHOT_DIR")) image.save(QString("%1/%2.png").arg(dir, name));
-    }
-};
 
 struct LoanScreensTest : ::testing::Test {
     test::TestContext t;
+    std::unique_ptr<test::MessageCollector> messages;
     void SetUp() override {
-        app();
-        warnings().clear();
-        qInstallMessageHandler(collectWarnings);
+        test::quickApp();
+        messages = std::make_unique<test::MessageCollector>();
         ScreenCatalog::clear();
         registerToolModule_pk_loan_ui();
         AppContext::setCurrent(&t.ctx);
@@ -115,14 +57,14 @@ struct LoanScreensTest : ::testing::Test {
     void TearDown() override {
         AppContext::setCurrent(nullptr);
         ScreenCatalog::clear();
-        qInstallMessageHandler(nullptr);
-        EXPECT_TRUE(warnings().isEmpty()) << warnings().join("\n").toStdString();
+        EXPECT_TRUE(test::MessageCollector::list().isEmpty()) << messages->text();
+        messages.reset();
     }
 };
 
 TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
-    ScreenWindow w("LoanCalculatorViewController");
-    ASSERT_TRUE(w.screen);
+    test::QuickWindow w;
+    ASSERT_TRUE(w.loadScreen("LoanCalculatorViewController"));
     auto* tool = w.screen->findChild<LoanCalculatorViewController*>();
     ASSERT_NE(tool, nullptr);
     LoanCalculatorSubViewController& sub = *tool->amortization();
@@ -132,7 +74,7 @@ TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
 
     w.click("amountInput");
     EXPECT_TRUE(sub.numPad()->isVisible());
-    QTest::qWait(250);
+    ASSERT_TRUE(settled(w));
     for (const char* key : {"1", "0", "0", "0", "0", "0"}) w.click(QString("numPadKey_") + key);
     EXPECT_EQ(w.item("amountInput")->property("text").toString(), sub.amountInput());
     EXPECT_EQ(sub.amountInput().toStdString(), LoanFormats().moneyText(100000));
@@ -142,15 +84,17 @@ TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
     w.click("numPadNextButton");
     EXPECT_EQ(sub.currentInput(), LoanCalculatorSubViewController::AnnualInterestRate);
     w.click("numPadKey_6");
-    QTest::qWait(250);
+    ASSERT_TRUE(settled(w));
     // The input being typed into stays in sight, between the navigation bar and the pad.
     QQuickItem* rate = w.item("annualInterestRateInput");
-    const double rateTop = rate->mapToScene(QPointF(0, 0)).y();
-    EXPECT_GE(rateTop, 44);
-    EXPECT_LE(rateTop + rate->height(), w.item("numPad")->mapToScene(QPointF(0, 0)).y());
+    const auto inSight = [&] {
+        const double rateTop = rate->mapToScene(QPointF(0, 0)).y();
+        return rateTop >= 44 && rateTop + rate->height() <= w.item("numPad")->mapToScene(QPointF(0, 0)).y();
+    };
+    EXPECT_TRUE(test::waitFor(inSight));
     w.snapshot("loan_pad");
     w.click("numPadCloseButton");
-    QTest::qWait(250);
+    ASSERT_TRUE(settled(w));
     EXPECT_FALSE(sub.numPad()->isVisible());
     const LoanFormats formats;
     EXPECT_EQ(sub.monthlyPayment().toStdString(), formats.moneyText(LoanCalculator::calculate(100000, 360, 6).monthlyPayment));
@@ -160,19 +104,19 @@ TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
 
     // The start date opens the picker.
     w.click("startDateInput");
-    QTest::qWait(250);
+    ASSERT_TRUE(settled(w));
     EXPECT_TRUE(sub.datePickerVisible());
     w.snapshot("loan_datepicker");
     w.click("closeDatePickerButton");
     EXPECT_FALSE(sub.datePickerVisible());
-    QTest::qWait(250);
+    ASSERT_TRUE(settled(w));
 
     w.click("loanTab1");
     EXPECT_EQ(tool->selectedTab(), 1);
     EXPECT_TRUE(w.item("comparisonView")->isVisible());
     LoanCalculatorSubViewController& cmp = *tool->comparison();
     w.click("comparisonInput0");
-    QTest::qWait(250);
+    ASSERT_TRUE(settled(w));
     for (const char* key : {"2", "5", "0", "0", "0", "0"}) w.click(QString("numPadKey_") + key);
     w.click("numPadNextButton");
     for (const char* key : {"1", "8", "0", "0", "0", "0"}) w.click(QString("numPadKey_") + key);
@@ -185,7 +129,7 @@ TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
     w.click("numPadNextButton");
     for (const char* key : {"4", "separator", "9"}) w.click(QString("numPadKey_") + key);
     w.click("numPadCloseButton");
-    QTest::qWait(250);
+    ASSERT_TRUE(settled(w));
     EXPECT_NE(cmp.monthlyPayment2().toStdString(), formats.zeroMoneyText());
     EXPECT_EQ(cmp.barChart().size(), 7);
     w.snapshot("loan_comparison");
@@ -195,16 +139,16 @@ TEST_F(LoanScreensTest, ScheduleScrollsToItsLastRow) {
     const LoanResult r = LoanCalculator::calculate(100000, 360, 6);
     LoanScheduleViewController::setPendingFigures(
         {r.principal, r.monthlyRate, r.months, r.monthlyPayment, r.totalAmount(), CalendarDay{2024, 1, 15}});
-    ScreenWindow w("LoanScheduleViewController");
-    ASSERT_TRUE(w.screen);
+    test::QuickWindow w;
+    ASSERT_TRUE(w.loadScreen("LoanScheduleViewController"));
     w.snapshot("loan_schedule");
     QQuickItem* table = w.item("scheduleTable");
     ASSERT_NE(table, nullptr);
     EXPECT_DOUBLE_EQ(table->property("contentHeight").toDouble(), 11520);
     table->setProperty("contentY", 11520 - table->height());
-    QTest::qWait(50);
     auto* schedule = w.screen->findChild<LoanScheduleViewController*>();
     ASSERT_NE(schedule, nullptr);
+    ASSERT_TRUE(test::waitFor([&] { return schedule->blockOfView(0) == 11 || schedule->blockOfView(1) == 11; }));
     const int lastView = schedule->blockOfView(0) == 11 ? 0 : 1;
     ASSERT_EQ(schedule->blockOfView(lastView), 11);
     QQuickItem* block = w.item(lastView == 0 ? "scheduleBlock1" : "scheduleBlock2");
@@ -215,8 +159,8 @@ TEST_F(LoanScreensTest, ScheduleScrollsToItsLastRow) {
 
     // A loan without a term asks to be filled out.
     LoanScheduleViewController::setPendingFigures({5000, 0.004, 0, 0, 0, CalendarDay{2024, 1, 15}});
-    ScreenWindow empty("LoanScheduleViewController");
-    ASSERT_TRUE(empty.screen);
+    test::QuickWindow empty;
+    ASSERT_TRUE(empty.loadScreen("LoanScheduleViewController"));
     EXPECT_FALSE(empty.item("scheduleTable")->property("interactive").toBool());
     empty.snapshot("loan_schedule_empty");
 }
@@ -259,7 +203,7 @@ TEST_F(LoanScreensTest, ReportPictureOnTheDesktopHost) {
             EXPECT_LT(interest.blue(), 110) << interest.name().toStdString();
             EXPECT_GT(principal.blue(), 170) << principal.name().toStdString();
         }
-        if (const char* dir = std::getenv("PK_LOAN_SNAPSHOT_DIR"))
+        if (const char* dir = std::getenv("PK_SNAPSHOT_DIR"))
             image.save(QString("%1/loan_report_%2.png").arg(dir).arg(tab + 1));
     }
 }

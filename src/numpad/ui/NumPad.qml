@@ -25,6 +25,8 @@ Item {
     y: controller.isVisible ? shownY : parentHeight + 1
     visible: controller.isVisible || slide.running
     Behavior on y { NumberAnimation { id: slide; duration: 200; easing.type: Easing.OutCubic } }
+    // True while the pad slides in or out.
+    readonly property bool moving: slide.running
 
     function press(key) {
         switch (key.kind) {

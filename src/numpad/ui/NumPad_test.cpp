@@ -5,6 +5,8 @@
 
 #include "foundation/AppContext.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/testing/ScopedRegion.h"
+#include "foundation/ui/testing/QuickTest.h"
 #include "platform/fake/FakeHost.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +30,6 @@ using pk::ANumPadViewController;
 
 namespace {
 
-QGuiApplication& app() {
-    static int argc = 1;
-    static char name[] = "numpad_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* instance = new QGuiApplication(argc, argv);
-    return *instance;
-}
-
 struct Context {
     pk::FakeHost host;
     pk::SettingsStore settings{::testing::TempDir() + "pk_numpad_ui_settings.plist"};
@@ -43,31 +37,13 @@ struct Context {
     Context() { settings.setString("kDefaultSoundEffectOn", "YES"); }
 };
 
-void setRegion(const char* lang) {
-    unsetenv("LC_ALL");
-    setenv("LANG", lang, 1);
-    setenv("LC_NUMERIC", lang, 1);
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
-    if (item->objectName() == objectName) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, objectName)) return found;
-    return nullptr;
-}
-
 // A tool-like page holding the pad, in an off-screen window.
-struct PadWindow {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> page;
+struct PadWindow : pk::test::QuickWindow {
     QQuickItem* pad = nullptr;
     ANumPadViewController* controller = nullptr;
 
-    PadWindow() {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(R"(
+    PadWindow() : QuickWindow(QSize(360, 640)) {
+        loadQml(R"(
             import QtQuick
             import Pocketkit.NumPad
             Item {
@@ -79,36 +55,22 @@ struct PadWindow {
                     function onCommitAllClear() { allClears++ }
                 }
             })",
-                          QUrl(QStringLiteral("qrc:/numpad_test/Page.qml")));
-        page.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!page) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return;
-        }
-        window = std::make_unique<QQuickWindow>();
-        window->resize(360, 640);
-        page->setParentItem(window->contentItem());
-        window->show();
-        pad = findItem(page.get(), "pad");
+                QUrl(QStringLiteral("qrc:/numpad_test/Page.qml")));
+        pad = item("pad");
         controller = pad ? pad->property("controller").value<ANumPadViewController*>() : nullptr;
     }
 
-    QQuickItem* key(const QString& name) { return findItem(pad, "numPadKey_" + name); }
-
-    void click(const QString& name) {
-        QQuickItem* k = key(name);
-        ASSERT_NE(k, nullptr) << name.toStdString();
-        const QPointF centre = k->mapToScene(QPointF(k->width() / 2, k->height() / 2));
-        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QQuickItem* key(const QString& name) { return pk::test::findItem(pad, "numPadKey_" + name); }
+    void click(const QString& name) { QuickWindow::click(key(name)); }
+    bool waitForSlide() {
+        return pk::test::waitFor([&] { return !pad->property("moving").toBool(); });
     }
-
-    void waitForSlide() { QTest::qWait(350); }
 };
 
 }  // namespace
 
 TEST(ANumPadViewController, PropertiesSignalsAndDelegate) {
-    app();
+    pk::test::quickApp();
     Context c;
     ANumPadViewController pad(c.context);
     int displayChanges = 0, targetChanges = 0, values = 0;
@@ -156,7 +118,7 @@ TEST(ANumPadViewController, PropertiesSignalsAndDelegate) {
 }
 
 TEST(ANumPadViewController, CloseTurnsCalculatingIntoZero) {
-    app();
+    pk::test::quickApp();
     Context c;
     ANumPadViewController pad(c.context);
     std::string field;
@@ -180,7 +142,7 @@ TEST(ANumPadViewController, CloseTurnsCalculatingIntoZero) {
 }
 
 TEST(NumPadView, LoadsFromItsResourcePath) {
-    app();
+    pk::test::quickApp();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pocketkit/NumPad/NumPad.qml")));
@@ -188,14 +150,14 @@ TEST(NumPadView, LoadsFromItsResourcePath) {
 }
 
 TEST(NumPadView, KeyLayoutsAndRendering) {
-    app();
+    pk::test::quickApp();
     const struct {
         const char* lang;
         const char* separator;
     } layouts[] = {{"en_US.UTF-8", "."}, {"de_DE.UTF-8", ","}};
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.lang);
-        setRegion(layout.lang);
+        pk::test::ScopedRegion region(std::string(layout.lang).substr(0, 5));
         Context c;
         pk::AppContext::setCurrent(&c.context);
         PadWindow w;
@@ -223,10 +185,10 @@ TEST(NumPadView, KeyLayoutsAndRendering) {
         EXPECT_FALSE(w.pad->isVisible());
         w.controller->setText("0");
         w.controller->showNumPad();
-        w.waitForSlide();
+        ASSERT_TRUE(w.waitForSlide());
         EXPECT_TRUE(w.pad->isVisible());
         EXPECT_DOUBLE_EQ(w.pad->y() + w.pad->height(), 640);
-        QQuickItem* next = findItem(w.pad, "numPadNextButton");
+        QQuickItem* next = pk::test::findItem(w.pad, "numPadNextButton");
         ASSERT_NE(next, nullptr);
         EXPECT_FALSE(next->isVisible());
         w.controller->setNextButtonEnabled(true);
@@ -236,31 +198,29 @@ TEST(NumPadView, KeyLayoutsAndRendering) {
         for (const char* name : {"1", "separator", "5", "plus", "2"}) w.click(name);
         EXPECT_EQ(w.controller->displayText(), "1" + QString(layout.separator) + "5+2");
         EXPECT_EQ(w.controller->targetText(), "3" + QString(layout.separator) + "5");
-        EXPECT_EQ(findItem(w.pad, "numPadDisplay")->property("text").toString(), w.controller->displayText());
+        EXPECT_EQ(pk::test::findItem(w.pad, "numPadDisplay")->property("text").toString(), w.controller->displayText());
         EXPECT_EQ(c.host.calls.size(), 6u);  // the click of showing and one per key
 
         // The page's commitAllClear handler takes AC.
         w.click("allClear");
-        EXPECT_EQ(w.page->property("allClears").toInt(), 1);
+        EXPECT_EQ(w.screen->property("allClears").toInt(), 1);
         EXPECT_EQ(w.controller->displayText(), "1" + QString(layout.separator) + "5+2");
 
         // The rendered pad: the "7" key is drawn in the digit keys' colour.
         const QImage image = w.window->grabWindow();
         ASSERT_FALSE(image.isNull());
+        w.snapshot(QStringLiteral("numpad_") + (layout.separator == std::string(".") ? "dot" : "comma"));
         QQuickItem* seven = w.key("7");
         const QPointF p = seven->mapToScene(QPointF(seven->width() / 2, 4));
         EXPECT_EQ(image.pixelColor(p.toPoint()).name(), QStringLiteral("#333336"));
-        if (const char* dir = std::getenv("PK_NUMPAD_SNAPSHOT_DIR"))
-            image.save(QString("%1/numpad_%2.png").arg(dir, layout.separator == std::string(".") ? "dot" : "comma"));
 
         // The close button slides the pad out.
-        QQuickItem* close = findItem(w.pad, "numPadCloseButton");
+        QQuickItem* close = pk::test::findItem(w.pad, "numPadCloseButton");
         ASSERT_NE(close, nullptr);
         const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
         QTest::mouseClick(w.window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         EXPECT_FALSE(w.controller->isVisible());
-        w.waitForSlide();
+        ASSERT_TRUE(w.waitForSlide());
         EXPECT_FALSE(w.pad->isVisible());
     }
-    setRegion("en_US.UTF-8");
 }

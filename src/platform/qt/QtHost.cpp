@@ -1,5 +1,10 @@
 #include "platform/qt/QtHost.h"
 
+#include "platform/IioAccelerometer.h"
+
+#include <algorithm>
+#include <cmath>
+
 
 #include <QAudioOutput>
 #include <QBuffer>
@@ -683,5 +688,35 @@ void QtHost::dismissScreen(bool animated) {
 std::string QtHost::visibleScreen() { return presented_.empty() ? topScreen() : presented_.back(); }
 
 std::string QtHost::topScreen() { return stack_.empty() ? std::string() : stack_.back(); }
+
+// ---- motion ------------------------------------------------------------------------------------
+
+bool QtHost::accelerometerAvailable() { return IioAccelerometer::find(options_.iioDevicesDir).has_value(); }
+
+void QtHost::startAccelerometerUpdates(double intervalSeconds,
+                                       std::function<void(const AccelerationSample&)> receiver) {
+    stopAccelerometerUpdates();
+    auto sensor = IioAccelerometer::find(options_.iioDevicesDir);
+    if (!sensor || !receiver) return;
+    accelerometerReceiver_ = std::move(receiver);
+    accelerometerTimer_ = new QTimer(this);
+    accelerometerTimer_->setInterval(std::max(1, static_cast<int>(std::lround(intervalSeconds * 1000))));
+    accelerometerTimer_->setTimerType(Qt::PreciseTimer);
+    connect(accelerometerTimer_, &QTimer::timeout, this, [this, sensor = *sensor] {
+        if (const auto sample = sensor.read(); sample && accelerometerReceiver_) {
+            auto receiver = accelerometerReceiver_;  // the receiver may stop the updates
+            receiver(*sample);
+        }
+    });
+    accelerometerTimer_->start();
+}
+
+void QtHost::stopAccelerometerUpdates() {
+    accelerometerReceiver_ = nullptr;
+    if (!accelerometerTimer_) return;
+    accelerometerTimer_->stop();
+    accelerometerTimer_->deleteLater();
+    accelerometerTimer_ = nullptr;
+}
 
 }  // namespace pk

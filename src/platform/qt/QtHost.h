@@ -55,9 +55,11 @@ public:
     void presentLocalNotificationNow(const LocalNotification& n) override;
     void setApplicationBadgeNumber(int number) override;
 
-    bool accelerometerAvailable() override { return false; }
-    void startAccelerometerUpdates(double, std::function<void(const AccelerationSample&)>) override {}
-    void stopAccelerometerUpdates() override {}
+    // The kernel's IIO accelerometer, polled at the asked interval.
+    bool accelerometerAvailable() override;
+    void startAccelerometerUpdates(double intervalSeconds,
+                                   std::function<void(const AccelerationSample&)> receiver) override;
+    void stopAccelerometerUpdates() override;
 
     void activatePlaybackAudio() override {}
     void playSystemSound(int soundId) override;
@@ -166,6 +168,8 @@ private:
     QAudioOutput* audioOutput_ = nullptr;
     int loopsLeft_ = 0;
     std::uint32_t idleInhibitCookie_ = 0;
+    QTimer* accelerometerTimer_ = nullptr;
+    std::function<void(const AccelerationSample&)> accelerometerReceiver_;
     std::vector<std::string> stack_;      // the navigation stack's screen names, bottom first
     std::vector<std::string> presented_;  // the presented screens, bottom first
 };

@@ -14,6 +14,8 @@ struct QtHostOptions {
     std::string clickSoundPath;  // the key click played for the system sound; empty: silent
     // The QML view that shows a screen, by controller name; empty when the screen is unknown.
     std::function<std::string(const std::string& screenName)> resolveView;
+    // Where the kernel lists its industrial I/O devices (the accelerometer).
+    std::string iioDevicesDir = "/sys/bus/iio/devices";
 };
 
 }  // namespace pk

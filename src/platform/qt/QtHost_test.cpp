@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QImage>
 #include <thread>
+#include <filesystem>
+#include <fstream>
 
 using namespace pk;
 
@@ -204,6 +206,36 @@ TEST_F(QtHostTest, MimeMessageCarriesAttachments) {
     EXPECT_NE(m.find("filename=\"schedule.txt\""), std::string::npos);
     EXPECT_NE(m.find("YWI=\r\n"), std::string::npos);  // "ab"
     EXPECT_NE(m.find("--BOUNDARY--"), std::string::npos);
+}
+
+TEST_F(QtHostTest, AccelerometerPollsTheIioDeviceAndStops) {
+    const std::string root = t.home.path() + "/iio";
+    std::filesystem::create_directories(root + "/iio:device0");
+    auto write = [&](const char* file, const char* text) { std::ofstream(root + "/iio:device0/" + file) << text << "\n"; };
+    write("in_accel_x_raw", "0");
+    write("in_accel_y_raw", "0");
+    write("in_accel_z_raw", "1000");
+    write("in_accel_scale", "0.00980665");
+    QtHostOptions withSensor = desktopHostOptions(t.paths);
+    withSensor.iioDevicesDir = root;
+    QtHost sensorHost{withSensor};
+    ASSERT_TRUE(sensorHost.accelerometerAvailable());
+    std::vector<AccelerationSample> samples;
+    sensorHost.startAccelerometerUpdates(0.01, [&](const AccelerationSample& s) { samples.push_back(s); });
+    ASSERT_TRUE(spinUntil([&] { return samples.size() >= 3; }));
+    EXPECT_NEAR(samples.back().z, -1, 1e-9);  // lying face up
+    sensorHost.stopAccelerometerUpdates();
+    const auto count = samples.size();
+    spinUntil([] { return false; }, 60);
+    EXPECT_EQ(samples.size(), count);
+
+    QtHostOptions without = desktopHostOptions(t.paths);
+    without.iioDevicesDir = t.home.path() + "/none";
+    QtHost bare{without};
+    EXPECT_FALSE(bare.accelerometerAvailable());
+    bare.startAccelerometerUpdates(0.01, [&](const AccelerationSample& s) { samples.push_back(s); });
+    spinUntil([] { return false; }, 40);
+    EXPECT_EQ(samples.size(), count);
 }
 
 int main(int argc, char** argv) {

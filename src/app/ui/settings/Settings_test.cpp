@@ -188,6 +188,22 @@ TEST_F(SettingsTest, AppearanceRulesSaveAndCancel) {
     EXPECT_TRUE(t.host.hasCall("popScreen"));
 }
 
+TEST_F(SettingsTest, AppearanceOpensOnTheChosenStylesAndNamesTheDarkTitles) {
+    ThemeChoice{"ST06", "leaf", "paper"}.store(t.settings);
+    ThemeSettingsViewController theme(t.ctx);
+    EXPECT_EQ(theme.themePage(), 1);  // ST06 is on the second page of four
+    EXPECT_EQ(theme.backgroundStyles().at(theme.backgroundIndex()), "leaf");
+    EXPECT_EQ(theme.buttonStyles().at(theme.buttonIndex()), "paper");
+    EXPECT_TRUE(theme.darkTextOn("metal"));
+    EXPECT_FALSE(theme.darkTextOn("black"));
+
+    ThemeChoice{"ST01", "unknown", "unknown"}.store(t.settings);
+    ThemeSettingsViewController first(t.ctx);
+    EXPECT_EQ(first.themePage(), 0);
+    EXPECT_GE(first.backgroundIndex(), 0);
+    EXPECT_GE(first.buttonIndex(), 0);
+}
+
 TEST_F(SettingsTest, ContactSupportWritesToTheSupportAddress) {
     InfoViewController info(t.ctx);
     EXPECT_EQ(info.versionText(), QString::fromStdString("Version " + t.build.bundleVersion));

@@ -19,9 +19,9 @@ Item {
 
     // Open on the current choices.
     Component.onCompleted: {
-        themes.positionViewAtIndex(ctl.springboardStyles.indexOf(ctl.springboardStyle) >= 4 ? 1 : 0, ListView.Beginning)
-        backgrounds.positionViewAtIndex(Math.max(0, ctl.backgroundStyles.indexOf(ctl.backgroundStyle)), ListView.Contain)
-        buttons.positionViewAtIndex(Math.max(0, ctl.buttonStyles.indexOf(ctl.buttonStyle)), ListView.Contain)
+        themes.positionViewAtIndex(ctl.themePage, ListView.Beginning)
+        backgrounds.positionViewAtIndex(ctl.backgroundIndex, ListView.Contain)
+        buttons.positionViewAtIndex(ctl.buttonIndex, ListView.Contain)
     }
 
     // Navigation bar with the preview buttons.
@@ -263,7 +263,7 @@ Item {
                     text: bt.modelData
                     font.pixelSize: 10
                     font.bold: true
-                    color: ["metal", "paper", "ST04", "ST06"].indexOf(bt.modelData) >= 0 ? "#2b2b2b" : "white"
+                    color: ctl.darkTextOn(bt.modelData) ? "#2b2b2b" : "white"
                 }
                 MouseArea { anchors.fill: parent; onClicked: ctl.chooseButtonStyle(bt.modelData) }
             }

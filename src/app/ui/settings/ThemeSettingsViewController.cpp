@@ -37,6 +37,20 @@ QString ThemeSettingsViewController::buttonPressedPicture() const {
 }
 bool ThemeSettingsViewController::darkButtonText() const { return SpringboardTheme::darkButtonText(choice_.button); }
 
+bool ThemeSettingsViewController::darkTextOn(const QString& buttonStyle) const {
+    return SpringboardTheme::darkButtonText(buttonStyle.toStdString());
+}
+
+int ThemeSettingsViewController::themePage() const {
+    return springboardStyles().indexOf(springboardStyle()) >= 4 ? 1 : 0;
+}
+
+int ThemeSettingsViewController::backgroundIndex() const {
+    return std::max<int>(0, backgroundStyles().indexOf(backgroundStyle()));
+}
+
+int ThemeSettingsViewController::buttonIndex() const { return std::max<int>(0, buttonStyles().indexOf(buttonStyle())); }
+
 void ThemeSettingsViewController::setChoice(const ThemeChoice& c) {
     if (c == choice_) return;
     choice_ = c;

@@ -30,6 +30,11 @@ class ThemeSettingsViewController : public QObject {
     Q_PROPERTY(QString buttonPicture READ buttonPicture NOTIFY choiceChanged)
     Q_PROPERTY(QString buttonPressedPicture READ buttonPressedPicture NOTIFY choiceChanged)
     Q_PROPERTY(bool darkButtonText READ darkButtonText NOTIFY choiceChanged)
+    // Where the lists open: the page of four themes holding the chosen one, the chosen
+    // background and button style.
+    Q_PROPERTY(int themePage READ themePage CONSTANT)
+    Q_PROPERTY(int backgroundIndex READ backgroundIndex CONSTANT)
+    Q_PROPERTY(int buttonIndex READ buttonIndex CONSTANT)
 
 public:
     explicit ThemeSettingsViewController(QObject* parent = nullptr);  // context: AppContext::current()
@@ -46,6 +51,11 @@ public:
     QString buttonPicture() const;
     QString buttonPressedPicture() const;
     bool darkButtonText() const;
+    int themePage() const;
+    int backgroundIndex() const;
+    int buttonIndex() const;
+    // Whether a button style's title is drawn in dark text.
+    Q_INVOKABLE bool darkTextOn(const QString& buttonStyle) const;
 
     Q_INVOKABLE void chooseTheme(const QString& style);
     Q_INVOKABLE void chooseBackground(const QString& background);

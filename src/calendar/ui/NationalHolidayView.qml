@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Pocketkit.Common
+import Pocketkit.Holidays
+
+// The Holidays tool: the strip of years over the chosen countries' holidays of that year, a
+// section per country.
+ToolScreen {
+    id: screen
+    property NationalHolidayViewController controller: NationalHolidayViewController {}
+
+    title: controller.title
+    rightButtonText: controller.addButtonTitle
+    onRightButtonClicked: controller.addButton()
+    StackView.onActivating: controller.viewWillAppear()
+    Component.onCompleted: if (!StackView.view) controller.viewWillAppear()
+
+    HolidayYearStrip {
+        id: strip
+        width: parent.width
+        controller: screen.controller
+        z: 2
+    }
+
+    ListView {
+        id: list
+        objectName: "holidayList"
+        anchors.top: strip.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        model: screen.controller.sections
+        delegate: Column {
+            id: section
+            required property var modelData
+            width: ListView.view.width
+            HolidaySectionHeader {
+                width: parent.width
+                text: section.modelData.header
+                flagSource: section.modelData.flagSource
+            }
+            Repeater {
+                model: section.modelData.rows
+                delegate: HolidayRow {
+                    required property var modelData
+                    width: section.width
+                    row: modelData
+                }
+            }
+        }
+        footer: Item { width: 1; height: 56 }
+    }
+
+    // The how-to message again.
+    Rectangle {
+        objectName: "holidayInfoButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        width: 40
+        height: 40
+        radius: 20
+        color: infoArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
+        Text {
+            anchors.centerIn: parent
+            font.family: Style.iconFont
+            font.pixelSize: 24
+            color: "white"
+            text: "info_outline"
+        }
+        MouseArea { id: infoArea; anchors.fill: parent; onClicked: screen.controller.infoButton() }
+    }
+}

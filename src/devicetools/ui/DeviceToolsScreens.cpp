@@ -1,0 +1,66 @@
+#include "DeviceToolsScreens.h"
+
+#include "FlashlightViewController.h"
+#include "InclinometerViewController.h"
+#include "foundation/AppContext.h"
+#include "foundation/ScreenCatalog.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pk {
+
+namespace {
+
+// Gravity as the sensor reports it for a device tilted by these angles (degrees).
+AccelerationSample tilted(double alongX, double alongY, double edge) {
+    const double d = std::numbers::pi / 180;
+    if (edge != 0)  // standing on its long edge, turned in the screen's plane
+        return {std::cos(edge * d), std::sin(edge * d), 0};
+    return {std::sin(alongX * d), std::sin(alongY * d), -std::cos(alongX * d) * std::cos(alongY * d)};
+}
+
+}  // namespace
+
+void registerDeviceToolsScreens() {
+    const char* level = "InclinometerViewController";
+    ScreenCatalog::registerTourStop({"level-surface", {level}, [](AppContext&) {
+        InclinometerViewController::setPendingSample(tilted(4.2, -2.5, 0), InclinometerViewController::Surface, false);
+    }, 1100});
+    ScreenCatalog::registerTourStop({"level-bar", {level}, [](AppContext&) {
+        InclinometerViewController::setPendingSample(tilted(0, 0, 3.1), InclinometerViewController::Bar, false);
+    }, 1100});
+    ScreenCatalog::registerTourStop({"level-calibration", {level}, [](AppContext&) {
+        InclinometerViewController::setPendingSample(tilted(1, 1, 0), InclinometerViewController::Surface, true);
+    }, 1100});
+    ScreenCatalog::registerTourStop({"ruler-inch", {"RulerViewController"}, [](AppContext& c) {
+        c.settings.setInteger("kDefaultRulerUnit", 0);
+        c.settings.setString("kDefaultRulerLeftToRight", "YES");
+        c.settings.setDouble("kDefaultRulerOffset", 0.0);
+        c.settings.setDouble("kDefaultRulerNeedlePos", 300.0);
+    }});
+    ScreenCatalog::registerTourStop({"ruler-centimetre", {"RulerViewController"}, [](AppContext& c) {
+        c.settings.setInteger("kDefaultRulerUnit", 1);
+        c.settings.setString("kDefaultRulerLeftToRight", "YES");
+        c.settings.setDouble("kDefaultRulerOffset", 130.0);
+        c.settings.setDouble("kDefaultRulerNeedlePos", 250.0);
+    }});
+    ScreenCatalog::registerTourStop({"flashlight-menu", {"FlashlightViewController"}, [](AppContext& c) {
+        c.settings.removeObject("keyFlashlightBackgroundImageName");
+        FlashlightViewController::setPendingMenu(FlashlightViewController::ColorMenu);
+    }, 800});
+    ScreenCatalog::registerTourStop({"flashlight-effect", {"FlashlightViewController"}, [](AppContext&) {
+        FlashlightViewController::setPendingEffectFrame(static_cast<int>(FlashlightEffect::Trippy), 3);
+    }});
+    ScreenCatalog::registerTourStop({"flashlight-picture", {"FlashlightViewController"}, [](AppContext& c) {
+        c.settings.setString("keyFlashlightBackgroundImageName", "flashlight_04");
+        FlashlightViewController::setPendingMenu(FlashlightViewController::Pictures);
+    }, 900});
+    ScreenCatalog::registerTourStop({"random", {"RandomViewController"}, [](AppContext& c) {
+        c.settings.setString("kDefaultRandomNumberSmallNumber", "1");
+        c.settings.setString("kDefaultRandomNumberLargeNumber", "49");
+        c.settings.setString("kDefaultRandomNumberLastNumber", "27");
+    }});
+}
+
+}  // namespace pk

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import Pocketkit.Common
+import Pocketkit.DeviceTools
+
+// The level's screen: the surface or bar level (turned over to its calibration view), the
+// readouts, and the toolbar that a touch brings up.
+Rectangle {
+    id: screen
+    color: "#1c1f24"
+
+    InclinometerViewController {
+        id: level
+        onModeChanged: flipIn.restart()
+    }
+
+    StackView.onActivated: level.viewDidAppear()
+    StackView.onDeactivating: level.viewWillDisappear()
+    Component.onCompleted: if (!StackView.view) level.viewDidAppear()
+    Component.onDestruction: level.viewWillDisappear()
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: level.showView()
+    }
+
+    Flipable {
+        id: card
+        objectName: "levelCard"
+        anchors.fill: parent
+        anchors.bottomMargin: 0
+        property real angle: level.calibrating ? 180 : 0
+        Behavior on angle { NumberAnimation { duration: 750; easing.type: Easing.InOutQuad } }
+        transform: Rotation {
+            origin.x: card.width / 2
+            origin.y: card.height / 2
+            axis { x: 0; y: 1; z: 0 }
+            angle: card.angle + card.modeTurn
+        }
+        property real modeTurn: 0
+        NumberAnimation {
+            id: flipIn
+            target: card
+            property: "modeTurn"
+            from: -180
+            to: 0
+            duration: 750
+            easing.type: Easing.OutQuad
+        }
+
+        front: Item {
+            anchors.fill: parent
+            visible: Math.abs(card.modeTurn) < 90
+            SurfaceLevelView {
+                anchors.fill: parent
+                visible: level.inclinometerMode === InclinometerViewController.Surface
+                level: level
+            }
+            BarLevelView {
+                anchors.fill: parent
+                visible: level.inclinometerMode === InclinometerViewController.Bar
+                level: level
+            }
+            Text {
+                objectName: "noSensorMessage"
+                visible: !level.sensorAvailable
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 70
+                width: parent.width - 40
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: "#ffcc66"
+                font.pixelSize: Style.bodySize
+                text: level.noSensorMessage
+            }
+        }
+        back: CalibrationView {
+            anchors.fill: parent
+            level: level
+        }
+    }
+
+    ClinometerToolbar {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: level.toolbarVisible ? parent.height - height : parent.height
+        Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        level: level
+    }
+}

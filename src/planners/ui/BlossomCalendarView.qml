@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pocketkit.Common
+import Pocketkit.PCalendar
+
+// The pCalendar screen: six month plates side by side (two on screen) that a drag pages through,
+// over the summary panel and the legend.
+ToolScreen {
+    id: screen
+    property BlossomCalendarViewController controller: BlossomCalendarViewController {}
+
+    title: controller.title
+    rightButtonText: controller.editTitle
+    onRightButtonClicked: controller.editButton()
+    onAppsButtonClicked: controller.appsButton()
+
+    Component.onCompleted: controller.showFirstOpenNotices()
+    StackView.onActivating: controller.viewWillAppear()
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                screen.controller.applicationDidBecomeActive()
+        }
+    }
+
+    BlossomBackdrop {}
+
+    Item {
+        id: plates
+        objectName: "plates"
+        y: 6
+        width: 320
+        height: 194
+        clip: true
+        Repeater {
+            model: screen.controller.plates
+            BlossomCalendarPlateView {
+                required property var modelData
+                required property int index
+                plate_: modelData
+                x: modelData.x + screen.controller.plateShift
+                visible: index === 2 || index === 3 || screen.controller.sidePlatesVisible
+                Behavior on x {
+                    enabled: screen.controller.settling
+                    NumberAnimation { duration: 300; easing.type: Easing.OutQuad }
+                }
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            property real startX: 0
+            onPressed: (mouse) => { startX = mouse.x; screen.controller.touchBegan() }
+            onPositionChanged: (mouse) => screen.controller.dragMoved(mouse.x - startX)
+            onReleased: (mouse) => screen.controller.dragEnded(mouse.x - startX)
+        }
+    }
+
+    BlossomCalendarBackgroundView {
+        controller: screen.controller
+        anchors.top: plates.bottom
+        anchors.topMargin: 4
+        width: parent.width
+        onInfoClicked: screen.controller.infoButton()
+    }
+}

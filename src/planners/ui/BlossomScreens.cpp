@@ -1,0 +1,64 @@
+#include "BlossomScreens.h"
+
+#include "BlossomCalendarViewController.h"
+#include "BlossomEditViewController.h"
+#include "calendar/MRKDateLib.h"
+#include "foundation/ScreenCatalog.h"
+#include "planners/BlossomCalendarPlate.h"
+
+namespace pk {
+
+namespace {
+
+// Two recorded periods, the last one ended yesterday, so the current month shows recorded days
+// in the deeper colours and the predictions in the lighter ones.
+void storeSamplePeriods(AppContext& context, bool signedDisclaimer) {
+    const CalendarDay today = MRKDateLib::justDateWithDate(context.host.now());
+    BlossomData data;
+    data.history = {{BlossomData::kInput, today.addingDays(-34), today.addingDays(-30), "29"},
+                    {BlossomData::kInput, today.addingDays(-5), today.addingDays(-1), "28"}};
+    data.makePrediction(BlossomData::offsetFromGMT(context.host.now()));
+    BlossomStore::write(context.dataPath(BlossomData::kFileName), data);
+    if (signedDisclaimer) {
+        context.settings.setBool("kDefaultPCalendarWarningMessageSigned", true);
+        context.settings.setBool("DoNotShowInstructionForPCalendar", true);
+    } else {
+        context.settings.removeObject("kDefaultPCalendarWarningMessageSigned");
+        context.settings.removeObject("DoNotShowInstructionForPCalendar");
+    }
+    context.settings.synchronize();
+}
+
+}  // namespace
+
+void registerPCalendarTour() {
+    ScreenCatalog::registerTourStop({"pcalendar-calendar", {"BlossomCalendarViewController"},
+                                     [](AppContext& c) { storeSamplePeriods(c, true); }});
+    ScreenCatalog::registerTourStop({"pcalendar-six-weeks", {"BlossomCalendarViewController"}, [](AppContext& c) {
+                                         storeSamplePeriods(c, true);
+                                         // The first month from now on that needs a sixth row.
+                                         CalendarDay first = MRKDateLib::justDateWithDate(c.host.now());
+                                         first = CalendarDay::make(first.year, first.month, 1);
+                                         while (BlossomCalendarPlate::rowCount(first.year, first.month) < 6)
+                                             first = CalendarDay::make(first.year, first.month + 1, 1);
+                                         BlossomCalendarViewController::setFirstMonthOnOpen(first.year, first.month);
+                                     }});
+    ScreenCatalog::registerTourStop({"pcalendar-list", {"BlossomCalendarViewController", "BlossomViewController"},
+                                     [](AppContext& c) { storeSamplePeriods(c, true); }});
+    ScreenCatalog::registerTourStop(
+        {"pcalendar-edit-new", {"BlossomCalendarViewController", "BlossomViewController", "BlossomEditViewController"},
+         [](AppContext& c) {
+             storeSamplePeriods(c, true);
+             BlossomEditViewController::setPendingRow(-1);
+         }});
+    ScreenCatalog::registerTourStop(
+        {"pcalendar-edit-period", {"BlossomCalendarViewController", "BlossomViewController", "BlossomEditViewController"},
+         [](AppContext& c) {
+             storeSamplePeriods(c, true);
+             BlossomEditViewController::setPendingRow(1);
+         }});
+    ScreenCatalog::registerTourStop({"pcalendar-disclaimer", {"BlossomCalendarViewController"},
+                                     [](AppContext& c) { storeSamplePeriods(c, false); }});
+}
+
+}  // namespace pk

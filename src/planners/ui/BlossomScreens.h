@@ -1,0 +1,5 @@
+#pragma once
+namespace pk {
+// The pCalendar stops of the screenshot tour.
+void registerPCalendarTour();
+}  // namespace pk
