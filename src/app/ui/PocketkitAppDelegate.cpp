@@ -1,6 +1,7 @@
 #include "app/ui/PocketkitAppDelegate.h"
 
 #include "app/FileMigration.h"
+#include "app/PasscodeLock.h"
 #include "app/StartupDefaults.h"
 
 #include <cstdio>
@@ -20,6 +21,7 @@ void PocketkitAppDelegate::applicationDidFinishLaunching() {
     ctx_.settings.removeObject("KeyWalletRegisteredPassword");
     ctx_.settings.removeObject("kWalletSecretInformation");
     ctx_.settings.synchronize();
+    PasscodeLock(ctx_.settings, ctx_.host, ctx_.build.passphrase).migrateStoredPasscode();
     main_ = std::make_unique<MainViewController>(ctx_);
     ctx_.toolName = [main = main_.get()](std::int64_t toolId) { return main->nameForToolID(toolId); };
     main_->viewDidLoad();

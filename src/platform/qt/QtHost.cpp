@@ -831,12 +831,35 @@ void QtHost::sheetFinished(int requestId, int buttonIndex) {
 
 void QtHost::pushScreen(const std::string& screenName, bool animated) {
     const std::string view = options_.resolveView ? options_.resolveView(screenName) : std::string();
+    if (!view.empty()) stack_.push_back(screenName);
     emit pushRequested(qs(screenName), qs(view), animated);
 }
 
-void QtHost::popScreen(bool animated) { emit popRequested(animated); }
+void QtHost::popScreen(bool animated) {
+    if (!stack_.empty()) stack_.pop_back();
+    emit popRequested(animated);
+}
 
-void QtHost::popToRootScreen(bool animated) { emit popToRootRequested(animated); }
+void QtHost::popToRootScreen(bool animated) {
+    stack_.clear();
+    emit popToRootRequested(animated);
+}
+
+void QtHost::presentScreen(const std::string& screenName, bool animated) {
+    const std::string view = options_.resolveView ? options_.resolveView(screenName) : std::string();
+    if (!view.empty()) presented_.push_back(screenName);
+    emit presentRequested(qs(screenName), qs(view), animated);
+}
+
+void QtHost::dismissScreen(bool animated) {
+    if (presented_.empty()) return;
+    presented_.pop_back();
+    emit dismissRequested(animated);
+}
+
+std::string QtHost::visibleScreen() { return presented_.empty() ? topScreen() : presented_.back(); }
+
+std::string QtHost::topScreen() { return stack_.empty() ? std::string() : stack_.back(); }
 
 // ---- motion ------------------------------------------------------------------------------------
 

@@ -121,6 +121,11 @@ public:
     void pushScreen(const std::string& screenName, bool animated) override;
     void popScreen(bool animated) override;
     void popToRootScreen(bool animated) override;
+    void presentScreen(const std::string& screenName, bool animated) override;
+    void dismissScreen(bool animated) override;
+    std::string visibleScreen() override;
+    std::string topScreen() override;
+    int presentedCount() const { return static_cast<int>(presented_.size()); }
 
     // Largest reply bodies accepted, by kind of request; a larger reply fails.
     // Data files fetched with httpGet (the rate file, the web-app list):
@@ -151,6 +156,8 @@ signals:
     void pushRequested(const QString& screenName, const QString& view, bool animated);
     void popRequested(bool animated);
     void popToRootRequested(bool animated);
+    void presentRequested(const QString& screenName, const QString& view, bool animated);
+    void dismissRequested(bool animated);
     void notificationDelivered(const QString& body);
     void networkActivityChanged();
     void badgeNumberChanged();
@@ -192,6 +199,8 @@ private:
     std::uint32_t idleInhibitCookie_ = 0;
     QTimer* accelerometerTimer_ = nullptr;
     std::function<void(const AccelerationSample&)> accelerometerReceiver_;
+    std::vector<std::string> stack_;      // the navigation stack's screen names, bottom first
+    std::vector<std::string> presented_;  // the presented screens, bottom first
 };
 
 }  // namespace pk
