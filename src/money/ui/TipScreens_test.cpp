@@ -8,6 +8,7 @@
 #include "pk_tip_ui_register.h"
 
 #include "foundation/InstructionAlert.h"
+#include "foundation/ui/testing/QuickTest.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/TestContext.h"
 #include "money/MoneyTexts.h"
@@ -102,6 +103,9 @@ struct ScreenWindow {
         // Input reaches the items once the first frame is on screen.
         EXPECT_TRUE(waitFor([&drawn] { return drawn; }));
         QObject::disconnect(window.get(), &QQuickWindow::frameSwapped, nullptr, nullptr);
+        // The pad slides below the screen as the first layout settles; it takes no touches
+        // meant for the fields under it until it stops.
+        EXPECT_TRUE(test::waitForStill(screen.get()));
     }
     QQuickItem* item(const QString& name) { return findItem(screen.get(), name); }
     QPoint centre(QQuickItem* target, double fx = 0.5) {
