@@ -64,14 +64,7 @@ QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
 }
 
 // Polls until the condition holds or two seconds pass.
-bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(2000);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& condition) { return test::waitFor(condition, 2000); }
 
 // A registered screen in a phone-sized window (320 x 460 under the status bar).
 struct ScreenWindow {

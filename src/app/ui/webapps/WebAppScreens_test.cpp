@@ -12,6 +12,8 @@
 #include "foundation/testing/TestContext.h"
 #include "platform/qt/QtHost.h"
 
+#include "foundation/testing/LoopbackServer.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -186,7 +188,7 @@ public:
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(test::waitUntilListening(server));
     }
     ~LibraryServer() {
         server.stop();

@@ -4,6 +4,8 @@
 #include "foundation/PlistFile.h"
 #include "foundation/testing/TestContext.h"
 
+#include "foundation/testing/LoopbackServer.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -33,8 +35,8 @@ public:
             res.status = 404;
             res.set_content("<html>Not Found</html>", "text/html");
         });
-        server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            stopped.wait(std::chrono::milliseconds(1500));  // answers late, or at once when the test ends
             res.set_content("late", "text/plain");
         });
         server.Get("/file", [this](const httplib::Request&, httplib::Response& res) {
@@ -44,8 +46,7 @@ public:
         server.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
             // Not a text type: the server would compress text, holding bytes back until the end.
             res.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
-                for (int i = 0; i < 10 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                if (stopping || offset >= 60) {
+                if (stopped.wait(std::chrono::seconds(1)) || offset >= 60) {
                     sink.done();
                     return true;
                 }
@@ -66,10 +67,10 @@ public:
         server.set_keep_alive_max_count(1);  // no idle connections to wait for at shutdown
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(test::waitUntilListening(server));
     }
     ~LoopbackServer() {
-        stopping = true;
+        stopped.open();
         server.stop();
         thread.join();
     }
@@ -78,7 +79,7 @@ public:
     httplib::Server server;
     std::string payload;
     std::size_t rangeTotal = 0;
-    std::atomic<bool> stopping{false};
+    test::ReplyGate stopped;  // opened when the test ends: held replies finish at once
     int port = 0;
     std::thread thread;
 };
