@@ -56,12 +56,7 @@ void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
     if (type != QtDebugMsg && type != QtInfoMsg) warnings() << message;
 }
 
-QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
-    if (item->objectName() == objectName) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, objectName)) return found;
-    return nullptr;
-}
+using test::findItem;
 
 // Polls until the condition holds or two seconds pass.
 bool waitFor(const std::function<bool()>& condition) { return test::waitFor(condition, 2000); }
