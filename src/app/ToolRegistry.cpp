@@ -234,8 +234,10 @@ void ToolRegistry::readFromFile(const Environment& env) {
     }
 
     if (!rebuilt) {
-        // Names follow the current language where the table has them.
-        for (auto& e : *list) e.name = Strings::tr("common", e.name);
+        // Names follow the current language where the table has them; a name the table does not
+        // know (the user's own, or one already translated) stays as it is.
+        for (auto& e : *list)
+            if (Strings::has("common", e.name)) e.name = Strings::tr("common", e.name);
         writeFile(*list);
 
         bool replaced = false;

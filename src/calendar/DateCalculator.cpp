@@ -3,6 +3,7 @@
 #include "calendar/MRKDateLib.h"
 #include "foundation/CommonUI.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/fpositer.h>
@@ -107,10 +108,17 @@ std::string DateCalculator::breakdownText(const CalendarDay& from, const Calenda
     if (std::llabs(daysBetween(from, to)) < 30) return {};
     const DateBreakdown b = breakdown(from, to);
     const long long sign = b.negative ? -1 : 1;
+    const std::int64_t months = b.months, days = b.days;
     if (b.years == 0)
-        return fillFormat(Strings::tr("common", "(%d Months %d Days)"), {sign * b.months, b.days});
-    return fillFormat(Strings::tr("common", "(%d Years %d Months %d Days)"),
-                      {sign * b.years, b.months, b.days});
+        return TextPattern::format(
+            "common",
+            "({months, plural, one {# Month} other {# Months}} {days, plural, one {# Day} other {# Days}})",
+            {{"months", sign * months}, {"days", days}});
+    return TextPattern::format(
+        "common",
+        "({years, plural, one {# Year} other {# Years}} {months, plural, one {# Month} other "
+        "{# Months}} {days, plural, one {# Day} other {# Days}})",
+        {{"years", static_cast<std::int64_t>(sign * b.years)}, {"months", months}, {"days", days}});
 }
 
 std::string DateCalculator::daysText(std::int64_t days) {

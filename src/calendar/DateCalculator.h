@@ -42,8 +42,8 @@ public:
     // Whole calendar days from `from` to `to` (negative when `to` is earlier).
     static std::int64_t daysBetween(const CalendarDay& from, const CalendarDay& to);
     static DateBreakdown breakdown(const CalendarDay& from, const CalendarDay& to);
-    // "(%d Months %d Days)" or "(%d Years %d Months %d Days)" from the table "common", the
-    // leading figure signed; empty when the days between are fewer than 30 either way.
+    // "(2 Months 3 Days)" or "(1 Year 2 Months 3 Days)", whole-sentence plural patterns of the
+    // table "common", the leading figure signed; empty when the days between are fewer than 30 either way.
     static std::string breakdownText(const CalendarDay& from, const CalendarDay& to);
     // The day count in the decimal style of the user's region (grouping separators).
     static std::string daysText(std::int64_t days);

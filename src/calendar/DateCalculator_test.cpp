@@ -45,25 +45,24 @@ TEST(DateCalculator, DaysBetweenWithCalendarBreakdown) {
 }
 
 TEST(DateCalculator, BreakdownLine) {
-    const std::string months = Strings::tr("common", "(%d Months %d Days)");
-    const std::string years = Strings::tr("common", "(%d Years %d Months %d Days)");
-    EXPECT_EQ(DateCalculator::breakdownText(day(2012, 1, 1), day(2012, 1, 20)), "");
-    EXPECT_EQ(DateCalculator::breakdownText(day(2012, 1, 20), day(2012, 1, 1)), "");
-    EXPECT_EQ(DateCalculator::breakdownText(day(2012, 1, 1), day(2012, 3, 1)),
-              DateCalculator::fillFormat(months, {2, 0}));
-    EXPECT_EQ(DateCalculator::breakdownText(day(2012, 3, 1), day(2012, 1, 1)),
-              DateCalculator::fillFormat(months, {-2, 0}));
-    EXPECT_EQ(DateCalculator::breakdownText(day(2011, 1, 15), day(2012, 3, 1)),
-              DateCalculator::fillFormat(years, {1, 1, 15}));
-    if (german()) {
-        EXPECT_EQ(DateCalculator::breakdownText(day(2011, 1, 15), day(2012, 3, 1)),
-                  "(1 Jahre 1 Monate 15 Tage)");
-        EXPECT_EQ(DateCalculator::daysText(-1234), "-1.234");
-    } else {
-        EXPECT_EQ(DateCalculator::breakdownText(day(2011, 1, 15), day(2012, 3, 1)),
-                  "(1 Years 1 Months 15 Days)");
-        EXPECT_EQ(DateCalculator::daysText(-1234), "-1,234");
-    }
+    struct Case {
+        CalendarDay from, to;
+        const char* en;
+        const char* de;
+    };
+    const Case cases[] = {
+        {day(2012, 1, 1), day(2012, 1, 20), "", ""},
+        {day(2012, 1, 20), day(2012, 1, 1), "", ""},
+        {day(2012, 1, 1), day(2012, 3, 1), "(2 Months 0 Days)", "(2 Monate 0 Tage)"},
+        {day(2012, 3, 1), day(2012, 1, 1), "(-2 Months 0 Days)", "(-2 Monate 0 Tage)"},
+        {day(2012, 1, 1), day(2012, 2, 2), "(1 Month 1 Day)", "(1 Monat 1 Tag)"},
+        {day(2011, 1, 15), day(2012, 3, 1), "(1 Year 1 Month 15 Days)", "(1 Jahr 1 Monat 15 Tage)"},
+        {day(2012, 3, 1), day(2011, 1, 15), "(-1 Year 1 Month 15 Days)", "(-1 Jahr 1 Monat 15 Tage)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateCalculator::breakdownText(c.from, c.to), german() ? c.de : c.en)
+            << c.from.isoString() << " " << c.to.isoString();
+    EXPECT_EQ(DateCalculator::daysText(-1234), german() ? "-1.234" : "-1,234");
     // A translation with a broken format never reads past its figures.
     EXPECT_EQ(DateCalculator::fillFormat("%d %s %d %d %", {1, 2}), "1 %s 2 %d %");
 }

@@ -3,6 +3,7 @@
 #include "calendar/DateCalculator.h"
 #include "calendar/MRKDateLib.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 
 #include <cstdio>
 
@@ -49,7 +50,8 @@ HolidayRow HolidayRows::rowFor(const HolidayEntry& entry, const CalendarDay& tod
     row.countdown = buf;
     row.fullDate = fullDate(d);
     if (entry.originalDate)
-        row.movedFrom = Strings::tr("holiday", "* Moved from ") + shortDate(*entry.originalDate);
+        row.movedFrom =
+            TextPattern::format("holiday", "* Moved from {date}", {{"date", shortDate(*entry.originalDate)}});
     if (showLunarDate) {
         if (auto lunar = MRKDateLib::lunarDateWithGregorianDate(d))
             row.lunarDate = DateCalculator::stringFromLunarDate({lunar->year, lunar->month, lunar->day});

@@ -17,7 +17,7 @@ struct HolidayRow {
     long long daysFromToday = 0;  // positive once the day has passed
     std::string countdown;        // "D%+d"
     std::string fullDate;
-    std::string movedFrom;  // "* Moved from " and the original day, short style; or empty
+    std::string movedFrom;  // "* Moved from {date}" with the original day, short style; or empty
     std::string lunarDate;  // empty unless asked for (and the day has a lunar date)
 };
 

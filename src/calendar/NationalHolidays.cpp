@@ -5,6 +5,7 @@
 #include "foundation/PlistFile.h"
 #include "foundation/Resources.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 
 #include <cmath>
 #include <cstdio>
@@ -77,7 +78,10 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
             if (day.hijriSuffix)
                 title +=
                     yearSuffix(day.hijriYear ? day.hijriYear : HolidayRule::hijriYearOfIslamicNewYear(year));
-            title += items[i].suffix;
+            // "(day in lieu)" joins the title in one pattern, so that the whole line is translated.
+            if (*items[i].suffix)
+                title = TextPattern::format("holidays", std::string("{holiday}") + items[i].suffix,
+                                            {{"holiday", title}});
             list.push_back({std::move(title), day.date, day.originalDate});
         }
     }

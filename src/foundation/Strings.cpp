@@ -1,13 +1,24 @@
 #include "foundation/Strings.h"
 
+#include "foundation/MissingStrings.h"
+#include "foundation/TextPattern.h"
+
 #include "foundation/Resources.h"
 
 #include <nlohmann/json.hpp>
+#include <unicode/locid.h>
+#include <unicode/msgfmt.h>
+#include <unicode/unistr.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <set>
+#include <tuple>
+#include <vector>
 
 namespace pk {
 
@@ -17,6 +28,11 @@ struct State {
     std::mutex mutex;
     std::string language;                                              // override
     std::map<std::string, std::map<std::string, std::string>> tables;  // "lang/table" -> texts
+    // The missing-translation report: its folder (empty: off) and the lines written so far.
+    bool reportRead = false;
+    std::string reportDir;
+    std::set<std::tuple<std::string, std::string, std::string, std::string>> reported;
+    std::function<std::string()> screenSource;
 };
 
 State& state() {
@@ -65,6 +81,33 @@ const std::map<std::string, std::string>& table(State& s, const std::string& lan
     return s.tables.emplace(id, std::move(texts)).first->second;
 }
 
+// Adds a line to the report of `lang` the first time this key is missed on this screen.
+void report(State& s, const std::string& lang, const std::string& tableName, const std::string& key) {
+    if (lang == "en" && MissingStrings::isEnglishText(key)) return;
+    std::string screen = s.screenSource ? s.screenSource() : std::string();
+    if (screen.empty()) screen = "MainViewController";
+    if (!s.reported.emplace(lang, tableName, key, screen).second) return;
+    std::string escaped;
+    for (char c : key) {
+        if (c == '\n')
+            escaped += "\\n";
+        else if (c == '\t')
+            escaped += "\\t";
+        else if (c == '\r')
+            escaped += "\\r";
+        else
+            escaped += c;
+    }
+    std::ofstream out(s.reportDir + "/" + lang + ".tsv", std::ios::app);
+    out << tableName << '\t' << escaped << '\t' << screen << '\n';
+}
+
+void readReportDir(State& s) {
+    if (s.reportRead) return;
+    s.reportRead = true;
+    if (const char* dir = std::getenv("POCKETKIT_MISSING_STRINGS"); dir && *dir) s.reportDir = dir;
+}
+
 }  // namespace
 
 std::string Strings::preferredLanguage() {
@@ -94,6 +137,8 @@ std::string Strings::tr(const std::string& tableName, const std::string& key) {
     std::lock_guard lock(s.mutex);
     const auto& t = table(s, lang, tableName);
     if (auto it = t.find(key); it != t.end()) return it->second;
+    readReportDir(s);
+    if (!s.reportDir.empty()) report(s, lang, tableName, key);
     if (lang != "en") {
         const auto& en = table(s, "en", tableName);
         if (auto it = en.find(key); it != en.end()) return it->second;
@@ -106,6 +151,60 @@ bool Strings::has(const std::string& tableName, const std::string& key) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     return table(s, lang, tableName).count(key) != 0;
+}
+
+void MissingStrings::setScreenSource(std::function<std::string()> source) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.screenSource = std::move(source);
+}
+
+void MissingStrings::setReportDir(const std::string& dir) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.reportRead = true;
+    s.reportDir = dir;
+    s.reported.clear();
+}
+
+bool MissingStrings::isEnglishText(const std::string& key) {
+    bool hump = false, lower = false;
+    for (unsigned char c : key) {
+        if (!std::isalnum(c) && c != '_' && c != '.') return true;  // spaces, punctuation, placeholders
+        if (c == '_' || std::isdigit(c)) hump = true;
+        if (lower && std::isupper(c)) hump = true;
+        lower = std::islower(c) != 0;
+    }
+    return !hump;
+}
+
+std::string TextPattern::fill(const std::string& pattern, std::initializer_list<Arg> args) {
+    const std::string lang = Strings::preferredLanguage();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::MessageFormat message(icu::UnicodeString::fromUTF8(pattern), icu::Locale(lang.c_str()), status);
+    if (U_FAILURE(status)) return pattern;
+    std::vector<icu::UnicodeString> names;
+    std::vector<icu::Formattable> values;
+    for (const Arg& a : args) {
+        names.push_back(icu::UnicodeString::fromUTF8(a.name));
+        if (auto* i = std::get_if<std::int64_t>(&a.value))
+            values.emplace_back(static_cast<int64_t>(*i));
+        else if (auto* d = std::get_if<double>(&a.value))
+            values.emplace_back(*d);
+        else
+            values.emplace_back(icu::UnicodeString::fromUTF8(std::get<std::string>(a.value)));
+    }
+    icu::UnicodeString out;
+    message.format(names.data(), values.data(), static_cast<int32_t>(values.size()), out, status);
+    if (U_FAILURE(status)) return pattern;
+    std::string text;
+    out.toUTF8String(text);
+    return text;
+}
+
+std::string TextPattern::format(const std::string& tableName, const std::string& key,
+                                std::initializer_list<Arg> args) {
+    return fill(Strings::tr(tableName, key), args);
 }
 
 }  // namespace pk

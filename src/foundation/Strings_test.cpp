@@ -1,4 +1,6 @@
+#include "foundation/MissingStrings.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 
 #include "foundation/Resources.h"
 
@@ -53,4 +55,110 @@ TEST(Strings, FirstPreferredLanguageFromTheEnvironment) {
     }
     setenv("LANGUAGE", "", 1);
     setenv("LANG", "en_US.UTF-8", 1);
+}
+
+namespace {
+
+// A resource folder with German and English "common" tables, removed at the end.
+class StringTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pk-strings-report-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "strings" / "de");
+        fs::create_directories(dir_ / "strings" / "en");
+        fs::create_directories(dir_ / "report");
+        std::ofstream(dir_ / "strings" / "de" / "common.json") << R"({
+            "Cancel": "Abbrechen",
+            "{count, plural, one {# day} other {# days}}": "{count, plural, one {# Tag} other {# Tage}}",
+            "Last Update: {time}": "Stand: {time}"
+        })";
+        std::ofstream(dir_ / "strings" / "en" / "common.json") << R"({"NoEmail": "Mail cannot be sent."})";
+        Resources::setDir(dir_.string());
+        Strings::reset();
+    }
+    void TearDown() override {
+        MissingStrings::setReportDir("");
+        MissingStrings::setScreenSource({});
+        Strings::setLanguage("");
+        Resources::setDir("");
+        Strings::reset();
+        fs::remove_all(dir_);
+    }
+    std::string report(const std::string& language) {
+        std::ifstream in(dir_ / "report" / (language + ".tsv"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(StringTables, ReportListsEachMissingTextOncePerScreen) {
+    MissingStrings::setReportDir((dir_ / "report").string());
+    std::string screen = "LoanCalculatorViewController";
+    MissingStrings::setScreenSource([&screen] { return screen; });
+
+    Strings::setLanguage("de");
+    EXPECT_EQ(Strings::tr("common", "Cancel"), "Abbrechen");
+    EXPECT_EQ(Strings::tr("common", "Amount"), "Amount");
+    EXPECT_EQ(Strings::tr("common", "Amount"), "Amount");
+    EXPECT_EQ(Strings::tr("common", "NoEmail"), "Mail cannot be sent.");  // German missing: English
+    screen = "";                                                          // the springboard
+    Strings::tr("unit", "Amount");
+    EXPECT_EQ(report("de"), "common\tAmount\tLoanCalculatorViewController\n"
+                            "common\tNoEmail\tLoanCalculatorViewController\n"
+                            "unit\tAmount\tMainViewController\n");
+
+    // English: a key that is its own text needs no entry, a symbolic one does.
+    Strings::setLanguage("en");
+    Strings::tr("common", "Amount");
+    Strings::tr("common", "NoEmail");
+    Strings::tr("common", "PG_GUIDE");
+    Strings::tr("common", "Two\nlines");
+    EXPECT_EQ(report("en"), "common\tPG_GUIDE\tMainViewController\n");
+
+    // Off: nothing more is written.
+    MissingStrings::setReportDir("");
+    Strings::setLanguage("de");
+    Strings::tr("common", "Monthly Payment");
+    EXPECT_EQ(report("de").find("Monthly Payment"), std::string::npos);
+}
+
+TEST(Strings, EnglishTextOrSymbolicKey) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Cancel", true},         {"OK", true},
+        {"ENCRYPTION", true},     {"Last Update: {time}", true},
+        {"Delete “%@”", true},    {"NoEmail", false},
+        {"PG_GUIDE", false},      {"UpdateV1_7_2", false},
+        {"Calibrate1Msg", false}, {"WebAppUseInfo", false},
+    };
+    for (const auto& [key, english] : cases) EXPECT_EQ(MissingStrings::isEnglishText(key), english) << key;
+}
+
+TEST_F(StringTables, WholeSentencesWithPluralsPerLanguage) {
+    struct Case {
+        const char* language;
+        const char* key;
+        std::int64_t count;
+        const char* expected;
+    };
+    const char* days = "{count, plural, one {# day} other {# days}}";
+    const Case cases[] = {
+        {"en", days, 1, "1 day"},
+        {"en", days, 6, "6 days"},
+        {"de", days, 1, "1 Tag"},
+        {"de", days, 0, "0 Tage"},
+        {"de", days, 1200, "1.200 Tage"},
+        {"ko", days, 2, "2 days"},  // no table: the English pattern under the language's rules
+    };
+    for (const auto& c : cases) {
+        Strings::setLanguage(c.language);
+        EXPECT_EQ(TextPattern::format("common", c.key, {{"count", c.count}}), c.expected)
+            << c.language << " " << c.count;
+    }
+    Strings::setLanguage("de");
+    EXPECT_EQ(TextPattern::format("common", "Last Update: {time}", {{"time", "14:05"}}), "Stand: 14:05");
+    // A pattern that does not parse shows as it stands.
+    EXPECT_EQ(TextPattern::fill("{count, plural, one {# day}", {{"count", 2}}),
+              "{count, plural, one {# day}");
 }

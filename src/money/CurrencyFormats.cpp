@@ -2,6 +2,7 @@
 
 #include "foundation/CommonUI.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 
 #include <unicode/locid.h>
 #include <unicode/ucurr.h>
@@ -45,7 +46,8 @@ NumberFormatter CurrencyFormats::bareMoney(const std::string& code) {
 
 std::string CurrencyFormats::detailText(const CurrencyRecord& selected, const CurrencyRecord& row) {
     const NumberFormatter rate = CommonUI::newDecimalFormatter(0, 6);
-    return row.code + ", " + Strings::tr("common", "Rates") + " = " + rate.format(crossRate(selected, row));
+    return TextPattern::format("common", "{code}, Rates = {rate}",
+                               {{"code", row.code}, {"rate", rate.format(crossRate(selected, row))}});
 }
 
 std::optional<double> CurrencyFormats::readMoneyText(const std::string& text, const std::string& code) {

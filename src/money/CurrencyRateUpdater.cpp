@@ -1,7 +1,9 @@
 #include "money/CurrencyRateUpdater.h"
 
 #include "foundation/CommonUI.h"
+#include "foundation/RegionTime.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyRateFile.h"
 #include "money/CurrencyRateSource.h"
@@ -173,11 +175,12 @@ void CurrencyRateUpdater::setLastUpdateTime(std::optional<double> time) {
 
 std::string CurrencyRateUpdater::lastUpdateText() const {
     if (!lastUpdate_) return {};
-    return Strings::tr("currency", "Last Update : ") + formatUpdateTime(*lastUpdate_);
+    return TextPattern::format("currency", "Last Update : {time}",
+                               {{"time", formatUpdateTime(*lastUpdate_)}});
 }
 
 std::string CurrencyRateUpdater::formatUpdateTime(double seconds) {
-    const icu::Locale locale(CommonUI::userLocaleName().c_str());
+    const icu::Locale locale(RegionTime::localeName().c_str());
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort, locale));
     if (!format) return {};

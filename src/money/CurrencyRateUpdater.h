@@ -55,7 +55,8 @@ public:
     double timeoutSeconds = 10;
     std::optional<double> lastUpdateTime() const { return lastUpdate_; }
     void setLastUpdateTime(std::optional<double> time);
-    // "Last Update : " and the time in the region's short date and time styles; empty when unknown.
+    // "Last Update : {time}" filled with the time in the region's short date and time styles; empty when
+    // unknown.
     std::string lastUpdateText() const;
     static std::string formatUpdateTime(double seconds);
 

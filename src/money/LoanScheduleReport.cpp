@@ -3,6 +3,7 @@
 #include "calendar/MRKDateLib.h"
 #include "foundation/CommonUI.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 #include "money/LoanSchedule.h"
 #include "money/LoanScheduleView.h"
 
@@ -56,7 +57,8 @@ std::string LoanScheduleReport::attachmentText(const LoanResult& loan, int start
 }
 
 std::string LoanScheduleReport::subject(double now) {
-    return Strings::tr("common", "Loan Schedule from iPhone, ") + MRKDateLib::stringFromDate(now);
+    return TextPattern::format("common", "Loan Schedule from iPhone, {date}",
+                               {{"date", MRKDateLib::stringFromDate(now)}});
 }
 
 }  // namespace pk

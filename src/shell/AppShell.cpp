@@ -4,6 +4,7 @@
 #include "ThemeImageProvider.h"
 #include "app/ui/AppScreens.h"
 #include "foundation/DesktopHostOptions.h"
+#include "foundation/MissingStrings.h"
 #include "foundation/OverlayViews.h"
 
 #include <QGuiApplication>
@@ -28,9 +29,12 @@ AppShell::AppShell(AppPaths paths, QObject* parent) : QObject(parent) {
     context_ = std::make_unique<AppContext>(AppContext{*host_, *settings_, paths, build, {}});
     AppContext::setCurrent(context_.get());
     delegate_ = std::make_unique<PocketkitAppDelegate>(*context_);
+    // The missing-translation report names the screen a text was looked up on.
+    MissingStrings::setScreenSource([host = host_.get()] { return host->visibleScreen(); });
 }
 
 AppShell::~AppShell() {
+    MissingStrings::setScreenSource({});
     delegate_.reset();
     AppContext::setCurrent(nullptr);
 }

@@ -3,11 +3,13 @@
 #include "AppShell.h"
 
 #include "foundation/ScreenCatalog.h"
+#include "foundation/testing/ScopedRegion.h"
 #include "foundation/testing/TestContext.h"
 #include "foundation/ui/testing/QuickTest.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
@@ -158,4 +160,22 @@ TEST_F(ShellTest, TapAnIconOpenSettingsAndComeBack) {
     const QImage shot = window->grabWindow();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(320, 480));
+}
+
+// The status bar's clock writes the time as the region does.
+TEST_F(ShellTest, StatusBarClockInTheRegionsTimeStyle) {
+    QQuickItem* bar = item("statusBar");
+    ASSERT_TRUE(bar);
+    const double morning = double(QDateTime(QDate(2026, 12, 15), QTime(11, 33, 20)).toSecsSinceEpoch());
+    struct Case {
+        const char* locale;
+        const char* shown;
+    };
+    const Case cases[] = {{"de_DE", "11:33"}, {"en_US", "11:33 AM"}, {"fr_FR", "11:33"}};
+    int second = 0;
+    for (const auto& c : cases) {
+        test::ScopedRegion region(c.locale);
+        bar->setProperty("now", morning + second++);  // a new instant: the clock is written again
+        EXPECT_EQ(textOf(bar, "clock"), c.shown) << c.locale;
+    }
 }

@@ -1,11 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pocketkit.Common
 import Pocketkit.Shell
 
 // The phone's status bar: carrier, signal and network, the time, and the battery.
 Rectangle {
     id: bar
+    objectName: "statusBar"
     property QtHost host
+    // The instant the clock shows, in seconds since 1970; moved on when the minute changes.
+    property double now: Date.now() / 1000
     height: 20
     gradient: Gradient {
         GradientStop { position: 0; color: "#26262a" }
@@ -58,14 +62,14 @@ Rectangle {
         color: "white"
         font.pixelSize: 12
         font.bold: true
-        text: Qt.formatTime(new Date(), "h:mm AP")
+        text: Texts.shortTime(bar.now)
         Timer {
             // Aligned to the minute so that the time changes when the minute does.
             interval: 60000 - (new Date().getSeconds() * 1000)
             running: true
             repeat: true
             onTriggered: {
-                clock.text = Qt.formatTime(new Date(), "h:mm AP")
+                bar.now = Date.now() / 1000
                 interval = 60000 - (new Date().getSeconds() * 1000)
             }
         }

@@ -54,7 +54,7 @@ TEST_F(DateCalcTest, DaysBetweenDates) {
     const Case cases[] = {
         {{2012, 1, 1}, {2012, 3, 1}, "60", "(2 Months 0 Days)", "(2 Monate 0 Tage)"},
         {{2012, 1, 1}, {2012, 1, 20}, "19", "", ""},
-        {{2011, 1, 15}, {2012, 3, 1}, "411", "(1 Years 1 Months 15 Days)", "(1 Jahre 1 Monate 15 Tage)"},
+        {{2011, 1, 15}, {2012, 3, 1}, "411", "(1 Year 1 Month 15 Days)", "(1 Jahr 1 Monat 15 Tage)"},
         {{2024, 6, 3},
          {2012, 3, 1},
          german() ? "-4.477" : "-4,477",

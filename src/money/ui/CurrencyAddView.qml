@@ -95,7 +95,7 @@ ToolScreen {
                     font.pixelSize: Style.bodySize
                     color: "#b0b0b8"
                     visible: search.text === "" && !search.activeFocus
-                    text: qsTr("Search")
+                    text: Texts.tr("Search")
                 }
             }
             NavButton {

@@ -1,6 +1,7 @@
 #include "CurrencyUpdateLink.h"
 
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 
 namespace pk {
 
@@ -21,7 +22,8 @@ CurrencyUpdateLink::~CurrencyUpdateLink() {
 
 std::string CurrencyUpdateLink::lastUpdateText() const {
     if (!lastUpdate_) return {};
-    return Strings::tr("currency", "Last Update : ") + CurrencyRateUpdater::formatUpdateTime(*lastUpdate_);
+    return TextPattern::format("currency", "Last Update : {time}",
+                               {{"time", CurrencyRateUpdater::formatUpdateTime(*lastUpdate_)}});
 }
 
 }  // namespace pk

@@ -570,7 +570,7 @@ TEST_F(LoanTest, MailOfTheAmortizationTab) {
 
     ASSERT_EQ(t.host.mails.size(), 1u);
     const MailMessage& mail = t.host.mails[0];
-    EXPECT_EQ(mail.subject, tr("Loan Schedule from iPhone, ") + MRKDateLib::stringFromDate(t.host.clock));
+    EXPECT_EQ(mail.subject, "Loan Schedule from iPhone, " + MRKDateLib::stringFromDate(t.host.clock));
     EXPECT_TRUE(mail.recipients.empty());
     EXPECT_TRUE(mail.body.empty());
     ASSERT_EQ(mail.attachments.size(), 2u);

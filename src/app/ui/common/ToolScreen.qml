@@ -34,23 +34,28 @@ Rectangle {
         z: 5
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Style.separator }
 
+        // Centred between the buttons; a long title (German words) shrinks before it is cut.
         Text {
             objectName: "screenTitle"
             anchors.centerIn: parent
-            width: parent.width - 150
+            width: parent.width - 2 * Math.max(appsButton.visible ? appsButton.width : 0,
+                                               rightButton.visible ? rightButton.width : 0, 40) - 16
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             font.pixelSize: Style.titleSize
             font.bold: true
             color: Style.text
             text: screen.title
         }
         NavButton {
+            id: appsButton
             objectName: "appsButton"
             anchors.left: parent.left
             anchors.leftMargin: 6
             visible: screen.showAppsButton || screen.backButtonText !== ""
-            text: screen.backButtonText !== "" ? screen.backButtonText : qsTr("Apps")
+            text: screen.backButtonText !== "" ? screen.backButtonText : Texts.tr("Apps")
             leading: true
             // The tools' way back wears the theme's "Apps" picture.
             picture: screen.backButtonText === "" ? Theme.appsButtonPicture : ""
@@ -58,6 +63,7 @@ Rectangle {
             onClicked: screen.backButtonText !== "" ? screen.backButtonClicked() : screen.appsButtonClicked()
         }
         NavButton {
+            id: rightButton
             objectName: "rightButton"
             anchors.right: parent.right
             anchors.rightMargin: 6

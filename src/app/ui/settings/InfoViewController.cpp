@@ -2,6 +2,7 @@
 
 #include "foundation/AppContext.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 
 namespace pk {
 
@@ -19,7 +20,8 @@ InfoViewController::InfoViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(&context) {}
 
 QString InfoViewController::versionText() const {
-    return QString::fromStdString(Strings::tr("common", "Version") + " " + ctx_->build.bundleVersion);
+    return QString::fromStdString(
+        TextPattern::format("common", "Version {version}", {{"version", ctx_->build.bundleVersion}}));
 }
 
 QString InfoViewController::infoText() const {

@@ -5,6 +5,7 @@
 #include "foundation/AppContext.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 #include "platform/DeviceModel.h"
 
 #include <QPointer>
@@ -51,10 +52,9 @@ bool SettingsViewController::showsLEDSwitch() const {
 }
 
 QString SettingsViewController::defaultAppLabel() const {
-    std::string label = Strings::tr("common", "Default App");
     const auto stored = ctx_.settings.objectForKey(kDefaultAppKey);
     const std::int64_t id = stored ? stored->toInteger(-1) : -1;
-    if (id < 0) return QString::fromStdString(label + " [ None ]");
+    if (id < 0) return QString::fromStdString(Strings::tr("common", "Default App [ None ]"));
     // The name the user gave the tool, hidden entries included, else its default name.
     std::string name = ToolRegistry::defaultName(id).value_or("");
     ToolRegistry registry(ctx_.dataPath("toolsconf.db"), ctx_.settings);
@@ -64,7 +64,7 @@ QString SettingsViewController::defaultAppLabel() const {
                 name = e.name;
                 break;
             }
-    return QString::fromStdString(label + " [ " + name + " ]");
+    return QString::fromStdString(TextPattern::format("common", "Default App [ {app} ]", {{"app", name}}));
 }
 
 void SettingsViewController::viewWillAppear() {

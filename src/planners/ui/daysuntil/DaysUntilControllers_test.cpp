@@ -80,10 +80,10 @@ TEST_F(DaysUntilScreens, NewEventAllDayAndTimedDurationsAndTheEndBeforeStart) {
         QString text;
         double end;
     };
-    for (const Case& c : {Case{"30", shown("%d days %d hours", {1, 6}), at(2023, 6, 3, 15, 45)},
-                          Case{"5", shown("%d hours", {5}), at(2023, 6, 2, 14, 45)},
-                          Case{"24", shown("%d days %d hours", {1, 0}), at(2023, 6, 3, 9, 45)},
-                          Case{"abc", shown("%d days %d hours", {1, 0}), at(2023, 6, 3, 9, 45)}}) {
+    for (const Case& c : {Case{"30", QString("1 day 6 hours"), at(2023, 6, 3, 15, 45)},
+                          Case{"5", QString("5 hours"), at(2023, 6, 2, 14, 45)},
+                          Case{"24", QString("1 day 0 hours"), at(2023, 6, 3, 9, 45)},
+                          Case{"abc", QString("1 day 0 hours"), at(2023, 6, 3, 9, 45)}}) {
         SCOPED_TRACE(c.typed);
         edit.typeDuration(c.typed);
         EXPECT_EQ(edit.durationText(), c.text);
@@ -98,7 +98,7 @@ TEST_F(DaysUntilScreens, NewEventAllDayAndTimedDurationsAndTheEndBeforeStart) {
     EXPECT_EQ(edit.start(), at(2023, 6, 2, 0, 0));
     edit.typeDuration("3");
     EXPECT_EQ(edit.end(), at(2023, 6, 5, 0, 0));
-    EXPECT_EQ(edit.durationText(), shown("%d days", {3}));
+    EXPECT_EQ(edit.durationText(), "3 days");
 
     // An end before the start is refused and the wheels go back to the start.
     edit.editEnd();
@@ -126,19 +126,19 @@ TEST_F(DaysUntilScreens, BadgePageLabelsAndSliderBounds) {
     edit.setAlertType(DDayAlert::Days);
     EXPECT_TRUE(edit.sliderVisible());
     EXPECT_EQ(edit.sliderMaximum(), 30);
-    EXPECT_EQ(label(2), shown("%d day before", {1}));
+    EXPECT_EQ(label(2), "1 day before");
     edit.setAlertTerm(3);
-    EXPECT_EQ(label(2), shown("%d days before", {3}));
+    EXPECT_EQ(label(2), "3 days before");
     EXPECT_EQ(label(1), shown("1 hour before"));
     EXPECT_EQ(label(3), shown("1 month before"));
     edit.setAlertTerm(99);
     EXPECT_EQ(edit.alertTerm(), 30);
     edit.setAlertType(DDayAlert::Months);  // the term follows the smaller maximum
     EXPECT_EQ(edit.alertTerm(), 12);
-    EXPECT_EQ(label(3), shown("%d months before", {12}));
+    EXPECT_EQ(label(3), "12 months before");
     edit.setAlertType(DDayAlert::Hours);
     EXPECT_EQ(edit.sliderMaximum(), 23);
-    EXPECT_EQ(label(1), shown("%d hours before", {12}));
+    EXPECT_EQ(label(1), "12 hours before");
     EXPECT_EQ(edit.alertRows().at(3).toMap().value("previous").toBool(), false);
     EXPECT_EQ(edit.alertRows().at(0).toMap().value("previous").toBool(), true);
 

@@ -5,6 +5,7 @@
 #include "devicetools/PictureOperations.h"
 #include "foundation/PlistFile.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 
 #include <QDir>
 #include <QUrl>
@@ -23,15 +24,11 @@ int g_pendingPage = 0;
 std::string text(const char* key) { return Strings::tr("common", key); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// "%d" of a table text filled with a number.
-std::string withNumber(const std::string& format, long long n) {
-    std::string out = format;
-    if (auto at = out.find("%d"); at != std::string::npos) out.replace(at, 2, std::to_string(n));
-    return out;
-}
-std::string withNumbers(const std::string& format, long long a, long long b) {
-    return withNumber(withNumber(format, a), b);
-}
+// A span of time: whole days, hours, or both.
+constexpr const char* kDays = "{days, plural, one {# day} other {# days}}";
+constexpr const char* kHours = "{hours, plural, one {# hour} other {# hours}}";
+constexpr const char* kDaysAndHours =
+    "{days, plural, one {# day} other {# days}} {hours, plural, one {# hour} other {# hours}}";
 
 const char* const kRepeatNames[] = {"None",          "Every Day",   "Every Week",
                                     "Every 2 Weeks", "Every Month", "Every Year"};
@@ -221,11 +218,18 @@ void EventEdit::typeDuration(const QString& input) {
 }
 
 QString EventEdit::durationText() const {
-    if (type_ == 0) return q(withNumber(text("%d days"), LocalDateMath::wholeDays(start_, end_)));
     const long long days = LocalDateMath::wholeDays(start_, end_);
-    if (days <= 0) return q(withNumber(text("%d hours"), LocalDateMath::wholeHours(start_, end_)));
+    if (type_ == 0)
+        return q(TextPattern::format("common", kDays, {{"days", static_cast<std::int64_t>(days)}}));
+    if (days <= 0)
+        return q(TextPattern::format(
+            "common", kHours,
+            {{"hours", static_cast<std::int64_t>(LocalDateMath::wholeHours(start_, end_))}}));
     const double afterDays = LocalDateMath::adding(start_, {0, 0, static_cast<int>(days), 0, 0, 0});
-    return q(withNumbers(text("%d days %d hours"), days, LocalDateMath::wholeHours(afterDays, end_)));
+    return q(TextPattern::format(
+        "common", kDaysAndHours,
+        {{"days", static_cast<std::int64_t>(days)},
+         {"hours", static_cast<std::int64_t>(LocalDateMath::wholeHours(afterDays, end_))}}));
 }
 
 PlistDict EventEdit::record() const {
@@ -307,15 +311,16 @@ int EventEdit::sliderMaximum() const { return kTermMaximum[alertType_]; }
 
 QVariantList EventEdit::alertRows() const {
     static const char* one[] = {"", "1 hour before", "1 day before", "1 month before"};
-    static const char* singular[] = {"", "%d hour before", "%d day before", "%d month before"};
-    static const char* plural[] = {"", "%d hours before", "%d days before", "%d months before"};
+    static const char* counted[] = {"", "{count, plural, one {# hour before} other {# hours before}}",
+                                    "{count, plural, one {# day before} other {# days before}}",
+                                    "{count, plural, one {# month before} other {# months before}}"};
     QVariantList rows;
     rows.append(QVariantMap{
         {"text", q(text("None"))}, {"checked", alertType_ == 0}, {"previous", previousAlertType_ == 0}});
     for (int unit = 1; unit <= 3; ++unit) {
-        const std::string label =
-            unit == alertType_ ? withNumber(text(alertTerm_ == 1 ? singular[unit] : plural[unit]), alertTerm_)
-                               : text(one[unit]);
+        const std::string label = unit == alertType_
+                                      ? TextPattern::format("common", counted[unit], {{"count", alertTerm_}})
+                                      : text(one[unit]);
         rows.append(QVariantMap{
             {"text", q(label)}, {"checked", unit == alertType_}, {"previous", unit == previousAlertType_}});
     }

@@ -1,0 +1,18 @@
+#pragma once
+// Times of day as the user's region writes them: the short time style of the region named by
+// LC_ALL, else LC_TIME, else LANG ("11:33" in Germany, "11:33 AM" in the United States).
+
+#include <string>
+
+namespace pk {
+
+class RegionTime {
+public:
+    // The ICU locale name of the region times are written for ("de_DE"); "en_US" when the
+    // environment names none (unset, "C", "POSIX").
+    static std::string localeName();
+    // The hour and minute of an instant (seconds since 1970-01-01 UTC) in the local time zone.
+    static std::string shortTime(double instant);
+};
+
+}  // namespace pk

@@ -1,0 +1,35 @@
+#include "foundation/RegionTime.h"
+
+#include "foundation/testing/ScopedRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+using namespace pk;
+
+// 2026-12-15 11:33:59 and 23:05 in the test's time zone (UTC).
+TEST(RegionTime, ShortTimeInTheRegionsStyle) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    const double morning = 1797334439, evening = 1797375900;
+    struct Case {
+        const char* locale;
+        double instant;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"de_DE", morning, "11:33"},    {"en_US", morning, "11:33 AM"}, {"de_DE", evening, "23:05"},
+        {"en_US", evening, "11:05 PM"}, {"en_GB", evening, "23:05"},    {"ko_KR", evening, "오후 11:05"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedRegion region(c.locale);
+        EXPECT_EQ(RegionTime::shortTime(c.instant), c.expected) << c.locale;
+    }
+    // No region named: the American style.
+    test::ScopedRegion region("C");
+    ::setenv("LANG", "C", 1);
+    ::unsetenv("LC_TIME");
+    EXPECT_EQ(RegionTime::shortTime(morning), "11:33 AM");
+}
