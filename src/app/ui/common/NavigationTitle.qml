@@ -21,7 +21,7 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     elide: Text.ElideRight
     fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: 11
+    minimumPixelSize: 10
     font.pixelSize: Style.titleSize
     font.bold: true
     color: Style.text

@@ -19,15 +19,16 @@ Rectangle {
         color: Style.navigationBar
         z: 5
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Style.separator }
-        Text {
+        NavigationTitle {
             objectName: "screenTitle"
-            anchors.centerIn: parent
-            font.pixelSize: Style.titleSize
-            font.bold: true
-            color: Style.text
+            anchors.verticalCenter: parent.verticalCenter
+            barWidth: bar.width
+            leftEdge: leftButton.x + leftButton.width + 8
+            rightEdge: (saveButton.visible ? saveButton.x : bar.width) - 8
             text: screen.controller.screenTitle
         }
         NavButton {
+            id: leftButton
             objectName: "leftButton"
             anchors.left: parent.left
             anchors.leftMargin: 8
@@ -36,6 +37,7 @@ Rectangle {
             onClicked: screen.controller.page === 0 ? screen.controller.cancel() : screen.controller.back()
         }
         NavButton {
+            id: saveButton
             objectName: "saveButton"
             anchors.right: parent.right
             anchors.rightMargin: 8
