@@ -7,6 +7,7 @@
 #include "calendar/HolidayYearStrip.h"
 
 #include "foundation/PlistFile.h"
+#include "foundation/Strings.h"
 #include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ TEST(HolidayNationLists, ArgentinaShowsTheMovedColumbusDay) {
     const HolidayNationLists lists({"AR"}, 2011, true);
     bool found = false;
     for (int k = 0; k < lists.countOfHolidaysForNation(0); ++k) {
-        if (lists.titleForNation(0, k) != "Columbus Day") continue;
+        if (lists.titleForNation(0, k) != Strings::tr("holidays", "Columbus Day")) continue;
         found = true;
         EXPECT_EQ(lists.dateForNationOriginalDate(0, k), day(2011, 10, 12));
         ASSERT_TRUE(lists.dateForNation(0, k));
@@ -189,6 +190,11 @@ TEST(HolidayNationLists, PerCountrySearchFollowsTheDates) {
 }
 
 TEST(HolidayNationLists, DashboardRowTakesTheFirstUpcomingInDisplayOrder) {
+    // English titles, whose alphabetical order differs from the order of the days.
+    struct English {
+        English() { Strings::setLanguage("en"); }
+        ~English() { Strings::setLanguage(""); }
+    } english;
     const CalendarDay today = day(2024, 3, 1);
     const HolidayNationLists byDate({"XX", "US", "KR", "GB"}, 2024, true);
     const auto nearest = byDate.getUpcomingHolidays(2, today);

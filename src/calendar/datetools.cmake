@@ -88,7 +88,7 @@ if(POCKETKIT_BUILD_TESTS)
         "upcoming_bad_from|holidays upcoming US --from 2024-02-30|invalid date|2"
         "diff_months|date diff 2012-01-01 2012-03-01 --breakdown|^60\t\\(2 Months 0 Days\\)\n$|0"
         "diff_short|date diff 2012-01-01 2012-01-20 --breakdown|^19\t\n$|0"
-        "diff_years|date diff 2011-01-15 2012-03-01 --breakdown|^411\t\\(1 Years 1 Months 15 Days\\)\n$|0"
+        "diff_years|date diff 2011-01-15 2012-03-01 --breakdown|^411\t\\(1 Year 1 Month 15 Days\\)\n$|0"
         "diff_plain|date diff 2024-06-03 2012-03-01|^-4477\n$|0"
         "diff_bad|date diff 2012-1-1 2012-03-01|invalid date|2"
         "add|date add 2012-02-15 30|^2012-03-16\n$|0"

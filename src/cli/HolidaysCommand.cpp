@@ -7,6 +7,7 @@
 
 #include "calendar/HolidayCountry.h"
 #include "calendar/NationalHolidays.h"
+#include "foundation/Strings.h"
 
 #include <charconv>
 #include <cstdio>
@@ -34,6 +35,8 @@ int printCountries() {
 }  // namespace
 
 int runHolidaysCommand(const CommandArgs& args) {
+    // Output for scripts: the English titles, whatever the user's language (as `date` does).
+    pk::Strings::setLanguage("en");
     if (!args.empty() && args[0] == "upcoming")
         return runHolidaysUpcomingCommand({args.begin() + 1, args.end()});
     if (args.size() == 1 && args[0] == "--countries") return printCountries();

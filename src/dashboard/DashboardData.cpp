@@ -8,6 +8,7 @@
 #include "foundation/CommonUI.h"
 #include "foundation/NumberFormatter.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyRateUpdater.h"
 #include "planners/DaysUntilData.h"
@@ -145,11 +146,10 @@ std::vector<DashboardCurrency> DashboardData::currencyRows(const CurrencyList& l
 }
 
 std::string DashboardData::lastUpdateText(const CurrencyList& list) {
-    const std::string label = Strings::tr("currency", "Last Update : ");
-    if (list.empty()) return label + kNoValue;
-    const auto when = list.front().rateTimeSeconds();
-    if (!when || !std::isfinite(*when)) return label + kNoValue;
-    return label + CurrencyRateUpdater::formatUpdateTime(*when);
+    const auto when = list.empty() ? std::nullopt : list.front().rateTimeSeconds();
+    const std::string time =
+        when && std::isfinite(*when) ? CurrencyRateUpdater::formatUpdateTime(*when) : std::string(kNoValue);
+    return TextPattern::format("currency", "Last Update : {time}", {{"time", time}});
 }
 
 double DashboardData::batteryFraction(double level) { return BatteryLife::effectiveLevel(level); }

@@ -102,7 +102,7 @@ public:
     // (or the row's own) is zero, missing or not finite.
     static std::vector<DashboardCurrency> currencyRows(const CurrencyList& list, int maxItems,
                                                        const NumberFormatter& decimal);
-    // "Last Update : " and the first favourite's update time in the short date and time styles;
+    // "Last Update : {time}" with the first favourite's update time in the short date and time styles;
     // "–" after the label when it has none.
     static std::string lastUpdateText(const CurrencyList& list);
 

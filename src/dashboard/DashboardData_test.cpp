@@ -241,6 +241,9 @@ TEST(DashboardCurrency, LastUpdateTextUsesTheFirstEntrysTime) {
     EXPECT_NE(text.find("3/5/26"), std::string::npos) << text;
     EXPECT_EQ(DashboardData::lastUpdateText({currency("USD", 1), currency("EUR", 1, when)}),
               "Last Update : –");
+    // One sentence in the user's language, the time in its place.
+    test::ScopedRegion german("de_DE");
+    EXPECT_EQ(DashboardData::lastUpdateText({}), "Letzte Aktualisierung: –");
 }
 
 TEST(DashboardRows, GaugeWidths) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -33,6 +34,8 @@ struct State {
     std::string reportDir;
     std::set<std::tuple<std::string, std::string, std::string, std::string>> reported;
     std::function<std::string()> screenSource;
+    // Per language, the screens its tables cover (no entry read yet; nullopt: every screen).
+    std::map<std::string, std::optional<std::set<std::string>>> coveredScreens;
 };
 
 State& state() {
@@ -81,11 +84,41 @@ const std::map<std::string, std::string>& table(State& s, const std::string& lan
     return s.tables.emplace(id, std::move(texts)).first->second;
 }
 
+std::string currentScreen(State& s) {
+    std::string screen = s.screenSource ? s.screenSource() : std::string();
+    return screen.empty() ? "MainViewController" : screen;
+}
+
+// A language whose tables cover only some screens lists them in strings/<lang>/screens.json;
+// every other screen shows in English as a whole, so that no screen mixes two languages. A
+// language without that file covers every screen.
+const std::optional<std::set<std::string>>& coveredScreens(State& s, const std::string& lang) {
+    auto it = s.coveredScreens.find(lang);
+    if (it != s.coveredScreens.end()) return it->second;
+    std::optional<std::set<std::string>> screens;
+    std::ifstream in(Resources::path("strings/" + lang + "/screens.json"));
+    if (in) {
+        screens.emplace();
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        if (j.is_array())
+            for (const auto& v : j)
+                if (v.is_string()) screens->insert(v.get<std::string>());
+    }
+    return s.coveredScreens.emplace(lang, std::move(screens)).first->second;
+}
+
+// The language the screen on top is shown in.
+std::string screenLanguage(State& s, const std::string& lang) {
+    if (lang == "en") return lang;
+    const auto& screens = coveredScreens(s, lang);
+    if (!screens || screens->count(currentScreen(s))) return lang;
+    return "en";
+}
+
 // Adds a line to the report of `lang` the first time this key is missed on this screen.
 void report(State& s, const std::string& lang, const std::string& tableName, const std::string& key) {
     if (lang == "en" && MissingStrings::isEnglishText(key)) return;
-    std::string screen = s.screenSource ? s.screenSource() : std::string();
-    if (screen.empty()) screen = "MainViewController";
+    const std::string screen = currentScreen(s);
     if (!s.reported.emplace(lang, tableName, key, screen).second) return;
     std::string escaped;
     for (char c : key) {
@@ -129,12 +162,14 @@ void Strings::reset() {
     State& s = state();
     std::lock_guard lock(s.mutex);
     s.tables.clear();
+    s.coveredScreens.clear();
 }
 
 std::string Strings::tr(const std::string& tableName, const std::string& key) {
-    const std::string lang = preferredLanguage();
+    const std::string preferred = preferredLanguage();
     State& s = state();
     std::lock_guard lock(s.mutex);
+    const std::string lang = screenLanguage(s, preferred);
     const auto& t = table(s, lang, tableName);
     if (auto it = t.find(key); it != t.end()) return it->second;
     readReportDir(s);
@@ -147,10 +182,10 @@ std::string Strings::tr(const std::string& tableName, const std::string& key) {
 }
 
 bool Strings::has(const std::string& tableName, const std::string& key) {
-    const std::string lang = preferredLanguage();
+    const std::string preferred = preferredLanguage();
     State& s = state();
     std::lock_guard lock(s.mutex);
-    return table(s, lang, tableName).count(key) != 0;
+    return table(s, screenLanguage(s, preferred), tableName).count(key) != 0;
 }
 
 void MissingStrings::setScreenSource(std::function<std::string()> source) {
@@ -179,7 +214,14 @@ bool MissingStrings::isEnglishText(const std::string& key) {
 }
 
 std::string TextPattern::fill(const std::string& pattern, std::initializer_list<Arg> args) {
-    const std::string lang = Strings::preferredLanguage();
+    // The plural rules of the language the screen is shown in.
+    const std::string preferred = Strings::preferredLanguage();
+    std::string lang;
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        lang = screenLanguage(s, preferred);
+    }
     UErrorCode status = U_ZERO_ERROR;
     icu::MessageFormat message(icu::UnicodeString::fromUTF8(pattern), icu::Locale(lang.c_str()), status);
     if (U_FAILURE(status)) return pattern;

@@ -162,3 +162,40 @@ TEST_F(StringTables, WholeSentencesWithPluralsPerLanguage) {
     EXPECT_EQ(TextPattern::fill("{count, plural, one {# day}", {{"count", 2}}),
               "{count, plural, one {# day}");
 }
+
+TEST_F(StringTables, APartlyTranslatedLanguageShowsOtherScreensWhollyInEnglish) {
+    fs::create_directories(dir_ / "strings" / "ko");
+    std::ofstream(dir_ / "strings" / "ko" / "common.json") << R"({
+        "Cancel": "취소",
+        "{count, plural, one {# day} other {# days}}": "{count}일"
+    })";
+    std::ofstream(dir_ / "strings" / "ko" / "screens.json")
+        << R"(["MainViewController", "CurrencyMainViewController"])";
+    MissingStrings::setReportDir((dir_ / "report").string());
+    std::string screen = "CurrencyMainViewController";
+    MissingStrings::setScreenSource([&screen] { return screen; });
+    Strings::setLanguage("ko");
+
+    // A screen the language covers: its texts, and a missing one reported.
+    EXPECT_EQ(Strings::tr("common", "Cancel"), "취소");
+    EXPECT_EQ(TextPattern::format("common", "{count, plural, one {# day} other {# days}}", {{"count", 3}}),
+              "3일");
+    EXPECT_EQ(Strings::tr("common", "Amount"), "Amount");
+    EXPECT_TRUE(Strings::has("common", "Cancel"));
+    // Any other screen is English throughout, with English plural rules.
+    screen = "LoanCalculatorViewController";
+    EXPECT_EQ(Strings::tr("common", "Cancel"), "Cancel");
+    EXPECT_FALSE(Strings::has("common", "Cancel"));
+    EXPECT_EQ(TextPattern::format("common", "{count, plural, one {# day} other {# days}}", {{"count", 1}}),
+              "1 day");
+    Strings::tr("common", "Monthly Payment");
+    // The springboard (no screen on top) is covered.
+    screen = "";
+    EXPECT_EQ(Strings::tr("common", "Cancel"), "취소");
+    EXPECT_EQ(report("ko"), "common\tAmount\tCurrencyMainViewController\n");
+
+    // A language without a screen list covers every screen.
+    Strings::setLanguage("de");
+    screen = "LoanCalculatorViewController";
+    EXPECT_EQ(Strings::tr("common", "Cancel"), "Abbrechen");
+}

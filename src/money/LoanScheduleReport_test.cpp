@@ -31,17 +31,20 @@ const LoanResult kHouse = LoanCalculator::calculate(100000, 360, 6);
 TEST(LoanScheduleReport, LinesInTheRegionsDecimalStyle) {
     struct Case {
         const char* locale;
+        const char* header;
         const char* first;
         const char* last;
     } cases[] = {
-        {"en_US", "001\t2024-01\t99.55\t500\t99900.45", "360\t2053-12\t596.57\t2.98\t0"},
-        {"de_DE", "001\t2024-01\t99,55\t500\t99900,45", "360\t2053-12\t596,57\t2,98\t0"},
+        {"en_US", "No\tDate\tPrincipal\tInterest\tBalance", "001\t2024-01\t99.55\t500\t99900.45",
+         "360\t2053-12\t596.57\t2.98\t0"},
+        {"de_DE", "Nr.\tDatum\tTilgung\tZinsen\tRestschuld", "001\t2024-01\t99,55\t500\t99900,45",
+         "360\t2053-12\t596,57\t2,98\t0"},
     };
     for (const Case& c : cases) {
         test::ScopedRegion region(c.locale);
         const auto lines = linesOf(LoanScheduleReport::attachmentText(kHouse, 2024, 1));
         ASSERT_EQ(lines.size(), 361u) << c.locale;  // the header and 360 rows
-        EXPECT_EQ(lines[0], "No\tDate\tPrincipal\tInterest\tBalance");
+        EXPECT_EQ(lines[0], c.header) << c.locale;
         EXPECT_EQ(lines[1], c.first) << c.locale;
         EXPECT_EQ(lines[360], c.last) << c.locale;
     }

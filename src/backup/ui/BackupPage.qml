@@ -23,18 +23,23 @@ Rectangle {
         color: Style.navigationBar
         z: 5
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Style.separator }
+        // Centred between the buttons; a long title (German words) shrinks before it is cut.
         Text {
             objectName: "screenTitle"
             anchors.centerIn: parent
-            width: parent.width - 150
+            width: parent.width - 2 * Math.max(leftButton.visible ? leftButton.width : 0,
+                                               rightButton.visible ? rightButton.width : 0, 40) - 16
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             font.pixelSize: Style.titleSize
             font.bold: true
             color: Style.text
             text: page.title
         }
         NavButton {
+            id: leftButton
             objectName: "leftButton"
             anchors.left: parent.left
             anchors.leftMargin: 6
@@ -46,6 +51,7 @@ Rectangle {
             onClicked: page.leftClicked()
         }
         NavButton {
+            id: rightButton
             objectName: "rightButton"
             anchors.right: parent.right
             anchors.rightMargin: 6

@@ -33,8 +33,14 @@ Rectangle {
                     height: parent.height
                     color: Style.tint
                 }
+                // A long label (German words) shrinks to its segment before it is cut.
                 Text {
                     anchors.centerIn: parent
+                    width: segment.width - 8
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
                     font.pixelSize: 13
                     font.bold: true
                     color: segment.index === control.current ? "white" : Style.tint

@@ -10,6 +10,7 @@
 #include "calendar/MRKDateLib.h"
 #include "foundation/CommonUI.h"
 #include "foundation/PlistFile.h"
+#include "foundation/Strings.h"
 #include "foundation/testing/TestContext.h"
 
 #include <QVariantMap>
@@ -43,10 +44,11 @@ struct HolidaysTest : ::testing::Test {
         for (const auto& v : value->asArray()) out.push_back(v.isString() ? v.asString() : "<not a string>");
         return out;
     }
-    // The row of a section with that title.
+    // The row of a section with that holiday (its English name, shown in the user's language).
     static QVariantMap row(const QVariantList& sections, int section, const std::string& title) {
+        const std::string shown = Strings::tr("holidays", title);
         for (const auto& r : sections[section].toMap()["rows"].toList())
-            if (s(r.toMap()["title"]) == title) return r.toMap();
+            if (s(r.toMap()["title"]) == shown) return r.toMap();
         ADD_FAILURE() << "no row " << title;
         return {};
     }

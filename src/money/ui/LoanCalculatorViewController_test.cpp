@@ -570,7 +570,10 @@ TEST_F(LoanTest, MailOfTheAmortizationTab) {
 
     ASSERT_EQ(t.host.mails.size(), 1u);
     const MailMessage& mail = t.host.mails[0];
-    EXPECT_EQ(mail.subject, "Loan Schedule from iPhone, " + MRKDateLib::stringFromDate(t.host.clock));
+    const bool german = CommonUI::userLocaleName() == "de_DE";
+    EXPECT_EQ(mail.subject,
+              std::string(german ? "Tilgungsplan vom iPhone, " : "Loan Schedule from iPhone, ") +
+                  MRKDateLib::stringFromDate(t.host.clock));
     EXPECT_TRUE(mail.recipients.empty());
     EXPECT_TRUE(mail.body.empty());
     ASSERT_EQ(mail.attachments.size(), 2u);
@@ -579,7 +582,8 @@ TEST_F(LoanTest, MailOfTheAmortizationTab) {
     EXPECT_EQ(text.fileName, "LoanSchedule.txt");
     EXPECT_EQ(lineCount(text.data), 361);  // the header and 360 rows
     const std::string body(text.data.begin(), text.data.end());
-    EXPECT_EQ(body.substr(0, 40), tr("No\tDate\tPrincipal\tInterest\tBalance\r\n") + "001\t");
+    const std::string start = tr("No\tDate\tPrincipal\tInterest\tBalance\r\n") + "001\t";
+    EXPECT_EQ(body.substr(0, start.size()), start);
     EXPECT_NE(body.find("\r\n002\t2024-02\t"), std::string::npos);  // no month skipped after the 31st
     EXPECT_NE(body.find("\r\n360\t2053-12\t"), std::string::npos);
 

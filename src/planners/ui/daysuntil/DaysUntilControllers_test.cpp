@@ -29,6 +29,11 @@ QString shown(const char* key, std::initializer_list<long long> numbers = {}) {
     return QString::fromStdString(text);
 }
 
+// A text the screens compose from whole-sentence patterns: the English or the German form.
+QString composed(const char* english, const char* german) {
+    return QString::fromUtf8(Strings::preferredLanguage() == "de" ? german : english);
+}
+
 Bytes picture(int w, int h) {
     Bytes b{'F', 'I', 'M', 'G'};
     for (int v : {w, h})
@@ -80,10 +85,10 @@ TEST_F(DaysUntilScreens, NewEventAllDayAndTimedDurationsAndTheEndBeforeStart) {
         QString text;
         double end;
     };
-    for (const Case& c : {Case{"30", QString("1 day 6 hours"), at(2023, 6, 3, 15, 45)},
-                          Case{"5", QString("5 hours"), at(2023, 6, 2, 14, 45)},
-                          Case{"24", QString("1 day 0 hours"), at(2023, 6, 3, 9, 45)},
-                          Case{"abc", QString("1 day 0 hours"), at(2023, 6, 3, 9, 45)}}) {
+    for (const Case& c : {Case{"30", composed("1 day 6 hours", "1 Tag 6 Stunden"), at(2023, 6, 3, 15, 45)},
+                          Case{"5", composed("5 hours", "5 Stunden"), at(2023, 6, 2, 14, 45)},
+                          Case{"24", composed("1 day 0 hours", "1 Tag 0 Stunden"), at(2023, 6, 3, 9, 45)},
+                          Case{"abc", composed("1 day 0 hours", "1 Tag 0 Stunden"), at(2023, 6, 3, 9, 45)}}) {
         SCOPED_TRACE(c.typed);
         edit.typeDuration(c.typed);
         EXPECT_EQ(edit.durationText(), c.text);
@@ -98,7 +103,7 @@ TEST_F(DaysUntilScreens, NewEventAllDayAndTimedDurationsAndTheEndBeforeStart) {
     EXPECT_EQ(edit.start(), at(2023, 6, 2, 0, 0));
     edit.typeDuration("3");
     EXPECT_EQ(edit.end(), at(2023, 6, 5, 0, 0));
-    EXPECT_EQ(edit.durationText(), "3 days");
+    EXPECT_EQ(edit.durationText(), composed("3 days", "3 Tage"));
 
     // An end before the start is refused and the wheels go back to the start.
     edit.editEnd();
@@ -126,19 +131,19 @@ TEST_F(DaysUntilScreens, BadgePageLabelsAndSliderBounds) {
     edit.setAlertType(DDayAlert::Days);
     EXPECT_TRUE(edit.sliderVisible());
     EXPECT_EQ(edit.sliderMaximum(), 30);
-    EXPECT_EQ(label(2), "1 day before");
+    EXPECT_EQ(label(2), composed("1 day before", "1 Tag vorher"));
     edit.setAlertTerm(3);
-    EXPECT_EQ(label(2), "3 days before");
+    EXPECT_EQ(label(2), composed("3 days before", "3 Tage vorher"));
     EXPECT_EQ(label(1), shown("1 hour before"));
     EXPECT_EQ(label(3), shown("1 month before"));
     edit.setAlertTerm(99);
     EXPECT_EQ(edit.alertTerm(), 30);
     edit.setAlertType(DDayAlert::Months);  // the term follows the smaller maximum
     EXPECT_EQ(edit.alertTerm(), 12);
-    EXPECT_EQ(label(3), "12 months before");
+    EXPECT_EQ(label(3), composed("12 months before", "12 Monate vorher"));
     edit.setAlertType(DDayAlert::Hours);
     EXPECT_EQ(edit.sliderMaximum(), 23);
-    EXPECT_EQ(label(1), "12 hours before");
+    EXPECT_EQ(label(1), composed("12 hours before", "12 Stunden vorher"));
     EXPECT_EQ(edit.alertRows().at(3).toMap().value("previous").toBool(), false);
     EXPECT_EQ(edit.alertRows().at(0).toMap().value("previous").toBool(), true);
 
