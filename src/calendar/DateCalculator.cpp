@@ -2,6 +2,7 @@
 
 #include "calendar/MRKDateLib.h"
 #include "foundation/CommonUI.h"
+#include "foundation/RegionTime.h"
 #include "foundation/Strings.h"
 #include "foundation/TextPattern.h"
 
@@ -25,17 +26,7 @@ namespace pk {
 namespace {
 
 // The region whose date formats the calendar tools use: LC_ALL, then LC_TIME, then LANG.
-icu::Locale timeLocale() {
-    for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (!value || !*value) continue;
-        std::string name(value);
-        if (auto cut = name.find_first_of(".@"); cut != std::string::npos) name.erase(cut);
-        if (name.empty() || name == "C" || name == "POSIX") break;
-        return icu::Locale(name.c_str());
-    }
-    return icu::Locale("en", "US");
-}
+icu::Locale timeLocale() { return icu::Locale(RegionTime::localeName().c_str()); }
 
 // The day `months` calendar months after `day`; a day the target month lacks becomes its last.
 CalendarDay addingMonths(const CalendarDay& day, int months) {

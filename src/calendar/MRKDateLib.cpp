@@ -1,5 +1,6 @@
 #include "calendar/MRKDateLib.h"
 
+#include "foundation/RegionTime.h"
 #include "foundation/Strings.h"
 
 #include <unicode/calendar.h>
@@ -174,17 +175,7 @@ constexpr HijriDay kIslamicFeastDays[] = {
 
 // The ICU locale of the user's region: LC_ALL, then LC_TIME, then LANG ("de_DE.UTF-8@euro" ->
 // "de_DE"); the plain C locale and an unset environment read as en_US.
-icu::Locale regionLocale() {
-    for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (!value || !*value) continue;
-        std::string name(value);
-        if (auto cut = name.find_first_of(".@"); cut != std::string::npos) name.erase(cut);
-        if (name.empty() || name == "C" || name == "POSIX") break;
-        return icu::Locale(name.c_str());
-    }
-    return icu::Locale("en", "US");
-}
+icu::Locale regionLocale() { return icu::Locale(RegionTime::localeName().c_str()); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
 
 #include <cmath>
@@ -34,6 +35,18 @@ std::string RegionTime::shortTime(double instant) {
     std::string out;
     text.toUTF8String(out);
     return out;
+}
+
+bool RegionTime::usesTwentyFourHours() {
+    const std::string name = localeName();
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icu::Locale(name.c_str())));
+    auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get());
+    if (!simple) return false;
+    icu::UnicodeString pattern;
+    simple->toPattern(pattern);
+    // Hour fields: H and k count 0-23 / 1-24, h and K come with a day period.
+    return pattern.indexOf(u'H') >= 0 || pattern.indexOf(u'k') >= 0;
 }
 
 }  // namespace pk

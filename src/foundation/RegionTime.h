@@ -13,6 +13,8 @@ public:
     static std::string localeName();
     // The hour and minute of an instant (seconds since 1970-01-01 UTC) in the local time zone.
     static std::string shortTime(double instant);
+    // Whether the region writes the hours of the day from 0 to 23 (no AM/PM).
+    static bool usesTwentyFourHours();
 };
 
 }  // namespace pk

@@ -33,3 +33,13 @@ TEST(RegionTime, ShortTimeInTheRegionsStyle) {
     ::unsetenv("LC_TIME");
     EXPECT_EQ(RegionTime::shortTime(morning), "11:33 AM");
 }
+
+TEST(RegionTime, TwentyFourHoursWhereTheRegionCountsThem) {
+    const std::pair<const char*, bool> cases[] = {
+        {"de_DE", true}, {"en_GB", true}, {"fr_FR", true}, {"en_US", false}, {"ko_KR", false},
+    };
+    for (const auto& [locale, expected] : cases) {
+        test::ScopedRegion region(locale);
+        EXPECT_EQ(RegionTime::usesTwentyFourHours(), expected) << locale;
+    }
+}

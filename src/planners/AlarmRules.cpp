@@ -1,5 +1,6 @@
 #include "planners/AlarmRules.h"
 
+#include "foundation/RegionTime.h"
 #include "foundation/Strings.h"
 #include "planners/BlossomCalendarPlate.h"
 
@@ -26,17 +27,7 @@ std::time_t toTimeT(double instant) {
     return static_cast<std::time_t>(std::floor(std::clamp(instant, -kLimit, kLimit)));
 }
 
-icu::Locale regionLocale() {
-    for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (!value || !*value) continue;
-        std::string name(value);
-        if (auto cut = name.find_first_of(".@"); cut != std::string::npos) name.erase(cut);
-        if (name.empty() || name == "C" || name == "POSIX") break;
-        return icu::Locale(name.c_str());
-    }
-    return icu::Locale("en", "US");
-}
+icu::Locale regionLocale() { return icu::Locale(RegionTime::localeName().c_str()); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "calendar/LocalCalendar.h"
 #include "calendar/MRKDateLib.h"
+#include "foundation/RegionTime.h"
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
@@ -25,17 +26,7 @@ CalendarDay gridStart(int year, int month) {
                                       LocalCalendar::current());
 }
 
-icu::Locale regionLocale() {
-    for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (!value || !*value) continue;
-        std::string name(value);
-        if (auto cut = name.find_first_of(".@"); cut != std::string::npos) name.erase(cut);
-        if (name.empty() || name == "C" || name == "POSIX") break;
-        return icu::Locale(name.c_str());
-    }
-    return icu::Locale("en", "US");
-}
+icu::Locale regionLocale() { return icu::Locale(RegionTime::localeName().c_str()); }
 
 }  // namespace
 

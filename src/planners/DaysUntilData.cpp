@@ -3,6 +3,7 @@
 #include "devicetools/PictureOperations.h"
 #include "foundation/AppContext.h"
 #include "foundation/PlistFile.h"
+#include "foundation/RegionTime.h"
 #include "foundation/Resources.h"
 
 #include <unicode/datefmt.h>
@@ -49,17 +50,7 @@ double atTimeOf(const LocalDateTime& time, int year, int month, int day) {
     return LocalDateTime{year, month, day, time.hour, time.minute, 0}.timeStamp();
 }
 
-icu::Locale regionLocale() {
-    for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (!value || !*value) continue;
-        std::string name(value);
-        if (auto cut = name.find_first_of(".@"); cut != std::string::npos) name.erase(cut);
-        if (name.empty() || name == "C" || name == "POSIX") break;
-        return icu::Locale(name.c_str());
-    }
-    return icu::Locale("en", "US");
-}
+icu::Locale regionLocale() { return icu::Locale(RegionTime::localeName().c_str()); }
 
 std::string toUtf8(const icu::UnicodeString& text) {
     std::string out;

@@ -23,19 +23,12 @@ Rectangle {
         color: Style.navigationBar
         z: 5
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Style.separator }
-        // Centred between the buttons; a long title (German words) shrinks before it is cut.
-        Text {
+        NavigationTitle {
             objectName: "screenTitle"
-            anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(leftButton.visible ? leftButton.width : 0,
-                                               rightButton.visible ? rightButton.width : 0, 40) - 16
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 11
-            font.pixelSize: Style.titleSize
-            font.bold: true
-            color: Style.text
+            anchors.verticalCenter: parent.verticalCenter
+            barWidth: bar.width
+            leftEdge: (leftButton.visible ? leftButton.x + leftButton.width : 0) + 8
+            rightEdge: (rightButton.visible ? rightButton.x : bar.width) - 8
             text: page.title
         }
         NavButton {

@@ -82,6 +82,11 @@ BackupPage {
                                     }
                                     Text {
                                         anchors.centerIn: parent
+                                        width: parent.width - 20
+                                        horizontalAlignment: Text.AlignHCenter
+                                        fontSizeMode: Text.HorizontalFit
+                                        minimumPixelSize: 11
+                                        elide: Text.ElideRight
                                         font.pixelSize: 17
                                         font.bold: !tableRow.modelData.grey && tableRow.modelData.enabled
                                         color: tableRow.modelData.grey || !tableRow.modelData.enabled ? "#b8b8bf" : Style.text

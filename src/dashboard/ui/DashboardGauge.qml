@@ -20,6 +20,9 @@ Item {
         font.pixelSize: Style.captionSize + 1
         font.bold: true
         color: "#3a3a3c"
+        // Long captions (German words) shrink before they are cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         elide: Text.ElideRight
         text: gauge.label
     }

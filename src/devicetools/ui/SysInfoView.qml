@@ -39,6 +39,7 @@ ToolScreen {
             SysInfoColorIndexView {
                 objectName: "memoryLegend"
                 x: 118; y: 52
+                width: parent.width - 118 - 8
                 colors: screen.memoryColors
                 captions: [info.text("Free"), info.text("Wired"), info.text("Active"), info.text("Inactive")]
                 values: [info.freeMemoryText, info.wiredMemoryText, info.activeMemoryText, info.inactiveMemoryText]
@@ -62,7 +63,7 @@ ToolScreen {
             SysInfoColorIndexView {
                 objectName: "storageLegend"
                 x: 118; y: 60
-                captionWidth: 70
+                width: parent.width - 118 - 8
                 colors: ["transparent", screen.storageColors[0], screen.storageColors[1]]
                 captions: [info.text("Total Size"), info.text("Free Space"), info.text("Used Space")]
                 values: [info.totalSizeText, info.freeSpaceText, info.usedSpaceText]

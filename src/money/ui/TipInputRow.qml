@@ -21,6 +21,9 @@ Item {
         text: row.caption
         color: "#b8c4d0"
         font.pixelSize: 14
+        // Long captions (German words) shrink before they are cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         elide: Text.ElideRight
     }
     TipInputField {

@@ -53,8 +53,9 @@ TEST_F(AlarmScreens, FaceTicksInTheChosenHourMode) {
     ASSERT_EQ(t.host.alerts.size(), 1u);
     EXPECT_EQ(t.host.alerts[0].alert.title, german() ? "Wichtig!" : "Important!");
     EXPECT_TRUE(t.host.alerts[0].alert.message.find("Pocketkit") != std::string::npos);
-    EXPECT_EQ(face.hours().toStdString() + ":" + face.minutes().toStdString(), "12:05");
-    EXPECT_EQ(face.ampm(), "AM");
+    // Until the user chooses, the hours count as the region counts them.
+    EXPECT_EQ(face.hours().toStdString() + ":" + face.minutes().toStdString(), german() ? "00:05" : "12:05");
+    EXPECT_EQ(face.ampm(), german() ? "" : "AM");
     EXPECT_EQ(face.dayText(), "7");
     EXPECT_EQ(face.seconds(), "00");
     EXPECT_EQ(face.weekdayText(), german() ? "SA" : "SAT");
@@ -94,6 +95,7 @@ TEST_F(AlarmScreens, FacePicturesFollowTheThemeAndTheOrientation) {
         {4, 700, 400, "Alarm/Flip/Black/landscape_long/f_bk_l_l_time_2_up.png",
          "Alarm/Flip/Black/landscape_long/f_bk_l_l_time_2_down.png", 480},
     };
+    t.ctx.settings.setString("kAlarmClockUse24HourFormat", "NO");  // "12:05"
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.theme) + (c.width > c.height ? " landscape" : " portrait"));
         t.ctx.settings.setInteger("keyMRKAlarmClockStyle", c.theme);

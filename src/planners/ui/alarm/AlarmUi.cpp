@@ -1,5 +1,6 @@
 #include "AlarmUi.h"
 
+#include "foundation/RegionTime.h"
 #include "planners/AlarmRules.h"
 
 #include "platform/AlarmHostServices.h"
@@ -84,7 +85,8 @@ void applicationWillResignActive(AppContext& context) {
 void registerDisplayDefaults(SettingsStore& settings) {
     settings.registerDefault("keyMRKAlarmClockStyle", 1);
     settings.registerDefault("kAlarmClockShowSeconds", "YES");
-    settings.registerDefault("kAlarmClockUse24HourFormat", "NO");
+    // The clock face counts the hours as the user's region does until the user chooses.
+    settings.registerDefault("kAlarmClockUse24HourFormat", RegionTime::usesTwentyFourHours() ? "YES" : "NO");
     settings.registerDefault("kAlarmClockUseGesture", "YES");
     settings.registerDefault("kAlarmClockUseAutolock", "YES");
 }

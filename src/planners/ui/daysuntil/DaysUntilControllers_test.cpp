@@ -218,6 +218,10 @@ TEST_F(DaysUntilScreens, CountdownsChangeEverySecondWhileTheScreenShows) {
     DaysUntilMainViewController main(t.ctx);
     main.viewWillAppear();
     DaysUntilTableViewController list(t.ctx);
+    // The screen's words come from the string tables (German in de_DE runs).
+    EXPECT_EQ(main.addTitle(), shown("Add"));
+    EXPECT_EQ(list.daysLabel(), shown("Days"));
+    EXPECT_EQ(list.secsLabel(), shown("Secs"));
     const QVariantList rows = list.rows();
     ASSERT_EQ(rows.size(), 2);  // the section header, the event
     EXPECT_EQ(rows[0].toMap().value("text").toString(), shown("Upcoming Events") + " (1)");
@@ -268,6 +272,8 @@ TEST_F(DaysUntilScreens, BadgeOptionIsStoredAndShownAtOnce) {
                   {DDayKeys::AlertType, PlistValue(2)},
                   {DDayKeys::AlertTerm, PlistValue(5)}}});
     DaysUntilSettingViewController settings(t.ctx);
+    EXPECT_EQ(settings.title(), shown("Days Until Settings"));
+    EXPECT_EQ(settings.rows().at(1).toMap().value("text").toString(), shown("Number of Upcoming Events"));
     EXPECT_TRUE(settings.rows().at(0).toMap().value("checked").toBool());
     settings.selectRow(2);
     EXPECT_EQ(t.settings.integerForKey("kUserDefautsBadgeType"), 2);

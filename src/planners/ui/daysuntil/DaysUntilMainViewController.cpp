@@ -6,7 +6,8 @@
 namespace pk {
 
 namespace {
-QString tr(const char* key) { return QString::fromStdString(Strings::tr("common", key)); }
+// Named apart from QObject::tr, which member functions would reach first.
+QString text(const char* key) { return QString::fromStdString(Strings::tr("common", key)); }
 }  // namespace
 
 DaysUntilMainViewController::DaysUntilMainViewController(QObject* parent)
@@ -25,8 +26,8 @@ DaysUntilMainViewController::~DaysUntilMainViewController() { stopTimer(); }
 QString DaysUntilMainViewController::title() const {
     return QString::fromStdString(ctx_.nameForToolID(kToolId, Strings::tr("common", "Days Until")));
 }
-QString DaysUntilMainViewController::addTitle() const { return tr("Add"); }
-QString DaysUntilMainViewController::emptyText() const { return tr("No Events"); }
+QString DaysUntilMainViewController::addTitle() const { return text("Add"); }
+QString DaysUntilMainViewController::emptyText() const { return text("No Events"); }
 bool DaysUntilMainViewController::empty() const { return doc_->data().ddayArray().empty(); }
 
 void DaysUntilMainViewController::stopTimer() {

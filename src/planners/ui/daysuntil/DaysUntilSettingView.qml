@@ -35,7 +35,18 @@ ToolScreen {
                 height: 44
                 color: tap.pressed ? "#e5e5ea" : Style.groupBackground
                 Rectangle { anchors.bottom: parent.bottom; x: 14; width: parent.width - 14; height: 1; color: Style.separator }
-                Text { x: 14; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: Style.bodySize; color: Style.text; text: row.modelData.text }
+                // Leaves room for the check mark; long captions (German words) shrink to fit.
+                Text {
+                    x: 14
+                    width: parent.width - 14 - 44
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: Style.bodySize
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
+                    elide: Text.ElideRight
+                    color: Style.text
+                    text: row.modelData.text
+                }
                 Text {
                     visible: row.modelData.checked
                     anchors.right: parent.right

@@ -6,7 +6,8 @@
 namespace pk {
 
 namespace {
-QString tr(const char* key) { return QString::fromStdString(Strings::tr("common", key)); }
+// Named apart from QObject::tr, which member functions would reach first.
+QString text(const char* key) { return QString::fromStdString(Strings::tr("common", key)); }
 }  // namespace
 
 DaysUntilSettingViewController::DaysUntilSettingViewController(QObject* parent)
@@ -18,8 +19,8 @@ DaysUntilSettingViewController::DaysUntilSettingViewController(AppContext& conte
     guard_.viewWillAppear();
 }
 
-QString DaysUntilSettingViewController::title() const { return tr("Days Until Settings"); }
-QString DaysUntilSettingViewController::sectionTitle() const { return tr("Badge Option"); }
+QString DaysUntilSettingViewController::title() const { return text("Days Until Settings"); }
+QString DaysUntilSettingViewController::sectionTitle() const { return text("Badge Option"); }
 QString DaysUntilSettingViewController::backTitle() const {
     return QString::fromStdString(ctx_.nameForToolID(2, Strings::tr("common", "Days Until")));
 }
@@ -29,7 +30,7 @@ QVariantList DaysUntilSettingViewController::rows() const {
                                   "Remaining Days of Nearest Event"};
     const auto chosen = ctx_.settings.integerForKey(DaysUntilSettings::BadgeType);
     QVariantList out;
-    for (int i = 0; i < 3; ++i) out.append(QVariantMap{{"text", tr(names[i])}, {"checked", chosen == i}});
+    for (int i = 0; i < 3; ++i) out.append(QVariantMap{{"text", text(names[i])}, {"checked", chosen == i}});
     return out;
 }
 

@@ -8,7 +8,8 @@ namespace pk {
 
 namespace {
 int g_page = 0;
-QString tr(const char* key) { return QString::fromStdString(Strings::tr("common", key)); }
+// Named apart from QObject::tr, which member functions would reach first.
+QString text(const char* key) { return QString::fromStdString(Strings::tr("common", key)); }
 }  // namespace
 
 DaysUntilEventsView::DaysUntilEventsView(AppContext& context, QObject* parent)
@@ -20,10 +21,10 @@ DaysUntilEventsView::DaysUntilEventsView(AppContext& context, QObject* parent)
     });
 }
 
-QString DaysUntilEventsView::daysLabel() const { return tr("Days"); }
-QString DaysUntilEventsView::hoursLabel() const { return tr("Hours"); }
-QString DaysUntilEventsView::minsLabel() const { return tr("Mins"); }
-QString DaysUntilEventsView::secsLabel() const { return tr("Secs"); }
+QString DaysUntilEventsView::daysLabel() const { return text("Days"); }
+QString DaysUntilEventsView::hoursLabel() const { return text("Hours"); }
+QString DaysUntilEventsView::minsLabel() const { return text("Mins"); }
+QString DaysUntilEventsView::secsLabel() const { return text("Secs"); }
 
 QVariantMap DaysUntilEventsView::countdown(int section, int row, int /*tick*/) const {
     return doc_->countdown(section, row);
