@@ -42,16 +42,19 @@ Rectangle {
             color: "white"
             text: "wifi"
         }
-        // Network activity (a transfer is running).
-        Text {
-            id: activity
+        // Network activity (a transfer is running), made when the first transfer starts.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: bar.host && bar.host.networkActivity
-            font.family: "Material Icons"
-            font.pixelSize: 12
-            color: "white"
-            text: "sync"
-            RotationAnimation on rotation { running: activity.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+            visible: bar.host !== null && bar.host.networkActivity
+            active: visible
+            sourceComponent: Text {
+                id: activity
+                font.family: "Material Icons"
+                font.pixelSize: 12
+                color: "white"
+                text: "sync"
+                RotationAnimation on rotation { running: activity.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+            }
         }
     }
 

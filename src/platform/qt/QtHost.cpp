@@ -2,12 +2,11 @@
 
 #include "platform/DeviceStateReader.h"
 #include "platform/IioAccelerometer.h"
-#include "platform/PrintPhotoPageRenderer.h"
+#include "platform/qt/QtMediaModule.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include <QAudioOutput>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -26,18 +25,14 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QMediaPlayer>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
@@ -478,27 +473,31 @@ bool QtHost::playSoundEffect(const std::string& path) {
         std::fprintf(stderr, "NSURL is nil for path: %s\n", path.c_str());
         return false;
     }
-    auto* effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(qs(path)));
-    connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-        if (!effect->isPlaying()) effect->deleteLater();
-    });
-    effect->play();
+    QtMediaModule* module = media();
+    if (!module) return false;
+    module->playSoundEffect(qs(path), this);
     return true;
+}
+
+QtMediaModule* QtHost::media() {
+    QString error;
+    QtMediaModule* module = QtMediaModule::load(&error);
+    static bool told = false;
+    if (!module && !told) {
+        told = true;
+        std::fprintf(stderr, "Sound and printing are unavailable: %s\n", qPrintable(error));
+    }
+    return module;
 }
 
 bool QtHost::playSound(const std::string& path, int loops, double volume) {
     if (!QFileInfo::exists(qs(path))) return false;
     if (!player_) {
-        player_ = new QMediaPlayer(this);
-        audioOutput_ = new QAudioOutput(this);
-        player_->setAudioOutput(audioOutput_);
+        QtMediaModule* module = media();
+        if (!module) return false;
+        player_ = module->newPlayer(this, {});
     }
-    player_->stop();
-    audioOutput_->setVolume(float(std::clamp(volume, 0.0, 1.0)));
-    player_->setSource(QUrl::fromLocalFile(qs(path)));
-    player_->setLoops(loops < 0 ? QMediaPlayer::Infinite : loops + 1);
-    player_->play();
+    player_->play(qs(path), loops, volume);
     return true;
 }
 
@@ -506,18 +505,16 @@ void QtHost::vibrate() { emit attentionRequested(); }
 
 bool QtHost::playAlarmSound(int player, const std::string& path, int loops, double volume) {
     if (!QFileInfo(qs(path)).isReadable()) return false;
-    AlarmPlayer& p = alarmPlayers_[player];
-    if (!p.player) {
-        p.player = new QMediaPlayer(this);
-        p.output = new QAudioOutput(this);
-        p.player->setAudioOutput(p.output);
+    QtMediaPlayer*& p = alarmPlayers_[player];
+    if (!p) {
+        QtMediaModule* module = media();
+        if (!module) {
+            alarmPlayers_.erase(player);
+            return false;
+        }
+        p = module->newPlayer(this, {});
     }
-    p.player->stop();
-    p.output->setVolume(float(std::clamp(volume, 0.0, 1.0)));
-    p.player->setSource(QUrl::fromLocalFile(qs(path)));
-    p.player->setLoops(loops < 0 ? QMediaPlayer::Infinite : loops + 1);
-    p.player->play();
-    return p.player->error() == QMediaPlayer::NoError;
+    return p->play(qs(path), loops, volume);
 }
 
 // ---- music --------------------------------------------------------------------------------------
@@ -541,41 +538,37 @@ void QtHost::playMusicItems(const std::vector<std::string>& itemIds) {
         if (!ok) continue;
         if (auto path = music_->pathOf(value)) musicQueue_.push_back(*path);
     }
-    if (!musicPlayer_.player) {
-        musicPlayer_.player = new QMediaPlayer(this);
-        musicPlayer_.output = new QAudioOutput(this);
-        musicPlayer_.player->setAudioOutput(musicPlayer_.output);
-        connect(musicPlayer_.player, &QMediaPlayer::mediaStatusChanged, this,
-                [this](QMediaPlayer::MediaStatus st) {
-                    if (st == QMediaPlayer::EndOfMedia || st == QMediaPlayer::InvalidMedia) playNextSong();
-                });
+    if (!musicPlayer_) {
+        QtMediaModule* module = media();
+        if (!module) {
+            musicQueue_.clear();
+            return;
+        }
+        // The next song starts when one ends or cannot be played; the player is this host's
+        // child, so the call never outlives the host.
+        musicPlayer_ = module->newPlayer(this, [this] { playNextSong(); });
     }
     playNextSong();
 }
 
 void QtHost::playNextSong() {
-    if (!musicPlayer_.player || musicQueue_.empty()) return;
+    if (!musicPlayer_ || musicQueue_.empty()) return;
     const std::string path = musicQueue_.front();
     musicQueue_.erase(musicQueue_.begin());
-    musicPlayer_.player->setSource(QUrl::fromLocalFile(qs(path)));
-    musicPlayer_.player->play();
+    musicPlayer_->play(qs(path), 0, 1.0);
 }
 
 void QtHost::stopMusic() {
     musicQueue_.clear();
-    if (musicPlayer_.player) musicPlayer_.player->stop();
+    if (musicPlayer_) musicPlayer_->stop();
 }
 
-bool QtHost::isMusicPlaying() {
-    return musicPlayer_.player && musicPlayer_.player->playbackState() == QMediaPlayer::PlayingState;
-}
+bool QtHost::isMusicPlaying() { return musicPlayer_ && musicPlayer_->isPlaying(); }
 
 void QtHost::stopAlarmSound(int player) {
     auto it = alarmPlayers_.find(player);
     if (it == alarmPlayers_.end()) return;
-    it->second.player->stop();
-    it->second.player->deleteLater();
-    it->second.output->deleteLater();
+    it->second->dispose();
     alarmPlayers_.erase(it);
 }
 
@@ -583,7 +576,7 @@ void QtHost::stopSound() {
     if (player_) player_->stop();
 }
 
-bool QtHost::isSoundPlaying() { return player_ && player_->playbackState() == QMediaPlayer::PlayingState; }
+bool QtHost::isSoundPlaying() { return player_ && player_->isPlaying(); }
 
 // ---- device state ------------------------------------------------------------------------------
 
@@ -993,44 +986,16 @@ void QtHost::photoPickFinished(int requestId, const QUrl& file, bool temporary) 
 
 std::vector<std::string> QtHost::printerNames() {
     std::vector<std::string> names;
-    const QString preferred = QPrinterInfo::defaultPrinterName();
-    if (!preferred.isEmpty()) names.push_back(preferred.toStdString());
-    for (const QString& name : QPrinterInfo::availablePrinterNames())
-        if (name != preferred) names.push_back(name.toStdString());
+    if (QtMediaModule* module = media())
+        for (const QString& name : module->printerNames()) names.push_back(name.toStdString());
     return names;
-}
-
-bool QtHost::printPicture(QPrinter& printer, const QImage& picture, const QString& jobName) {
-    if (picture.isNull()) {
-        std::fprintf(stderr, "%s No image to draw!\n", "printPicture");
-        return false;
-    }
-    printer.setDocName(jobName);
-    printer.setFullPage(true);  // painter coordinates are paper coordinates
-    printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape
-                                                                  : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-    const auto rect = PrintPhotoPageRenderer::imageRect(
-        picture.width(), picture.height(), {paper.x(), paper.y(), paper.width(), paper.height()},
-        {printable.x(), printable.y(), printable.width(), printable.height()}, "printPicture");
-    if (rect) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setClipRect(paper);
-        painter.drawImage(QRectF(rect->x, rect->y, rect->width, rect->height), picture);
-    }
-    return painter.end();
 }
 
 bool QtHost::printPhoto(const Bytes& encoded, const std::string& printerName, const std::string& jobName) {
     const auto picture = decodeImage(encoded);
     if (!picture) return false;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(qs(printerName));
-    if (info.isNull()) return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    return printPicture(printer, toQImage(*picture), qs(jobName));
+    QtMediaModule* module = media();
+    return module && module->printPhoto(toQImage(*picture), qs(printerName), qs(jobName));
 }
 
 // A desktop webcam faces the user: it counts as a front camera.

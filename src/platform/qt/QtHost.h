@@ -1,5 +1,6 @@
 #pragma once
-// The desktop binding of the host services: Qt timers and networking, QtMultimedia sound,
+// The desktop binding of the host services: Qt timers and networking, sound and printing (through
+// the pocketkit-media module, loaded on first use),
 // battery and memory from /sys and /proc, pictures through QImage, and presentation requests
 // handed to the QML shell as signals.
 
@@ -21,13 +22,12 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
-class QMediaPlayer;
-class QAudioOutput;
-class QSoundEffect;
-class QPrinter;
 class QImage;
 
 namespace pk {
+
+class QtMediaModule;
+class QtMediaPlayer;
 
 class QtHost : public QObject, public HostServices, public AlarmHostServices {
     Q_OBJECT
@@ -151,8 +151,6 @@ public:
     std::vector<std::string> printerNames() override;
     bool printPhoto(const Bytes& encoded, const std::string& printerName,
                     const std::string& jobName) override;
-    // One page with the picture placed by PrintPhotoPageRenderer, landscape when wider than tall.
-    static bool printPicture(QPrinter& printer, const QImage& picture, const QString& jobName);
 
     // The desktop clipboard's text.
     std::string clipboardText() override;
@@ -255,13 +253,12 @@ private:
     bool closedWindowAlarmsReady();
     void stopHandedOverAlarms();
     std::unique_ptr<SystemdAlarmTimers> systemdAlarms_;
-    struct AlarmPlayer {
-        QMediaPlayer* player = nullptr;
-        QAudioOutput* output = nullptr;
-    };
-    std::map<int, AlarmPlayer> alarmPlayers_;
+    // The media module, loaded on the first sound or print; nullptr (after one message on the
+    // log) when it cannot be loaded.
+    QtMediaModule* media();
+    std::map<int, QtMediaPlayer*> alarmPlayers_;
     std::unique_ptr<MusicLibrary> music_;
-    AlarmPlayer musicPlayer_;
+    QtMediaPlayer* musicPlayer_ = nullptr;
     std::vector<std::string> musicQueue_;  // paths still to play
     void playNextSong();
     std::function<void(const LocalNotification&)> dueReceiver_;
@@ -294,8 +291,7 @@ private:
     QHash<int, std::function<void(int)>> pendingAlerts_;
     QHash<int, std::function<void(int)>> pendingSheets_;
     QHash<int, std::function<void(std::optional<Bytes>)>> pendingPhotos_;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audioOutput_ = nullptr;
+    QtMediaPlayer* player_ = nullptr;
     int loopsLeft_ = 0;
     std::uint32_t idleInhibitCookie_ = 0;
     QTimer* accelerometerTimer_ = nullptr;

@@ -1,4 +1,4 @@
-#include "platform/qt/QtHost.h"
+#include "platform/qt/QtMediaModule.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,9 @@ QSizeF mediaBox(const QByteArray& pdf) {
 }
 
 TEST(QtHostPrint, PrintsAPhotoOnOnePageTurnedToItsShape) {
+    QString error;
+    QtMediaModule* media = QtMediaModule::load(&error);
+    ASSERT_TRUE(media) << error.toStdString();
     QTemporaryDir dir;
     struct Case {
         int width, height;
@@ -34,7 +37,7 @@ TEST(QtHostPrint, PrintsAPhotoOnOnePageTurnedToItsShape) {
         const QString path = dir.filePath(c.landscape ? "wide.pdf" : "tall.pdf");
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        ASSERT_TRUE(QtHost::printPicture(printer, picture, "Pocketkit Photo"));
+        ASSERT_TRUE(media->printPicture(printer, picture, "Pocketkit Photo"));
         EXPECT_EQ(printer.pageLayout().orientation(),
                   c.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         QFile f(path);
@@ -50,7 +53,7 @@ TEST(QtHostPrint, PrintsAPhotoOnOnePageTurnedToItsShape) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("none.pdf"));
-    EXPECT_FALSE(QtHost::printPicture(printer, QImage(), "Pocketkit Photo"));
+    EXPECT_FALSE(media->printPicture(printer, QImage(), "Pocketkit Photo"));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+# Fails when the application records one of the FORBIDDEN libraries (a regular expression) as
+# needed at load time.  cmake -DREADELF=... -DAPP=... -DFORBIDDEN=... -P NeededLibraries.cmake
+execute_process(COMMAND ${READELF} --dynamic ${APP} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${READELF} could not read ${APP}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]+\\]" needed "${dynamic}")
+if(NOT needed)
+    message(FATAL_ERROR "${APP} lists no needed libraries: not a dynamically linked program?")
+endif()
+foreach(entry IN LISTS needed)
+    if(entry MATCHES "${FORBIDDEN}")
+        message(FATAL_ERROR "${APP} loads at start: ${entry}")
+    endif()
+endforeach()
