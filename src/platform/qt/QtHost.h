@@ -292,7 +292,6 @@ private:
     QHash<int, std::function<void(int)>> pendingSheets_;
     QHash<int, std::function<void(std::optional<Bytes>)>> pendingPhotos_;
     QtMediaPlayer* player_ = nullptr;
-    int loopsLeft_ = 0;
     std::uint32_t idleInhibitCookie_ = 0;
     QTimer* accelerometerTimer_ = nullptr;
     std::function<void(const AccelerationSample&)> accelerometerReceiver_;
