@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -360,8 +361,13 @@ bool QtHost::closedWindowAlarmsReady() {
             options_.homeDir, options_.alarmProgramPath,
             options_.runCommand ? options_.runCommand : CommandRunner(&SystemdAlarmTimers::runProcess),
             SystemdAlarmTimers::sessionEnvironment());
+        // The service manager's commands take tens of milliseconds each (the first one runs while
+        // the main screen comes up): one worker runs them in the order they were asked for, and
+        // the host waits for it when it goes, so alarms handed over on closing are not lost.
+        alarmCommands_ = std::make_unique<QThreadPool>();
+        alarmCommands_->setMaxThreadCount(1);
         // Timers an earlier run left behind give way to this process's own.
-        systemdAlarms_->cancelAll();
+        alarmCommands_->start([timers = systemdAlarms_.get()] { timers->cancelAll(); });
         return false;
     }
     return systemdAlarms_ != nullptr;
@@ -370,11 +376,12 @@ bool QtHost::closedWindowAlarmsReady() {
 void QtHost::handOverAlarm(const LocalNotification& n) {
     if (!n.userInfo.count("AlarmID")) return;
     closedWindowAlarmsReady();
-    if (systemdAlarms_) systemdAlarms_->schedule(n);
+    if (systemdAlarms_) alarmCommands_->start([timers = systemdAlarms_.get(), n] { timers->schedule(n); });
 }
 
 void QtHost::stopHandedOverAlarms() {
-    if (closedWindowAlarmsReady()) systemdAlarms_->cancelAll();
+    if (closedWindowAlarmsReady())
+        alarmCommands_->start([timers = systemdAlarms_.get()] { timers->cancelAll(); });
 }
 
 void QtHost::deliverDueNotification(const LocalNotification& n) {

@@ -23,6 +23,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 class QImage;
+class QThreadPool;
 
 namespace pk {
 
@@ -253,6 +254,7 @@ private:
     bool closedWindowAlarmsReady();
     void stopHandedOverAlarms();
     std::unique_ptr<SystemdAlarmTimers> systemdAlarms_;
+    std::unique_ptr<QThreadPool> alarmCommands_;  // after systemdAlarms_: goes (and waits) first
     // The media module, loaded on the first sound or print; nullptr (after one message on the
     // log) when it cannot be loaded.
     QtMediaModule* media();
