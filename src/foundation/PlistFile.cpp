@@ -321,9 +321,39 @@ bool PlistFile::writeXml(const std::string& path, const PlistValue& value) {
     return writeFileAtomically(path, toXml(value));
 }
 
+namespace {
+
+// Whether `path` is a regular file (not a link) holding exactly `bytes` with permission bits `mode`.
+bool holdsAlready(const std::string& path, const std::string& bytes, unsigned mode) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777) == mode &&
+                st.st_size == static_cast<off_t>(bytes.size());
+    std::string held;
+    if (same) {
+        held.resize(bytes.size());
+        size_t got = 0;
+        while (got < held.size()) {
+            const ssize_t n = ::read(fd, held.data() + got, held.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        same = got == held.size() && held == bytes;
+    }
+    ::close(fd);
+    return same;
+}
+
+}  // namespace
+
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          const std::function<bool()>& beforeRename, unsigned mode) {
     namespace fs = std::filesystem;
+    // Saving what the file already holds (settings synchronised at each start, say) would cost a
+    // flush to disk for nothing.
+    if (!beforeRename && holdsAlready(path, bytes, mode)) return true;
     fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);

@@ -24,9 +24,9 @@ public:
     static bool writeXml(const std::string& path, const PlistValue& value);
 };
 
-// The atomic replacement step, shared by every writer of whole files. `beforeRename` is a
-// seam for tests that simulate an interruption: returning false abandons the write. `mode` is the
-// new file's permission bits (0600 for files only the owner may read).
+// The atomic replacement step, shared by every writer of whole files (a file already holding these
+// bytes with this mode is left alone). `beforeRename` is a seam for tests that simulate an interruption:
+// returning false abandons the write. `mode` is the permission bits (0600: only the owner may read).
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          const std::function<bool()>& beforeRename = {}, unsigned mode = 0644);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace pk;
 namespace fs = std::filesystem;
@@ -72,6 +73,27 @@ TEST(PlistFile, InterruptedWriteLeavesTheOldFileWhole) {
 
     ASSERT_TRUE(PlistFile::writeXml(path, PlistValue(PlistArray{PlistValue("new")})));
     EXPECT_EQ(PlistFile::read(path)->asArray().at(0).asString(), "new");
+}
+
+// Saving unchanged contents leaves the file alone (no new inode, so no flush to disk); a change of
+// contents or of permission bits replaces it.
+TEST(PlistFile, SavingTheSameBytesAgainKeepsTheFile) {
+    TempDir dir;
+    const std::string path = (dir.path / "settings.plist").string();
+    struct stat first {}, again {};
+    ASSERT_TRUE(writeFileAtomically(path, "same"));
+    ASSERT_EQ(::stat(path.c_str(), &first), 0);
+    ASSERT_TRUE(writeFileAtomically(path, "same"));
+    ASSERT_EQ(::stat(path.c_str(), &again), 0);
+    EXPECT_EQ(again.st_ino, first.st_ino);
+
+    ASSERT_TRUE(writeFileAtomically(path, "same", {}, 0600));
+    ASSERT_EQ(::stat(path.c_str(), &again), 0);
+    EXPECT_NE(again.st_ino, first.st_ino);
+    EXPECT_EQ(again.st_mode & 0777, 0600u);
+
+    ASSERT_TRUE(writeFileAtomically(path, "other", {}, 0600));
+    EXPECT_EQ(readWholeFile(path), "other");
 }
 
 TEST(PlistFile, WrittenFilesLoadInAStandardPlistReader) {
