@@ -10,6 +10,9 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace pk {
 
@@ -52,10 +55,23 @@ QQuickWindow* AppShell::load(QQmlApplicationEngine& engine) {
     engine.addImageProvider(QStringLiteral("theme"), new ThemeImageProvider(QString::fromStdString(
                                                          context_->paths.home() + "/Caches")));
     Theme::setPicturesAvailable(true);
+    if (windowScale_ <= 0) windowScale_ = desktopFit();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Theme::setPictureScale(std::clamp(windowScale_ * (screen ? screen->devicePixelRatio() : 1.0), 1.0, 4.0));
     engine.setInitialProperties({{"shell", QVariant::fromValue<QObject*>(this)}});
     engine.load(QUrl(QStringLiteral("qrc:/Pocketkit/Shell/Main.qml")));
     if (engine.rootObjects().isEmpty()) return nullptr;
     return qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+}
+
+double AppShell::desktopFit() {
+    // As large as 85 % of the desktop's height and 90 % of its width allow, a quarter step at a
+    // time, never below 1.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableVirtualGeometry() : QRect();
+    const double height = desktop.height() > 0 ? desktop.height() : 600;
+    const double width = desktop.width() > 0 ? desktop.width() : 800;
+    return std::max(1.0, std::floor(std::min(height * 0.85 / 480, width * 0.9 / 320) * 4) / 4);
 }
 
 QStringList AppShell::overlayViews() const {

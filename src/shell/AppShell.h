@@ -22,7 +22,7 @@ class AppShell : public QObject {
     QML_UNCREATABLE("The application makes the shell.")
     Q_PROPERTY(pk::QtHost* host READ hostObject CONSTANT)
     Q_PROPERTY(pk::MainViewController* main READ mainObject CONSTANT)
-    // Window scale; 0 fits the window to the desktop.
+    // Points to window pixels: as set, or else fitted to the desktop when the window is loaded.
     Q_PROPERTY(double windowScale READ windowScale CONSTANT)
     // Views the tools lay over every screen (the alarm's ring panels).
     Q_PROPERTY(QStringList overlayViews READ overlayViews CONSTANT)
@@ -49,6 +49,7 @@ public:
     AppContext& context() { return *context_; }
     double windowScale() const { return windowScale_; }
     QStringList overlayViews() const;
+    // 0 (the default): fit the 320 x 480 point window to the desktop.
     void setWindowScale(double scale) { windowScale_ = scale; }
 
     // The window's stack is back at the springboard.
@@ -59,6 +60,7 @@ public:
     Q_INVOKABLE void windowClosing();
 
 private:
+    static double desktopFit();
     void applicationStateChanged(Qt::ApplicationState state);
 
     std::unique_ptr<QtHost> host_;

@@ -15,9 +15,7 @@ ApplicationWindow {
     readonly property QtHost host: shell.host
     readonly property MainViewController main: shell.main
     // 320 x 480 points, scaled to the desktop (a quarter step at a time) unless the shell says.
-    readonly property real fit: shell.windowScale > 0 ? shell.windowScale
-        : Math.max(1, Math.floor(Math.min((Screen.desktopAvailableHeight || 600) * 0.85 / 480,
-                                          (Screen.desktopAvailableWidth || 800) * 0.9 / 320) * 4) / 4)
+    readonly property real fit: shell.windowScale
     readonly property alias stack: stack
 
     width: Math.round(320 * fit)

@@ -19,8 +19,8 @@ Item {
     Image {
         anchors.fill: parent
         source: Theme.picture(item.d.icon)
-        sourceSize.width: Math.round(item.d.width * 2)
-        sourceSize.height: Math.round(item.d.height * 2)
+        sourceSize.width: Math.round(item.d.width * Theme.pictureScale)
+        sourceSize.height: Math.round(item.d.height * Theme.pictureScale)
         smooth: true
         opacity: mouse.pressed ? 0.6 : 1
     }

@@ -19,8 +19,8 @@ Item {
         objectName: "springboardBackground"
         anchors.fill: parent
         source: Theme.picture(board.controller.backgroundPicture)
-        sourceSize.width: 640
-        sourceSize.height: 920
+        sourceSize.width: 320 * Theme.pictureScale
+        sourceSize.height: 460 * Theme.pictureScale
         fillMode: Image.Stretch
     }
 
@@ -47,8 +47,8 @@ Item {
             width: Math.min(130, titleArea.width)
             height: 30
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 260
-            sourceSize.height: 60
+            sourceSize.width: 130 * Theme.pictureScale
+            sourceSize.height: 30 * Theme.pictureScale
             source: visible ? Theme.picture(board.controller.logoPicture) : ""
         }
         Text {

@@ -58,8 +58,8 @@ Item {
         objectName: "iconPicture"
         anchors.fill: parent
         source: Theme.picture(icon.icon)
-        sourceSize.width: Math.round(icon.iconWidth * 2)
-        sourceSize.height: Math.round(icon.iconHeight * 2)
+        sourceSize.width: Math.round(icon.iconWidth * Theme.pictureScale)
+        sourceSize.height: Math.round(icon.iconHeight * Theme.pictureScale)
         smooth: true
         opacity: mouse.pressed && !icon.controller.editing ? 0.6 : 1
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Pocketkit.Common
 
 // A text button drawn with the theme's button pictures (normal and pressed).
 Item {
@@ -19,8 +20,8 @@ Item {
         anchors.fill: parent
         source: mouse.pressed && button.pressedPicture !== "" ? button.pressedPicture : button.picture
         // Drawn at the size shown, so the round ends stay round.
-        sourceSize.width: Math.round(width) * 2
-        sourceSize.height: Math.round(height) * 2
+        sourceSize.width: Math.round(width * Theme.pictureScale)
+        sourceSize.height: Math.round(height * Theme.pictureScale)
         smooth: true
     }
     Text {

@@ -25,8 +25,8 @@ Item {
         height: 30
         source: button.picture
         // Drawn at the size shown, so the ends keep their shape.
-        sourceSize.width: Math.round(width) * 2
-        sourceSize.height: 60
+        sourceSize.width: Math.round(width * Theme.pictureScale)
+        sourceSize.height: Math.round(30 * Theme.pictureScale)
         opacity: mouse.pressed ? 0.75 : 1
         smooth: true
     }

@@ -9,7 +9,8 @@ namespace pk {
 
 namespace {
 bool g_picturesAvailable = false;
-}
+double g_pictureScale = 2;
+}  // namespace
 
 Theme::Theme(QObject* parent) : QObject(parent) { refresh(); }
 
@@ -26,6 +27,8 @@ Theme* Theme::create(QQmlEngine*, QJSEngine*) {
 
 void Theme::setPicturesAvailable(bool available) { g_picturesAvailable = available; }
 bool Theme::picturesAvailable() const { return g_picturesAvailable; }
+void Theme::setPictureScale(double scale) { g_pictureScale = scale; }
+double Theme::pictureScale() const { return g_pictureScale; }
 
 QString Theme::appsButtonPicture() const {
     return picture(QString::fromStdString(SpringboardTheme::appsButtonPath(button_.toStdString())));

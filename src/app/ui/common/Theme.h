@@ -21,6 +21,9 @@ class Theme : public QObject {
     Q_PROPERTY(QString appsButtonPicture READ appsButtonPicture NOTIFY changed)
     Q_PROPERTY(bool darkButtonText READ darkButtonText NOTIFY changed)
     Q_PROPERTY(bool picturesAvailable READ picturesAvailable CONSTANT)
+    // Device pixels per point of the window: pictures are asked for at their size in points times
+    // this, so that they are drawn (and kept) no larger than the window shows them.
+    Q_PROPERTY(double pictureScale READ pictureScale CONSTANT)
 
 public:
     // The scheme under which the application serves theme pictures.
@@ -30,12 +33,15 @@ public:
     static Theme* create(QQmlEngine*, QJSEngine*);
     // The application installs the picture provider and says so before loading any QML.
     static void setPicturesAvailable(bool available);
+    // The window's device pixels per point (2 unless the application says otherwise).
+    static void setPictureScale(double scale);
 
     QString springboardStyle() const { return springboard_; }
     QString buttonStyle() const { return button_; }
     QString appsButtonPicture() const;
     bool darkButtonText() const;
     bool picturesAvailable() const;
+    double pictureScale() const;
 
     // The URL of a theme picture path ("" for an empty path or without a provider).
     Q_INVOKABLE QString picture(const QString& path) const;

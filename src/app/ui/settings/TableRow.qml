@@ -51,8 +51,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         height: 32
-        sourceSize.width: 64
-        sourceSize.height: 64
+        sourceSize.width: Math.round(32 * Theme.pictureScale)
+        sourceSize.height: Math.round(32 * Theme.pictureScale)
         fillMode: Image.PreserveAspectFit
         source: row.picture
     }

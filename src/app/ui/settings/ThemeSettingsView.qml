@@ -14,8 +14,8 @@ Item {
     Image {
         anchors.fill: parent
         source: Theme.picture(ctl.backgroundPicture)
-        sourceSize.width: 640
-        sourceSize.height: 920
+        sourceSize.width: 320 * Theme.pictureScale
+        sourceSize.height: 460 * Theme.pictureScale
     }
     Rectangle { anchors.fill: parent; color: "#38000000" }
 
@@ -122,8 +122,8 @@ Item {
                             anchors.fill: parent
                             anchors.margins: 2
                             source: Theme.picture(thumb.preview.background)
-                            sourceSize.width: 140
-                            sourceSize.height: 296
+                            sourceSize.width: 70 * Theme.pictureScale
+                            sourceSize.height: 148 * Theme.pictureScale
                         }
                         Grid {
                             anchors.centerIn: parent
@@ -137,8 +137,8 @@ Item {
                                     width: 26
                                     height: 26
                                     source: Theme.picture(modelData)
-                                    sourceSize.width: 64
-                                    sourceSize.height: 64
+                                    sourceSize.width: Math.round(32 * Theme.pictureScale)
+                                    sourceSize.height: Math.round(32 * Theme.pictureScale)
                                 }
                             }
                         }
@@ -197,8 +197,8 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 2
                     source: Theme.picture(ctl.backgroundThumbnail(bg.modelData))
-                    sourceSize.width: 124
-                    sourceSize.height: 200
+                    sourceSize.width: 62 * Theme.pictureScale
+                    sourceSize.height: 100 * Theme.pictureScale
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -262,8 +262,8 @@ Item {
                     width: 54
                     height: 28
                     source: Theme.picture(ctl.buttonThumbnail(bt.modelData))
-                    sourceSize.width: 108
-                    sourceSize.height: 56
+                    sourceSize.width: 54 * Theme.pictureScale
+                    sourceSize.height: 28 * Theme.pictureScale
                 }
                 Text {
                     anchors.centerIn: parent
