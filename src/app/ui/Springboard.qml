@@ -13,6 +13,19 @@ Item {
     readonly property real pageWidth: 320
     width: 320
     height: 460
+    // Icons wiggle together in editing mode: +-0.05 radians, 0.1 s each way. One animation for
+    // the whole springboard, made and run only while editing.
+    property real wiggleAngle: 0
+    Loader {
+        active: board.controller.editing
+        sourceComponent: SequentialAnimation {
+            running: true
+            loops: Animation.Infinite
+            NumberAnimation { target: board; property: "wiggleAngle"; to: 2.865; duration: 100 }
+            NumberAnimation { target: board; property: "wiggleAngle"; to: -2.865; duration: 100 }
+        }
+        onActiveChanged: if (!active) board.wiggleAngle = 0
+    }
 
     Image {
         id: background
@@ -61,7 +74,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
-            text: board.controller.title
+            text: visible ? board.controller.title : ""  // no layout while the logo shows
             color: "white"
             font.pixelSize: 20
             font.bold: true
@@ -154,6 +167,7 @@ Item {
                 controller: board.controller
                 area: pager.contentItem
                 darkLabel: board.controller.darkLabels
+                wiggleAngle: board.wiggleAngle
             }
         }
         // The designed pages, special icons and web apps of ST03.

@@ -25,7 +25,7 @@ Item {
     required property MainViewController controller
     required property Item area       // the paged area, for the finger's position
     property bool darkLabel: false
-    property real wiggle          // driven by the animation below while editing
+    property real wiggleAngle: 0  // the springboard's one wiggle, followed while this icon wiggles
 
     objectName: "icon_" + toolId
     x: iconX
@@ -42,15 +42,7 @@ Item {
         origin.x: icon.width / 2
         origin.y: icon.height / 2
         axis { x: 0; y: 1; z: 2 }
-        angle: icon.wiggle
-    }
-    // +-0.05 radians, 0.1 s each way, for as long as editing mode lasts.
-    SequentialAnimation on wiggle {
-        running: icon.wiggling
-        loops: Animation.Infinite
-        NumberAnimation { to: 2.865; duration: 100 }
-        NumberAnimation { to: -2.865; duration: 100 }
-        onRunningChanged: if (!running) icon.wiggle = 0
+        angle: icon.wiggling ? icon.wiggleAngle : 0
     }
 
     Image {
@@ -64,16 +56,21 @@ Item {
         opacity: mouse.pressed && !icon.controller.editing ? 0.6 : 1
     }
     Text {
+        id: label
         objectName: "iconLabel"
-        x: icon.labelX - icon.iconX
+        // A long name shrinks to fit its place, down to 8 of its 11 pixels, and then ends in an
+        // ellipsis. The laid-out text is scaled: fitting the font size instead would lay the
+        // text out once per size tried and load a font for each.
+        readonly property real fit: implicitWidth > icon.labelWidth
+                                    ? Math.max(8 / 11, icon.labelWidth / implicitWidth) : 1
+        x: icon.labelX - icon.iconX - (width - icon.labelWidth) / 2
         y: icon.labelY - icon.iconY
-        width: icon.labelWidth
+        width: icon.labelWidth / fit
         height: icon.labelHeight
+        scale: fit
         visible: !icon.dragging
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
         font.pixelSize: 11
         font.bold: true
         elide: Text.ElideRight
@@ -103,29 +100,31 @@ Item {
         onCanceled: icon.controller.touchCancelled(icon.buttonId)
     }
 
-    // The delete badge at the top-left corner.
-    Rectangle {
-        objectName: "deleteBadge"
-        visible: icon.badge && !icon.dragging
+    // The delete badge at the top-left corner, made only while it shows.
+    Loader {
         x: -7
         y: -7
-        width: 24
-        height: 24
-        radius: 12
-        color: "#1c1c1e"
-        border.color: "white"
-        border.width: 2
-        Text {
-            anchors.centerIn: parent
-            font.family: "Material Icons"
-            font.pixelSize: 16
-            color: "white"
-            text: "close"
-        }
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -6
-            onClicked: icon.controller.deleteTool(icon.buttonId)
+        active: icon.badge && !icon.dragging
+        sourceComponent: Rectangle {
+            objectName: "deleteBadge"
+            width: 24
+            height: 24
+            radius: 12
+            color: "#1c1c1e"
+            border.color: "white"
+            border.width: 2
+            Text {
+                anchors.centerIn: parent
+                font.family: "Material Icons"
+                font.pixelSize: 16
+                color: "white"
+                text: "close"
+            }
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -6
+                onClicked: icon.controller.deleteTool(icon.buttonId)
+            }
         }
     }
 }
