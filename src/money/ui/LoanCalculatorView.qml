@@ -35,16 +35,22 @@ ToolScreen {
             tool: loan
             padTop: pad.shownY
         }
-        ComparisonView {
+        // The Comparison tab is made the first time it is chosen and then kept.
+        Loader {
             id: comparison
             objectName: "comparisonView"
             anchors.top: parent.top
             anchors.bottom: tabBar.top
             width: parent.width
             visible: loan.selectedTab === 1
-            sub: loan.comparison
-            tool: loan
-            padTop: pad.shownY
+            active: false
+            onVisibleChanged: if (visible) active = true
+            Component.onCompleted: if (visible) active = true
+            sourceComponent: ComparisonView {
+                sub: loan.comparison
+                tool: loan
+                padTop: pad.shownY
+            }
         }
 
         LoanTabBar {
