@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +72,9 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
     // A plain engine and component: QQmlApplicationEngine would add a file selector that looks
     // for "+selector" folders beside every file loaded, each look a search through all the
     // application's resources (it has no such folders).
+    // The first frame makes only the icons of the page it shows; the other pages' icons are made
+    // once it is on screen.
+    main().buttonModel()->showOnlyPage(main().currentPage());
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pocketkit/Shell/Main.qml")));
     std::unique_ptr<QObject> root(
         component.createWithInitialProperties({{"shell", QVariant::fromValue<QObject*>(this)}}));
@@ -78,8 +82,17 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
         for (const QQmlError& error : component.errors()) qWarning().noquote() << error.toString();
         return nullptr;
     }
-    if (!qobject_cast<QQuickWindow*>(root.get())) return nullptr;
-    return std::unique_ptr<QQuickWindow>(static_cast<QQuickWindow*>(root.release()));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) return nullptr;
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            // Behind whatever else the first frame set going.
+            QTimer::singleShot(0, this, [this] { main().buttonModel()->showAllPages(); });
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    root.release();
+    return std::unique_ptr<QQuickWindow>(window);
 }
 
 double AppShell::desktopFit() {
