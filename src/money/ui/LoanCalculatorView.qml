@@ -43,13 +43,12 @@ ToolScreen {
             anchors.bottom: tabBar.top
             width: parent.width
             visible: loan.selectedTab === 1
-            active: false
-            onVisibleChanged: if (visible) active = true
-            Component.onCompleted: if (visible) active = true
-            sourceComponent: ComparisonView {
-                sub: loan.comparison
-                tool: loan
-                padTop: pad.shownY
+            onVisibleChanged: comparison.make()
+            Component.onCompleted: comparison.make()
+            onLoaded: comparison.item.padTop = Qt.binding(() => pad.shownY)
+            function make() {
+                if (comparison.visible && comparison.status === Loader.Null)
+                    comparison.setSource("ComparisonView.qml", { sub: loan.comparison, tool: loan, padTop: pad.shownY })
             }
         }
 
