@@ -47,14 +47,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: bar.host !== null && bar.host.networkActivity
             active: visible
-            sourceComponent: Text {
-                id: activity
-                font.family: "Material Icons"
-                font.pixelSize: 12
-                color: "white"
-                text: "sync"
-                RotationAnimation on rotation { running: activity.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
-            }
+            source: "NetworkActivity.qml"  // a file: this one binds its components
         }
     }
 

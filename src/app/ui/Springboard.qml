@@ -13,18 +13,15 @@ Item {
     readonly property real pageWidth: 320
     width: 320
     height: 460
-    // Icons wiggle together in editing mode: +-0.05 radians, 0.1 s each way. One animation for
-    // the whole springboard, made and run only while editing.
-    property real wiggleAngle: 0
-    Loader {
-        active: board.controller.editing
-        sourceComponent: SequentialAnimation {
-            running: true
-            loops: Animation.Infinite
-            NumberAnimation { target: board; property: "wiggleAngle"; to: 2.865; duration: 100 }
-            NumberAnimation { target: board; property: "wiggleAngle"; to: -2.865; duration: 100 }
-        }
-        onActiveChanged: if (!active) board.wiggleAngle = 0
+    // Icons wiggle together in editing mode: +-0.05 radians, 0.1 s each way, one animation for
+    // the whole springboard.
+    property real wiggleAngle
+    SequentialAnimation on wiggleAngle {
+        running: board.controller.editing
+        loops: Animation.Infinite
+        NumberAnimation { to: 2.865; duration: 100 }
+        NumberAnimation { to: -2.865; duration: 100 }
+        onRunningChanged: if (!running) board.wiggleAngle = 0
     }
 
     Image {
@@ -66,21 +63,16 @@ Item {
         }
         // The title, for themes without a logo (made only for them: a hidden text loads its font).
         Loader {
+            id: title
             anchors.fill: titleArea
             active: !board.controller.showsLogo
-            sourceComponent: Text {
-                objectName: "title"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 12
-                text: board.controller.title
-                color: "white"
-                font.pixelSize: 20
-                font.bold: true
-                style: Text.Raised
-                styleColor: "#90000000"
-            }
+            source: "SpringboardTitle.qml"
+        }
+        Binding {
+            target: title.item
+            property: "text"
+            value: board.controller.title
+            when: title.status === Loader.Ready
         }
         // The Info button: the light kind, or the dark one on light themes.
         Item {

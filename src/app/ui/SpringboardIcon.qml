@@ -101,31 +101,13 @@ Item {
         onCanceled: icon.controller.touchCancelled(icon.buttonId)
     }
 
-    // The delete badge at the top-left corner, made only while it shows.
+    // The delete badge at the top-left corner, made only while it shows. (A component written
+    // inline here could not be made by the loader: this file binds its components.)
     Loader {
         x: -7
         y: -7
         active: icon.badge && !icon.dragging
-        sourceComponent: Rectangle {
-            objectName: "deleteBadge"
-            width: 24
-            height: 24
-            radius: 12
-            color: "#1c1c1e"
-            border.color: "white"
-            border.width: 2
-            Text {
-                anchors.centerIn: parent
-                font.family: "Material Icons"
-                font.pixelSize: 16
-                color: "white"
-                text: "close"
-            }
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -6
-                onClicked: icon.controller.deleteTool(icon.buttonId)
-            }
-        }
+        source: "DeleteBadge.qml"
+        onLoaded: (item as DeleteBadge).clicked.connect(() => icon.controller.deleteTool(icon.buttonId))
     }
 }
