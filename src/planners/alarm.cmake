@@ -70,6 +70,13 @@ if(POCKETKIT_BUILD_UI)
                 ui/alarm/AlarmNotificationSound_test.cpp ui/alarm/AlarmMusicLibrary_test.cpp
             LIBS pk_alarm_ui pk_qthost pk_httplib PkgConfig::MINIZIP PkgConfig::TAGLIB Qt6::Core Qt6::Network
             ENV QT_QPA_PLATFORM=offscreen)
+        # Song tags are read by the media module, which the host looks for beside the program.
+        if(TARGET alarm_http_tests)
+            add_dependencies(alarm_http_tests pocketkit_media)
+            add_custom_command(TARGET alarm_http_tests POST_BUILD
+                COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:pocketkit_media>
+                    $<TARGET_FILE_DIR:alarm_http_tests>)
+        endif()
         # The real application started for an alarm, and a second one on the same home.
         pk_add_test(alarm_ring_start_tests
             SOURCES ui/alarm/AlarmRingStart_test.cpp

@@ -7,10 +7,14 @@
 #include "foundation/MissingStrings.h"
 #include "foundation/OverlayViews.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -47,10 +51,17 @@ void AppShell::launch() {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppShell::applicationStateChanged);
 }
 
-QQuickWindow* AppShell::load(QQmlApplicationEngine& engine) {
+std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
     registerAppScreens();
-    // Static QML modules live in the resources; Qt 6.4 does not search there by default.
-    engine.addImportPath(QStringLiteral("qrc:/"));
+    // Static QML modules live in the resources; Qt 6.4 does not search there by default. Every
+    // import is looked for along the whole path list, and each look into the resources searches
+    // all of the application's resource trees: the two default places that never hold a module
+    // here (the program's folder and Qt's own resource folder) are left out.
+    QStringList importPaths = engine.importPathList();
+    importPaths.removeAll(QStringLiteral("qrc:/qt-project.org/imports"));
+    importPaths.removeAll(QCoreApplication::applicationDirPath());
+    importPaths.prepend(QStringLiteral("qrc:/"));
+    engine.setImportPathList(importPaths);
     // Drawn theme pictures are kept beside the data folder, not in it: they are never backed up.
     engine.addImageProvider(QStringLiteral("theme"), new ThemeImageProvider(QString::fromStdString(
                                                          context_->paths.home() + "/Caches")));
@@ -58,10 +69,30 @@ QQuickWindow* AppShell::load(QQmlApplicationEngine& engine) {
     if (windowScale_ <= 0) windowScale_ = desktopFit();
     const QScreen* screen = QGuiApplication::primaryScreen();
     Theme::setPictureScale(std::clamp(windowScale_ * (screen ? screen->devicePixelRatio() : 1.0), 1.0, 4.0));
-    engine.setInitialProperties({{"shell", QVariant::fromValue<QObject*>(this)}});
-    engine.load(QUrl(QStringLiteral("qrc:/Pocketkit/Shell/Main.qml")));
-    if (engine.rootObjects().isEmpty()) return nullptr;
-    return qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    // A plain engine and component: QQmlApplicationEngine would add a file selector that looks
+    // for "+selector" folders beside every file loaded, each look a search through all the
+    // application's resources (it has no such folders).
+    // The first frame makes only the icons of the page it shows; the other pages' icons are made
+    // once it is on screen.
+    main().buttonModel()->showOnlyPage(main().currentPage());
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pocketkit/Shell/Main.qml")));
+    std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({{"shell", QVariant::fromValue<QObject*>(this)}}));
+    if (!root) {
+        for (const QQmlError& error : component.errors()) qWarning().noquote() << error.toString();
+        return nullptr;
+    }
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) return nullptr;
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            // Behind whatever else the first frame set going.
+            QTimer::singleShot(0, this, [this] { main().buttonModel()->showAllPages(); });
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    root.release();
+    return std::unique_ptr<QQuickWindow>(window);
 }
 
 double AppShell::desktopFit() {

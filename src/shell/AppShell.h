@@ -11,7 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-class QQmlApplicationEngine;
+class QQmlEngine;
 class QQuickWindow;
 
 namespace pk {
@@ -37,9 +37,9 @@ public:
     ~AppShell() override;
 
     void launch();
-    // Installs the theme pictures and the application's screens into the engine and loads the
-    // window; nullptr when the window could not be made.
-    QQuickWindow* load(QQmlApplicationEngine& engine);
+    // Installs the theme pictures and the application's screens into the engine and makes the
+    // window, which the caller deletes before the engine; nullptr when it could not be made.
+    std::unique_ptr<QQuickWindow> load(QQmlEngine& engine);
 
     QtHost* hostObject() const { return host_.get(); }
     MainViewController* mainObject() const { return delegate_->mainViewController(); }

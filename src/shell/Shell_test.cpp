@@ -11,7 +11,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -33,7 +33,8 @@ using test::waitFor;
 struct ShellTest : ::testing::Test {
     test::TempHome home;
     std::unique_ptr<AppShell> shell;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> ownedWindow;
     QQuickWindow* window = nullptr;
 
     void SetUp() override {
@@ -44,12 +45,14 @@ struct ShellTest : ::testing::Test {
         shell = std::make_unique<AppShell>(AppPaths(home.path()));
         shell->setWindowScale(1);
         shell->launch();
-        engine = std::make_unique<QQmlApplicationEngine>();
-        window = shell->load(*engine);
+        engine = std::make_unique<QQmlEngine>();
+        ownedWindow = shell->load(*engine);
+        window = ownedWindow.get();
         ASSERT_TRUE(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     void TearDown() override {
+        ownedWindow.reset();
         engine.reset();
         shell.reset();
         ScreenCatalog::clear();

@@ -11,6 +11,10 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pk {
 
@@ -18,35 +22,74 @@ namespace {
 
 const QString kFolderPrefix = QStringLiteral("theme-pictures-");
 
-// The cached file: a small header and the premultiplied pixels as drawn. Reading it back is a
-// copy; PNG files of the same pictures cost more to decode than to draw again.
+// The cached file: a small header and the pixels as drawn, premultiplied, or without alpha when
+// the picture is opaque (the renderer takes either format as it is). PNG files of the same pictures
+// cost more to decode than to draw again.
 constexpr char kMagic[4] = {'P', 'K', 'T', 'P'};
 struct Header {
     char magic[4];
-    qint32 width, height, bytesPerLine;
+    qint32 width, height, bytesPerLine, format;
+    char reserved[12];  // the pixels start 32 bytes in
+};
+static_assert(sizeof(Header) == 32);
+
+struct Mapping {
+    void* address;
+    size_t length;
 };
 
+// The file is mapped, not read: the picture's pixels are the file's pages in the page cache, so a
+// start neither copies them nor makes memory for them.
 QImage readPicture(const QString& file) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return {};
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st {};
+    void* address = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= off_t(sizeof(Header)))
+        address = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (address == MAP_FAILED) return {};
+    const size_t length = size_t(st.st_size);
     Header h{};
-    if (in.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h) ||
-        std::memcmp(h.magic, kMagic, 4) != 0)
+    std::memcpy(&h, address, sizeof h);
+    const auto format = QImage::Format(h.format);
+    const bool valid = std::memcmp(h.magic, kMagic, 4) == 0 &&
+                       (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32) &&
+                       h.width > 0 && h.height > 0 && h.width <= 8192 && h.height <= 8192 &&
+                       h.bytesPerLine == h.width * 4 &&
+                       length == sizeof h + size_t(h.bytesPerLine) * size_t(h.height);
+    if (!valid) {
+        ::munmap(address, length);
         return {};
-    if (h.width <= 0 || h.height <= 0 || h.width > 8192 || h.height > 8192 || h.bytesPerLine != h.width * 4 ||
-        in.size() != qint64(sizeof h) + qint64(h.bytesPerLine) * h.height)
-        return {};
-    QImage image(h.width, h.height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || image.bytesPerLine() != h.bytesPerLine) return {};
-    const qint64 bytes = qint64(h.bytesPerLine) * h.height;
-    if (in.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
-    return image;
+    }
+    return QImage(
+        static_cast<const uchar*>(address) + sizeof h, h.width, h.height, h.bytesPerLine, format,
+        [](void* info) {
+            const auto* mapping = static_cast<Mapping*>(info);
+            ::munmap(mapping->address, mapping->length);
+            delete mapping;
+        },
+        new Mapping{address, length});
+}
+
+bool isOpaque(const QImage& image) {
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int column = 0; column < image.width(); ++column)
+            if (qAlpha(pixel[column]) != 255) return false;
+    }
+    return true;
 }
 
 bool writePicture(const QString& file, const QImage& drawn) {
-    const QImage image = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const Header h{
-        {kMagic[0], kMagic[1], kMagic[2], kMagic[3]}, image.width(), image.height(), image.width() * 4};
+    QImage image = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (isOpaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
+    const Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
+                   image.width(),
+                   image.height(),
+                   image.width() * 4,
+                   qint32(image.format()),
+                   {}};
     // Written whole or not at all: a start that stops half way leaves no broken picture.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;

@@ -3,7 +3,7 @@
 //
 // Drawing a theme's icons and background costs more than the rest of the springboard's start
 // (and loads the icon font), so each drawn picture is also kept as a file of raw pixels in a cache folder
-// and read from there on later starts. The folder is named after the program file's size and
+// and mapped from there on later starts. The folder is named after the program file's size and
 // time, so a new build draws its pictures afresh; folders of older builds are removed.
 
 #include <QQuickImageProvider>

@@ -143,7 +143,15 @@ TEST(ThemePictures, ProviderKeepsDrawnPicturesPerBuild) {
     EXPECT_EQ(difference(ThemeImageProvider(caches.path()).requestImage(id, &size, pixels), drawn), 0);
     EXPECT_GT(QFileInfo(folder.filePath(files.first())).size(), 100);
 
+    // An opaque picture (a background) is kept without alpha and reads back the same.
+    const QString background = "Images/STheme08/bg_ST08.png";
+    const QImage painted = ThemeImageProvider(caches.path()).requestImage(background, &size, {64, 92});
+    const QImage kept = ThemeImageProvider(caches.path()).requestImage(background, &size, {64, 92});
+    EXPECT_EQ(kept.format(), QImage::Format_RGB32);
+    EXPECT_EQ(difference(kept, painted), 0);
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), 2);
+
     // A name the rules do not know gives nothing and leaves no file.
     EXPECT_TRUE(ThemeImageProvider(caches.path()).requestImage("../../escape.png", &size, pixels).isNull());
-    EXPECT_EQ(folder.entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), 2);
 }

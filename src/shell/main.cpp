@@ -20,7 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTimer>
@@ -157,8 +157,11 @@ int main(int argc, char** argv) {
     pk::registerToolModules();
     shell.launch();
 
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = shell.load(engine);
+    QQmlEngine engine;
+    QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+    const std::unique_ptr<QQuickWindow> owned = shell.load(engine);  // goes before the engine
+    QQuickWindow* window = owned.get();
     if (!window) return 1;
 
     if (options.firstFrame) {

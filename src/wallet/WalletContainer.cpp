@@ -1,6 +1,7 @@
 #include "wallet/WalletContainer.h"
 
 #include "wallet/AES256.h"
+#include "wallet/Pbkdf2.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -52,9 +53,7 @@ const Derived* derive(const std::string& key, std::uint32_t iterations, const Wa
     d.keyDigest = digest;
     d.iterations = iterations;
     d.salt = salt;
-    if (PKCS5_PBKDF2_HMAC(key.data(), static_cast<int>(key.size()), salt.data(),
-                          static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
-                          static_cast<int>(d.material.size()), d.material.data()) != 1)
+    if (!pbkdf2HmacSha256(key, salt.data(), salt.size(), iterations, d.material.data(), d.material.size()))
         return nullptr;
     entries.push_front(std::move(d));
     while (entries.size() > kCacheEntries) {

@@ -64,22 +64,23 @@ Item {
             sourceSize.height: 30 * Theme.pictureScale
             source: visible ? Theme.picture(board.controller.logoPicture) : ""
         }
-        Text {
-            objectName: "title"
-            visible: !board.controller.showsLogo
-            anchors.centerIn: titleArea
-            width: titleArea.width
-            height: titleArea.height
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 12
-            text: visible ? board.controller.title : ""  // no layout while the logo shows
-            color: "white"
-            font.pixelSize: 20
-            font.bold: true
-            style: Text.Raised
-            styleColor: "#90000000"
+        // The title, for themes without a logo (made only for them: a hidden text loads its font).
+        Loader {
+            anchors.fill: titleArea
+            active: !board.controller.showsLogo
+            sourceComponent: Text {
+                objectName: "title"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                text: board.controller.title
+                color: "white"
+                font.pixelSize: 20
+                font.bold: true
+                style: Text.Raised
+                styleColor: "#90000000"
+            }
         }
         // The Info button: the light kind, or the dark one on light themes.
         Item {

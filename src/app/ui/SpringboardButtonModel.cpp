@@ -1,16 +1,20 @@
 #include "app/ui/SpringboardButtonModel.h"
 
+#include <algorithm>
+
 namespace pk {
 
 SpringboardButtonModel::SpringboardButtonModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int SpringboardButtonModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(buttons_.size());
+    return parent.isValid() ? 0 : int(rows_.size());
 }
 
 QVariant SpringboardButtonModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() < 0 || index.row() >= int(buttons_.size())) return {};
-    const SpringboardButton& b = buttons_[size_t(index.row())];
+    if (!index.isValid() || index.row() < 0 || index.row() >= int(rows_.size())) return {};
+    const SpringboardButton* button = buttonOf(rows_[size_t(index.row())]);
+    if (!button) return {};
+    const SpringboardButton& b = *button;
     switch (role) {
     case IdRole:
         return b.id;
@@ -75,35 +79,73 @@ QHash<int, QByteArray> SpringboardButtonModel::roleNames() const {
 void SpringboardButtonModel::reset(std::vector<SpringboardButton> buttons) {
     beginResetModel();
     buttons_ = std::move(buttons);
+    showRowsOf(onlyPage_);
     endResetModel();
     emit countChanged();
 }
 
+void SpringboardButtonModel::showRowsOf(std::optional<int> page) {
+    rows_.clear();
+    for (const SpringboardButton& b : buttons_)
+        if (!page || b.page == *page) rows_.push_back(b.id);
+}
+
+void SpringboardButtonModel::showOnlyPage(int page) {
+    beginResetModel();
+    onlyPage_ = page;
+    showRowsOf(onlyPage_);
+    endResetModel();
+}
+
+void SpringboardButtonModel::showAllPages() {
+    if (!onlyPage_) return;
+    onlyPage_.reset();
+    std::vector<int> held;
+    for (const SpringboardButton& b : buttons_)
+        if (rowOf(b.id) < 0) held.push_back(b.id);
+    if (held.empty()) return;
+    beginInsertRows({}, int(rows_.size()), int(rows_.size() + held.size()) - 1);
+    rows_.insert(rows_.end(), held.begin(), held.end());
+    endInsertRows();
+}
+
 int SpringboardButtonModel::rowOf(int id) const {
-    for (size_t i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i].id == id) return int(i);
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i] == id) return int(i);
     return -1;
 }
 
-const SpringboardButton* SpringboardButtonModel::find(int id) const {
-    const int row = rowOf(id);
-    return row < 0 ? nullptr : &buttons_[size_t(row)];
+const SpringboardButton* SpringboardButtonModel::buttonOf(int id) const {
+    for (const SpringboardButton& b : buttons_)
+        if (b.id == id) return &b;
+    return nullptr;
 }
 
+const SpringboardButton* SpringboardButtonModel::find(int id) const { return buttonOf(id); }
+
 void SpringboardButtonModel::update(int id, const std::function<void(SpringboardButton&)>& change) {
+    const auto button =
+        std::find_if(buttons_.begin(), buttons_.end(), [id](const auto& b) { return b.id == id; });
+    if (button == buttons_.end()) return;
+    change(*button);
+    // A held button has no row yet: it shows its new state when it joins.
     const int row = rowOf(id);
     if (row < 0) return;
-    change(buttons_[size_t(row)]);
     const QModelIndex i = index(row);
     emit dataChanged(i, i);
 }
 
 void SpringboardButtonModel::remove(int id) {
+    const auto it =
+        std::find_if(buttons_.begin(), buttons_.end(), [id](const auto& b) { return b.id == id; });
+    if (it == buttons_.end()) return;
     const int row = rowOf(id);
-    if (row < 0) return;
-    beginRemoveRows({}, row, row);
-    buttons_.erase(buttons_.begin() + row);
-    endRemoveRows();
+    if (row >= 0) beginRemoveRows({}, row, row);
+    buttons_.erase(it);
+    if (row >= 0) {
+        rows_.erase(rows_.begin() + row);
+        endRemoveRows();
+    }
     emit countChanged();
 }
 

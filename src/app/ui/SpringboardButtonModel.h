@@ -2,10 +2,13 @@
 // The springboard's icon buttons as a list model for the view. A row is one button for as long
 // as the springboard stands (moving an icon changes its place, not its row); the view draws
 // each row where its frame says and forwards the touches on it by button id.
+// At start the rows can be held to the page on screen, so that the first frame makes only the
+// icons it shows; the other pages' buttons join as rows at the end when shown.
 
 #include <QAbstractListModel>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pk {
@@ -54,7 +57,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(buttons_.size()); }
+    int count() const { return int(buttons_.size()); }  // every button, shown as a row or not
 
     void reset(std::vector<SpringboardButton> buttons);
     // Changes one button and tells the view.
@@ -63,12 +66,21 @@ public:
     const SpringboardButton* find(int id) const;
     const std::vector<SpringboardButton>& buttons() const { return buttons_; }
 
+    // Until showAllPages(), only the buttons on `page` are rows (also after a reset).
+    void showOnlyPage(int page);
+    // The held buttons join as rows after the others.
+    void showAllPages();
+
 signals:
     void countChanged();
 
 private:
     int rowOf(int id) const;
+    const SpringboardButton* buttonOf(int id) const;
+    void showRowsOf(std::optional<int> page);
     std::vector<SpringboardButton> buttons_;
+    std::vector<int> rows_;  // the button id of each row
+    std::optional<int> onlyPage_;
 };
 
 }  // namespace pk

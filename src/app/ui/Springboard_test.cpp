@@ -93,6 +93,31 @@ TEST_F(SpringboardTest, TwentyToolsFitOnePageTwentyOneNeedTwo) {
                               QString::fromStdString(ToolRegistry::iconName(last->toolId)) + ".png");
 }
 
+// At start the view may take only the page on screen as rows; the other pages' buttons join at
+// the end, each with the state it reached while held back.
+TEST_F(SpringboardTest, RowsHeldToThePageOnScreenJoinLater) {
+    writeRegistry(22);
+    auto& main = launch();
+    SpringboardButtonModel& model = *main.buttonModel();
+    ASSERT_EQ(model.rowCount(), 22);
+    const int onSecond = main.buttonIdAt(21);
+
+    model.showOnlyPage(0);
+    EXPECT_EQ(model.rowCount(), 20);
+    EXPECT_EQ(model.count(), 22);
+    model.update(onSecond, [](SpringboardButton& b) { b.badge = true; });  // held: no row to change
+    model.remove(main.buttonIdAt(20));
+    EXPECT_EQ(model.rowCount(), 20);
+    EXPECT_EQ(model.count(), 21);
+
+    model.showAllPages();
+    ASSERT_EQ(model.rowCount(), 21);
+    const QModelIndex last = model.index(20);
+    EXPECT_EQ(model.data(last, SpringboardButtonModel::IdRole).toInt(), onSecond);
+    EXPECT_TRUE(model.data(last, SpringboardButtonModel::BadgeRole).toBool());
+    EXPECT_EQ(model.data(model.index(0), SpringboardButtonModel::IdRole).toInt(), main.buttonIdAt(0));
+}
+
 TEST_F(SpringboardTest, ShortPressOpensTheToolLongPressEntersEditingMode) {
     writeRegistry(20);
     auto& main = launch();

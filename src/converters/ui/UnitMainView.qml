@@ -31,17 +31,27 @@ ToolScreen {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: tabBar.top
-            UnitConverterView {
-                objectName: "unitAllCategoriesView"
+            // Each tab's view is made the first time the tab is shown and then kept.
+            component TabPage: Loader {
+                id: page
+                required property UnitConverterViewControllerV2 tab
                 anchors.fill: parent
-                visible: screen.controller.selectedTab === 0
-                controller: screen.controller.allCategories
+                onVisibleChanged: page.make()
+                Component.onCompleted: page.make()
+                function make() {
+                    if (page.visible && page.status === Loader.Null)
+                        page.setSource("UnitConverterView.qml", { controller: page.tab })
+                }
             }
-            UnitConverterView {
+            TabPage {
+                objectName: "unitAllCategoriesView"
+                visible: screen.controller.selectedTab === 0
+                tab: screen.controller.allCategories
+            }
+            TabPage {
                 objectName: "unitFavoritesView"
-                anchors.fill: parent
                 visible: screen.controller.selectedTab === 1
-                controller: screen.controller.favorites
+                tab: screen.controller.favorites
             }
         }
 

@@ -35,16 +35,21 @@ ToolScreen {
             tool: loan
             padTop: pad.shownY
         }
-        ComparisonView {
+        // The Comparison tab is made the first time it is chosen and then kept.
+        Loader {
             id: comparison
             objectName: "comparisonView"
             anchors.top: parent.top
             anchors.bottom: tabBar.top
             width: parent.width
             visible: loan.selectedTab === 1
-            sub: loan.comparison
-            tool: loan
-            padTop: pad.shownY
+            onVisibleChanged: comparison.make()
+            Component.onCompleted: comparison.make()
+            onLoaded: comparison.item.padTop = Qt.binding(() => pad.shownY)
+            function make() {
+                if (comparison.visible && comparison.status === Loader.Null)
+                    comparison.setSource("ComparisonView.qml", { sub: loan.comparison, tool: loan, padTop: pad.shownY })
+            }
         }
 
         LoanTabBar {

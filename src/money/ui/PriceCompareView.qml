@@ -19,7 +19,9 @@ ToolScreen {
     StackView.onActivated: grab.viewDidAppear()
     StackView.onDeactivating: grab.viewWillDisappear()
     Component.onCompleted: {
-        grab.chartScale = 2
+        // The chart is asked for once its scale is known: it is drawn once, at that scale.
+        grab.chartScale = Theme.pictureScale
+        chartImage.source = Qt.binding(() => grab.chartSource)
         if (!StackView.view)
             grab.viewDidAppear()
     }
@@ -103,9 +105,9 @@ ToolScreen {
                 transformOrigin: Item.Top
 
                 Image {
+                    id: chartImage
                     objectName: "chart"
                     anchors.fill: parent
-                    source: grab.chartSource
                     smooth: true
                     mipmap: true
                 }

@@ -34,7 +34,7 @@ class PriceCompareViewController : public QObject {
     Q_PROPERTY(QString unitPriceA READ unitPriceA NOTIFY textsChanged)
     Q_PROPERTY(QString unitPriceB READ unitPriceB NOTIFY textsChanged)
     Q_PROPERTY(QString resultCompare READ resultCompare NOTIFY textsChanged)
-    // The chart as a picture (a PNG data URL), drawn at chartScale pixels per point.
+    // The chart as a picture (a BMP data URL), drawn at chartScale pixels per point.
     Q_PROPERTY(QString chartSource READ chartSource NOTIFY chartChanged)
     Q_PROPERTY(qreal chartScale READ chartScale WRITE setChartScale NOTIFY chartChanged)
     Q_PROPERTY(int currentInput READ currentInput NOTIFY currentInputChanged)
@@ -66,7 +66,7 @@ public:
     QString unitPriceA() const { return outputs_[0]; }
     QString unitPriceB() const { return outputs_[1]; }
     QString resultCompare() const { return outputs_[2]; }
-    QString chartSource() const { return chartSource_; }
+    QString chartSource() const;
     qreal chartScale() const { return chartScale_; }
     void setChartScale(qreal scale);
     int currentInput() const { return currentInput_; }
@@ -109,6 +109,8 @@ private:
     void setInput(int index, const QString& text);
     void targetPad(int index);
     void drawChart();
+    // The picture of chart_ at chartScale_.
+    void renderChart() const;
     void setMarkerVisible(bool visible);
     void startBlinking();
     void stopBlinking();
@@ -120,7 +122,10 @@ private:
     std::array<QString, 3> outputs_;
     std::array<QRectF, 4> frames_;
     PriceCheckerBarChartView chart_;
-    QString chartSource_;
+    // The first picture waits for the view to ask for it, by then at the view's scale.
+    mutable QString chartSource_;
+    mutable bool chartPending_ = false;
+    bool loading_ = false;
     qreal chartScale_ = 1;
     int currentInput_ = 0;
     int padTarget_ = -1;

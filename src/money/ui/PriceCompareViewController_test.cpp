@@ -75,7 +75,7 @@ TEST_F(GrabTest, UnitPricesComparisonAndChart) {
     ASSERT_GE(drawn.size(), 2u);
     EXPECT_EQ(drawn[drawn.size() - 2], "pie 0 360");
     EXPECT_EQ(drawn.back(), "pie 0 360");
-    EXPECT_EQ(s(tool->chartSource()).rfind("data:image/png;base64,", 0), 0u);
+    EXPECT_EQ(s(tool->chartSource()).rfind("data:image/bmp;base64,", 0), 0u);
 
     // The seven texts are stored.
     t.reloadSettings();

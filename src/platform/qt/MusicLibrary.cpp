@@ -1,11 +1,10 @@
 #include "platform/qt/MusicLibrary.h"
 
+#include "platform/qt/QtMediaModule.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <taglib/fileref.h>
-#include <taglib/tag.h>
 
 #include <algorithm>
 #include <numeric>
@@ -39,15 +38,19 @@ const std::vector<MusicItem>& MusicLibrary::items() {
     QDirIterator it(QString::fromStdString(folder_), kAudio, QDir::Files | QDir::Readable,
                     QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
     std::vector<std::pair<MusicItem, std::string>> found;
+    // Tags are read in the media module (TagLib stays out of the application's start); without
+    // it every song is named by its file.
+    QtMediaModule* const media = QtMediaModule::load();
     while (it.hasNext() && static_cast<int>(found.size()) < kMaxSongs) {
         const QString path = it.next();
         const std::string local = path.toStdString();
         MusicItem item;
         item.id = idOf(local);
-        TagLib::FileRef file(QFile::encodeName(path).constData(), false);
-        if (!file.isNull() && file.tag()) {
-            item.title = file.tag()->title().to8Bit(true);
-            item.artist = file.tag()->artist().to8Bit(true);
+        if (media) {
+            QString title, artist;
+            media->readSongTags(path, title, artist);
+            item.title = title.toStdString();
+            item.artist = artist.toStdString();
         }
         if (item.title.empty()) item.title = QFileInfo(path).completeBaseName().toStdString();
         found.emplace_back(std::move(item), local);

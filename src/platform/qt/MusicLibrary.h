@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's music library: the audio files of the user's music folder (XDG_MUSIC_DIR), with
-// titles and artists read by TagLib. Each song is named by a stable 63-bit identifier made from
-// its path, so an alarm keeps its songs across runs. Without the folder there is no library.
+// titles and artists read by TagLib in the media module. Each song is named by a stable 63-bit
+// identifier made from its path, so an alarm keeps its songs across runs. No folder, no library.
 
 #include "platform/AlarmHostServices.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sound, music and printing of the desktop host live in a module of their own
-// (pocketkit-media), built beside the executable and loaded on first use: Qt Multimedia and
-// Qt Print Support (which brings Qt Widgets) are then never loaded by a run that neither plays a
-// sound nor prints. This header is all the host and the module share.
+// (pocketkit-media), built beside the executable and loaded on first use: Qt Multimedia, Qt
+// Print Support (which brings Qt Widgets) and TagLib are then never loaded by a run that neither
+// plays a sound, lists songs nor prints. This header is all the host and the module share.
 
 #include <QObject>
 #include <QString>
@@ -42,6 +42,8 @@ public:
     virtual bool printPhoto(const QImage& picture, const QString& printerName, const QString& jobName) = 0;
     // One page with the picture placed by PrintPhotoPageRenderer, landscape when wider than tall.
     virtual bool printPicture(QPrinter& printer, const QImage& picture, const QString& jobName) = 0;
+    // The title and artist in an audio file's tags (empty where the file has none or cannot be read).
+    virtual void readSongTags(const QString& path, QString& title, QString& artist) = 0;
 
     // The module's file name, looked for next to the executable.
     static QString fileName();

@@ -1,10 +1,11 @@
-// The pocketkit-media module: Qt Multimedia players and sound effects, and printing through Qt
-// Print Support, behind the QtMediaModule interface.
+// The pocketkit-media module: Qt Multimedia players and sound effects, printing through Qt Print
+// Support, and song tags read by TagLib, behind the QtMediaModule interface.
 
 #include "platform/PrintPhotoPageRenderer.h"
 #include "platform/qt/QtMediaModule.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QPainter>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <taglib/fileref.h>
+#include <taglib/tag.h>
 
 namespace pk {
 namespace {
@@ -113,6 +116,15 @@ public:
             painter.drawImage(QRectF(rect->x, rect->y, rect->width, rect->height), picture);
         }
         return painter.end();
+    }
+
+    void readSongTags(const QString& path, QString& title, QString& artist) override {
+        title.clear();
+        artist.clear();
+        TagLib::FileRef file(QFile::encodeName(path).constData(), false);
+        if (file.isNull() || !file.tag()) return;
+        title = QString::fromStdString(file.tag()->title().to8Bit(true));
+        artist = QString::fromStdString(file.tag()->artist().to8Bit(true));
     }
 };
 

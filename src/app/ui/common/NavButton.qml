@@ -1,4 +1,5 @@
 import QtQuick
+import Pocketkit.Common
 
 // A navigation-bar button: tinted text, with a chevron when it leads back. With a picture (the
 // theme's button) the text sits on the picture instead.
