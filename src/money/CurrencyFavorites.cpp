@@ -5,6 +5,8 @@
 #include "foundation/Resources.h"
 
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 namespace pk {
 
@@ -15,13 +17,18 @@ const std::vector<std::string>& CurrencyFavorites::defaultCodes() {
 }
 
 CurrencyList CurrencyFavorites::allCurrencies() {
-    const auto value = PlistFile::read(Resources::path(kAllCurrenciesResource));
+    // The bundled table does not change while the program runs: it is read once per place.
+    static std::mutex lock;
+    static std::map<std::string, CurrencyList> read;
+    const std::string path = Resources::path(kAllCurrenciesResource);
+    const std::lock_guard<std::mutex> guard(lock);
+    if (const auto it = read.find(path); it != read.end()) return it->second;
+    const auto value = PlistFile::read(path);
     if (!value) {
-        std::fprintf(stderr, "Currency table %s is missing or unreadable\n",
-                     Resources::path(kAllCurrenciesResource).c_str());
+        std::fprintf(stderr, "Currency table %s is missing or unreadable\n", path.c_str());
         return {};
     }
-    return currencyListFromPlist(*value);
+    return read[path] = currencyListFromPlist(*value);
 }
 
 CurrencyList CurrencyFavorites::buildDefaults(const std::string& regionCurrencyCode) {

@@ -39,7 +39,7 @@ if(POCKETKIT_BUILD_UI)
         QML_FILES
             ui/CurrencyMainView.qml ui/CurrencyListView.qml ui/CurrencyPickerView.qml
             ui/CurrencyAddView.qml ui/CurrencySettingView.qml
-            ui/CurrencyFlag.qml ui/CurrencyToolbar.qml ui/CurrencyUpdatingAlert.qml
+            ui/CurrencyFlag.qml ui/CurrencyToolbar.qml ui/CurrencyUpdatingAlert.qml ui/CurrencyPad.qml ui/CurrencyPadBody.qml
         SCREENS
             CurrencyMainViewController=ui/CurrencyMainView.qml
             CurrencyAddViewController=ui/CurrencyAddView.qml

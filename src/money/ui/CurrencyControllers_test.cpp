@@ -205,6 +205,8 @@ TEST_F(CurrencyScreens, MainScreenUpdatesStaleRatesOnFirstBuildAndShowsTheHelpOn
         CurrencyMainViewController main(t.ctx);
         EXPECT_EQ(main.currentViewName(), "kCurrencyViewNameCurrencyPicker");
         main.viewWillAppear();
+        EXPECT_FALSE(t.host.hasCall("httpGet "));  // the update waits until the screen is in place
+        main.viewDidAppear();
         EXPECT_TRUE(t.host.hasCall("httpGet "));
         EXPECT_EQ(findCurrency(CurrencyFavorites::readFavorites(path(), ""), "EUR")->rate, 0.5);
         EXPECT_FALSE(main.pickerView()->lastUpdateText().isEmpty());
@@ -228,6 +230,7 @@ TEST_F(CurrencyScreens, MainScreenUpdatesStaleRatesOnFirstBuildAndShowsTheHelpOn
     CurrencyMainViewController main(t.ctx);
     EXPECT_TRUE(main.showingTable());
     main.viewWillAppear();
+    main.viewDidAppear();
     EXPECT_EQ(t.host.alerts.size(), 1u);
     EXPECT_FALSE(t.host.hasCall("httpGet "));  // the rates are fresh now
 }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Pocketkit.Common
-import Pocketkit.NumPad
 import Pocketkit.Currency
 
 // The list view: every favourite with its flag, name, converted amount and rate; tapping a
@@ -119,7 +118,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: Math.max(36, pad.y)
+        height: Math.max(36, pad.padY)
         visible: view.editing && view.selectedRow !== null
         color: "#e5f0ff"
         z: 2
@@ -153,8 +152,9 @@ Item {
         }
     }
 
-    NumPad {
+    CurrencyPad {
         id: pad
+        anchors.fill: parent
         controller: view.controller.numPad
         z: 3
     }

@@ -14,6 +14,7 @@ ToolScreen {
     onRightButtonClicked: controller.addButton()
 
     StackView.onActivating: controller.viewWillAppear()
+    StackView.onActivated: controller.viewDidAppear()
     StackView.onDeactivating: controller.viewWillDisappear()
 
     Flipable {

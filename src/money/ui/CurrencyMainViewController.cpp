@@ -49,8 +49,6 @@ void CurrencyMainViewController::viewWillAppear() {
     if (!built_) {
         built_ = true;
         showCurrentView();
-        // The screen's start covers the first showing of its view.
-        updater_->autoUpdateIfNeeded();
         InstructionAlert::instructionAlert(ctx_, InstructionTool::Currency);
         return;
     }
@@ -59,6 +57,13 @@ void CurrencyMainViewController::viewWillAppear() {
         ctx_.settings.synchronize();
     }
     showCurrentView();
+}
+
+void CurrencyMainViewController::viewDidAppear() {
+    // The screen's start covers the first showing of its view.
+    if (autoUpdateChecked_) return;
+    autoUpdateChecked_ = true;
+    updater_->autoUpdateIfNeeded();
 }
 
 void CurrencyMainViewController::viewWillDisappear() { stopShakes(); }

@@ -45,9 +45,12 @@ public:
     CurrencyViewController* pickerView() const { return picker_; }
     CurrencyRateUpdater& updater() { return *updater_; }
 
-    // Each time the screen comes on top: the first time it shows its view and runs the
-    // automatic update and the first-use alert; later, it reloads its view.
+    // Each time the screen comes on top: the first time it shows its view and the first-use
+    // alert; later, it reloads its view.
     Q_INVOKABLE void viewWillAppear();
+    // Once the screen is in place (its slide-in ended): the first time, the automatic rate
+    // update, so that its start does not hold up the screen's first frame.
+    Q_INVOKABLE void viewDidAppear();
     Q_INVOKABLE void viewWillDisappear();
     Q_INVOKABLE void flipView();
     Q_INVOKABLE void addButton();
@@ -66,6 +69,7 @@ private:
     CurrencyViewController* picker_;
     bool showingTable_ = false;
     bool built_ = false;
+    bool autoUpdateChecked_ = false;
 };
 
 }  // namespace pk

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pocketkit.Common
-import Pocketkit.NumPad
 import Pocketkit.Currency
 
 // The picker view: the amount and its conversion on a card, the pocket guide, and two wheels
@@ -316,7 +315,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: Math.max(36, pad.y)
+        height: Math.max(36, pad.padY)
         visible: view.editing
         color: "#e5f0ff"
         z: 2
@@ -335,8 +334,9 @@ Item {
         }
     }
 
-    NumPad {
+    CurrencyPad {
         id: pad
+        anchors.fill: parent
         controller: view.controller.numPad
         z: 3
     }

@@ -202,19 +202,22 @@ void CurrencyViewController::convert() {
 }
 
 void CurrencyViewController::fillPocketGuide() {
-    guide_.clear();
-    if (favorites_.empty()) return;
-    const CurrencyRecord& from = favorites_[static_cast<size_t>(from_)];
-    const CurrencyRecord& to = favorites_[static_cast<size_t>(to_)];
-    const NumberFormatter fromMoney = CurrencyFormats::money(from.code);
-    const NumberFormatter toMoney = CurrencyFormats::money(to.code);
-    for (double sample : CurrencyFormats::pocketGuideSamples(from.code)) {
-        QVariantMap m;
-        m["fromText"] = q(fromMoney.format(sample));
-        m["toText"] = q(toMoney.format(pk::convert(sample, from, to)));
-        guide_.push_back(m);
+    QVariantList guide;
+    if (!favorites_.empty()) {
+        const CurrencyRecord& from = favorites_[static_cast<size_t>(from_)];
+        const CurrencyRecord& to = favorites_[static_cast<size_t>(to_)];
+        const NumberFormatter fromMoney = CurrencyFormats::money(from.code);
+        const NumberFormatter toMoney = CurrencyFormats::money(to.code);
+        for (double sample : CurrencyFormats::pocketGuideSamples(from.code)) {
+            QVariantMap m;
+            m["fromText"] = q(fromMoney.format(sample));
+            m["toText"] = q(toMoney.format(pk::convert(sample, from, to)));
+            guide.push_back(m);
+        }
     }
-    emit conversionChanged();
+    if (guide == guide_) return;
+    guide_ = std::move(guide);
+    emit pocketGuideChanged();
 }
 
 void CurrencyViewController::clearByShake() {

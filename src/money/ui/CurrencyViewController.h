@@ -41,7 +41,7 @@ class CurrencyViewController : public QObject {
     Q_PROPERTY(bool hintVisible READ hintVisible NOTIFY conversionChanged)
     Q_PROPERTY(QString hintText READ hintText CONSTANT)
     // Four maps of fromText and toText.
-    Q_PROPERTY(QVariantList pocketGuide READ pocketGuide NOTIFY conversionChanged)
+    Q_PROPERTY(QVariantList pocketGuide READ pocketGuide NOTIFY pocketGuideChanged)
     Q_PROPERTY(QString pocketGuideTitle READ pocketGuideTitle CONSTANT)
     Q_PROPERTY(pk::ANumPadViewController* numPad READ numPad CONSTANT)
     Q_PROPERTY(QString lastUpdateText READ lastUpdateText NOTIFY updateStateChanged)
@@ -96,6 +96,8 @@ public:
 signals:
     void currenciesChanged();
     void conversionChanged();
+    // Only when the guide's rows change: its view remakes them on every notice.
+    void pocketGuideChanged();
     void updateStateChanged();
 
 private:

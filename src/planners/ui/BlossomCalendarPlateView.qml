@@ -1,11 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pocketkit.Common
 
 // One month plate (160 x 194): the title, the short weekday names and the day grid. Neighbouring
 // months' days are grey, today is white on its marker.
 Item {
     id: plate
     required property var plate_
+    // Resolved once for the plate, not once per cell.
+    readonly property url todayMarker: Qt.resolvedUrl("images/today.svg")
     width: 160
     height: 194
 
@@ -61,9 +64,10 @@ Item {
                     visible: cell.modelData.isToday
                     width: Math.min(parent.width, parent.height) - 2
                     height: width
-                    source: "images/today.svg"
-                    sourceSize.width: Math.round(width * 2)
-                    sourceSize.height: Math.round(height * 2)
+                    // Only today's cell loads the marker.
+                    source: cell.modelData.isToday ? plate.todayMarker : ""
+                    sourceSize.width: Math.round(width * Theme.pictureScale)
+                    sourceSize.height: Math.round(height * Theme.pictureScale)
                 }
                 Text {
                     anchors.centerIn: parent

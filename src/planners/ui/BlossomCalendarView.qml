@@ -25,6 +25,20 @@ ToolScreen {
         }
     }
 
+    // Set once the screen's first frame is out.
+    property bool framed: false
+    Connections {
+        target: screen.Window.window
+        enabled: !screen.framed
+        function onFrameSwapped() { afterFrame.start() }
+    }
+    // Right after the frame, not while it is being handed out.
+    Timer {
+        id: afterFrame
+        interval: 0
+        onTriggered: screen.framed = true
+    }
+
     BlossomBackdrop {}
 
     Item {
@@ -34,20 +48,30 @@ ToolScreen {
         width: 320
         height: 194
         clip: true
+        // The two plates in sight are made with the screen; the four beside them, hidden until
+        // a finger touches the plates, are made in the background once the screen's first frame
+        // is out (or at once when a touch needs them earlier).
         Repeater {
             model: screen.controller.plates
-            BlossomCalendarPlateView {
+            delegate: Loader {
+                id: slot
                 required property var modelData
                 required property int index
-                plate_: modelData
+                readonly property bool inSight: index === 2 || index === 3
                 x: modelData.x + screen.controller.plateShift
-                visible: index === 2 || index === 3 || screen.controller.sidePlatesVisible
+                width: 160
+                height: 194
+                visible: inSight || screen.controller.sidePlatesVisible
+                active: inSight || screen.framed || screen.controller.sidePlatesVisible
+                asynchronous: !inSight && !screen.controller.sidePlatesVisible
                 Behavior on x {
                     enabled: screen.controller.settling
                     NumberAnimation { duration: 300; easing.type: Easing.OutQuad }
                 }
+                Component.onCompleted: slot.setSource("BlossomCalendarPlateView.qml", { plate_: slot.modelData })
             }
         }
+
         MouseArea {
             anchors.fill: parent
             property real startX: 0

@@ -98,6 +98,18 @@ QString BlossomCalendarViewController::colorOfDay(const CalendarDay& day) const 
 }
 
 QVariantList BlossomCalendarViewController::plates() const {
+    if (plates_.isEmpty()) plates_ = makePlates();
+    return plates_;
+}
+
+void BlossomCalendarViewController::updatePlates() {
+    QVariantList made = makePlates();
+    if (made == plates_) return;
+    plates_ = std::move(made);
+    emit platesChanged();
+}
+
+QVariantList BlossomCalendarViewController::makePlates() const {
     const CalendarDay today = MRKDateLib::justDateWithDate(ctx_.host.now());
     const BlossomColoring coloring(unlocked_ ? doc_->data() : BlossomData{});
     const std::string language = Strings::preferredLanguage();
@@ -127,7 +139,7 @@ QVariantList BlossomCalendarViewController::plates() const {
 }
 
 void BlossomCalendarViewController::redraw() {
-    emit platesChanged();
+    updatePlates();
     emit summaryChanged();
 }
 
@@ -158,7 +170,7 @@ void BlossomCalendarViewController::dragEnded(qreal dx) {
         pager_.rotate(step);
         settling_ = false;
         shift_ = 0;
-        emit platesChanged();
+        updatePlates();
         emit plateShiftChanged();
     });
     restartHideTimer();

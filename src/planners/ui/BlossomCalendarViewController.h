@@ -95,6 +95,12 @@ signals:
     void summaryChanged();
 
 private:
+    // Makes the plates again and announces them only when they changed: their view remakes
+    // every cell on each notice.
+    void updatePlates();
+    QVariantList makePlates() const;
+    mutable QVariantList plates_;
+
     void securityCheck();
     void redraw();
     void showInstruction();
