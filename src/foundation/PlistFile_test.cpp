@@ -80,7 +80,8 @@ TEST(PlistFile, InterruptedWriteLeavesTheOldFileWhole) {
 TEST(PlistFile, SavingTheSameBytesAgainKeepsTheFile) {
     TempDir dir;
     const std::string path = (dir.path / "settings.plist").string();
-    struct stat first {}, again {};
+    struct stat first {
+    }, again{};
     ASSERT_TRUE(writeFileAtomically(path, "same"));
     ASSERT_EQ(::stat(path.c_str(), &first), 0);
     ASSERT_TRUE(writeFileAtomically(path, "same"));
