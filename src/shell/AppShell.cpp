@@ -69,12 +69,12 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
     if (windowScale_ <= 0) windowScale_ = desktopFit();
     const QScreen* screen = QGuiApplication::primaryScreen();
     Theme::setPictureScale(std::clamp(windowScale_ * (screen ? screen->devicePixelRatio() : 1.0), 1.0, 4.0));
-    // A plain engine and component: QQmlApplicationEngine would add a file selector that looks
-    // for "+selector" folders beside every file loaded, each look a search through all the
-    // application's resources (it has no such folders).
     // The first frame makes only the icons of the page it shows; the other pages' icons are made
     // once it is on screen.
     main().buttonModel()->showOnlyPage(main().currentPage());
+    // A plain engine and component: QQmlApplicationEngine would add a file selector that looks
+    // for "+selector" folders beside every file loaded, each look a search through all the
+    // application's resources (it has no such folders).
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pocketkit/Shell/Main.qml")));
     std::unique_ptr<QObject> root(
         component.createWithInitialProperties({{"shell", QVariant::fromValue<QObject*>(this)}}));

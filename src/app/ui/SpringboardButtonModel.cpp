@@ -12,7 +12,7 @@ int SpringboardButtonModel::rowCount(const QModelIndex& parent) const {
 
 QVariant SpringboardButtonModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= int(rows_.size())) return {};
-    const SpringboardButton* button = buttonOf(rows_[size_t(index.row())]);
+    const SpringboardButton* button = find(rows_[size_t(index.row())]);
     if (!button) return {};
     const SpringboardButton& b = *button;
     switch (role) {
@@ -115,17 +115,17 @@ int SpringboardButtonModel::rowOf(int id) const {
     return -1;
 }
 
-const SpringboardButton* SpringboardButtonModel::buttonOf(int id) const {
-    for (const SpringboardButton& b : buttons_)
-        if (b.id == id) return &b;
-    return nullptr;
+std::vector<SpringboardButton>::iterator SpringboardButtonModel::at(int id) {
+    return std::find_if(buttons_.begin(), buttons_.end(), [id](const auto& b) { return b.id == id; });
 }
 
-const SpringboardButton* SpringboardButtonModel::find(int id) const { return buttonOf(id); }
+const SpringboardButton* SpringboardButtonModel::find(int id) const {
+    const auto it = const_cast<SpringboardButtonModel*>(this)->at(id);
+    return it == buttons_.end() ? nullptr : &*it;
+}
 
 void SpringboardButtonModel::update(int id, const std::function<void(SpringboardButton&)>& change) {
-    const auto button =
-        std::find_if(buttons_.begin(), buttons_.end(), [id](const auto& b) { return b.id == id; });
+    const auto button = at(id);
     if (button == buttons_.end()) return;
     change(*button);
     // A held button has no row yet: it shows its new state when it joins.
@@ -136,8 +136,7 @@ void SpringboardButtonModel::update(int id, const std::function<void(Springboard
 }
 
 void SpringboardButtonModel::remove(int id) {
-    const auto it =
-        std::find_if(buttons_.begin(), buttons_.end(), [id](const auto& b) { return b.id == id; });
+    const auto it = at(id);
     if (it == buttons_.end()) return;
     const int row = rowOf(id);
     if (row >= 0) beginRemoveRows({}, row, row);

@@ -76,7 +76,7 @@ signals:
 
 private:
     int rowOf(int id) const;
-    const SpringboardButton* buttonOf(int id) const;
+    std::vector<SpringboardButton>::iterator at(int id);
     void showRowsOf(std::optional<int> page);
     std::vector<SpringboardButton> buttons_;
     std::vector<int> rows_;  // the button id of each row

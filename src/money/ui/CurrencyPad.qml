@@ -1,3 +1,4 @@
+import Pocketkit.Common
 import Pocketkit.NumPad
 import QtQuick
 
@@ -9,24 +10,14 @@ Item {
     required property ANumPadViewController controller
     // Where the pad's top is (the view's bottom until the pad is made).
     readonly property real padY: body.item ? body.implicitHeight : height
-    property bool framed: false
-
-    Connections {
-        target: holder.Window.window
-        enabled: !holder.framed
-        function onFrameSwapped() { afterFrame.start() }
-    }
-    // Right after the frame, not while it is being handed out.
-    Timer {
-        id: afterFrame
-        interval: 0
-        onTriggered: holder.framed = true
+    FirstFrameOut {
+        id: firstFrame
     }
 
     Loader {
         id: body
         anchors.fill: parent
-        active: holder.framed || holder.controller.isVisible
+        active: firstFrame.done || holder.controller.isVisible
         Component.onCompleted: body.setSource("CurrencyPadBody.qml", { controller: holder.controller })
     }
 }

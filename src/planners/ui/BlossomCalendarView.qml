@@ -25,18 +25,8 @@ ToolScreen {
         }
     }
 
-    // Set once the screen's first frame is out.
-    property bool framed: false
-    Connections {
-        target: screen.Window.window
-        enabled: !screen.framed
-        function onFrameSwapped() { afterFrame.start() }
-    }
-    // Right after the frame, not while it is being handed out.
-    Timer {
-        id: afterFrame
-        interval: 0
-        onTriggered: screen.framed = true
+    FirstFrameOut {
+        id: firstFrame
     }
 
     BlossomBackdrop {}
@@ -62,7 +52,7 @@ ToolScreen {
                 width: 160
                 height: 194
                 visible: inSight || screen.controller.sidePlatesVisible
-                active: inSight || screen.framed || screen.controller.sidePlatesVisible
+                active: inSight || firstFrame.done || screen.controller.sidePlatesVisible
                 asynchronous: !inSight && !screen.controller.sidePlatesVisible
                 Behavior on x {
                     enabled: screen.controller.settling
