@@ -86,9 +86,25 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
     if (!window) return nullptr;
     connect(
         window, &QQuickWindow::frameSwapped, this,
-        [this] {
+        [this, &engine] {
             // Behind whatever else the first frame set going.
-            QTimer::singleShot(0, this, [this] { main().buttonModel()->showAllPages(); });
+            QTimer::singleShot(0, this, [this, &engine] {
+                main().buttonModel()->showAllPages();
+                // The navigation stack (and the controls module it imports, the largest of the
+                // application's) is compiled on the QML loader's thread while the springboard
+                // is on screen; the first screen pushed then finds it ready.
+                auto* stack = new QQmlComponent(
+                    &engine, QUrl(QStringLiteral("qrc:/Pocketkit/Shell/NavigationStack.qml")),
+                    QQmlComponent::Asynchronous, &engine);
+                const auto done = [this, stack] {
+                    if (stack->isLoading() || settled_) return;
+                    for (const QQmlError& error : stack->errors()) qWarning().noquote() << error.toString();
+                    settled_ = true;
+                    emit settled();
+                };
+                connect(stack, &QQmlComponent::statusChanged, this, done);
+                done();
+            });
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     root.release();

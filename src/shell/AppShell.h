@@ -59,6 +59,13 @@ public:
     // The window closes: the background steps run first.
     Q_INVOKABLE void windowClosing();
 
+    // The work the start leaves for after the first frame is done (the other pages' icons, the
+    // navigation stack's module): the application waits for nothing but the user.
+    bool isSettled() const { return settled_; }
+
+signals:
+    void settled();
+
 private:
     static double desktopFit();
     void applicationStateChanged(Qt::ApplicationState state);
@@ -72,6 +79,7 @@ private:
     int pendingAlarm_ = -1;
     bool pendingSnoozed_ = false;
     double windowScale_ = 0;
+    bool settled_ = false;
 };
 
 }  // namespace pk

@@ -1,14 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Window
 import Pocketkit.App
-import Pocketkit.Common
 import Pocketkit.Shell
 
 // The phone-sized window: a status bar, the navigation stack with the springboard at its root,
-// and the alerts and action sheets that controllers present.
-ApplicationWindow {
+// and the alerts and action sheets that controllers present. A plain window: the controls module,
+// which only the pushed screens use, is loaded behind the springboard's first frame.
+Window {
     id: window
     objectName: "mainWindow"
     required property AppShell shell
@@ -57,30 +55,41 @@ ApplicationWindow {
             host: window.host
         }
 
-        StackView {
+        // The navigation stack. The first frame shows only the springboard; the stack view
+        // (NavigationStack.qml) is made behind it, or at the first push if that comes first, with
+        // the springboard as its root.
+        Item {
             id: stack
             objectName: "stack"
+            // The stack view, once made. Not named by its type here: that would compile it, and
+            // import its module, with this file.
+            readonly property var view: stackLoader.item
+            readonly property int depth: view ? view.depth : 1
+            readonly property Item currentItem: view ? view.currentItem : board
+            readonly property bool busy: view ? view.busy : false
             anchors.top: statusBar.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             clip: true
-            initialItem: Springboard {
+            // Back at the springboard (the window's completion reports its first appearance).
+            onDepthChanged: if (depth === 1 && view) window.shell.mainScreenAppeared()
+
+            function navigation(): var {
+                if (stackLoader.status !== Loader.Ready)
+                    stackLoader.setSource("NavigationStack.qml", { initialItem: board })
+                return stackLoader.item
+            }
+
+            Springboard {
+                id: board
+                width: stack.width
+                height: stack.height
                 controller: window.main
             }
-            onDepthChanged: if (depth === 1) window.shell.mainScreenAppeared()
-
-            pushEnter: Transition {
-                XAnimator { from: stack.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
-            }
-            pushExit: Transition {
-                XAnimator { from: 0; to: -stack.width / 3; duration: 300; easing.type: Easing.OutCubic }
-            }
-            popEnter: Transition {
-                XAnimator { from: -stack.width / 3; to: 0; duration: 300; easing.type: Easing.OutCubic }
-            }
-            popExit: Transition {
-                XAnimator { from: 0; to: stack.width; duration: 300; easing.type: Easing.OutCubic }
+            Loader {
+                id: stackLoader
+                anchors.fill: parent
             }
         }
 
@@ -163,6 +172,13 @@ ApplicationWindow {
         }
     }
 
+    // The start's work behind the first frame is done: the stack view is made now, while the
+    // springboard is only looked at, instead of with the first screen pushed.
+    Connections {
+        target: window.shell
+        function onSettled() { stack.navigation() }
+    }
+
     Connections {
         target: window.host
         function onPushRequested(screenName, view, animated) {
@@ -170,7 +186,8 @@ ApplicationWindow {
                 console.warn("No view is registered for the screen " + screenName)
                 return
             }
-            const page = stack.push(view, {}, animated ? StackView.PushTransition : StackView.Immediate)
+            const navigation = stack.navigation()
+            const page = navigation ? navigation.pushView(view, animated) : null
             if (!page) {
                 console.warn("The screen " + screenName + " could not be created from " + view)
                 return
@@ -180,7 +197,7 @@ ApplicationWindow {
         }
         function onPopRequested(animated) {
             if (stack.depth > 1) {
-                stack.pop(animated ? StackView.PopTransition : StackView.Immediate)
+                stack.navigation().popView(animated)
                 window.screenNames = window.screenNames.slice(0, stack.depth - 1)
             }
         }
@@ -201,7 +218,7 @@ ApplicationWindow {
         function onAttentionRequested() { window.alert(0) }
         function onPopToRootRequested(animated) {
             if (stack.depth > 1)
-                stack.pop(null, animated ? StackView.PopTransition : StackView.Immediate)
+                stack.navigation().popToRoot(animated)
             window.screenNames = []
         }
     }

@@ -3,9 +3,10 @@
 //   pocketkit                      the application
 //   pocketkit --screenshots DIR    off screen: saves a picture of every screen of the tour in DIR
 //   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn
-//   pocketkit --open-tool ID       after the springboard's first frame, taps the tool ID as a
-//                                  finger would and prints the milliseconds from the tap to the
-//                                  tool screen's first frame ("open-tool ID SCREEN MS"), then exits
+//   pocketkit --open-tool ID       once the springboard is up, taps the tool ID as a finger would
+//                                  and prints the milliseconds from the tap to the tool screen's
+//                                  first frame, wall and processor time ("open-tool ID SCREEN MS
+//                                  CPU-MS"), then exits
 //   pocketkit --list-tools         prints the tools whose screens this build has ("ID\tSCREEN")
 //   pocketkit --ring-alarm N [--snoozed]
 //                                  rings alarm N once the main screen is up (the user's service
@@ -30,6 +31,7 @@
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/file.h>
+#include <time.h>
 #include <unistd.h>
 
 // The shell's own QML modules; the tools' modules come with registerToolModules().
@@ -68,43 +70,51 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// Taps the tool once the springboard is on screen and reports the time to the tool's first frame.
+// The processor time of all the process's threads, in milliseconds: unlike the wall time, it hardly
+// moves when other programs keep the machine busy.
+double processCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+double tapCpuMs = 0;
+
+// Taps the tool once the springboard is on screen and the start's work behind its first frame is
+// done (a finger is never quicker), and reports the time from the tap to the tool's first frame.
 void measureToolOpen(pk::AppShell& shell, QQuickWindow& window, int toolId) {
     auto* timer = new QElapsedTimer;
-    auto* first = new QMetaObject::Connection;
-    *first = QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window,
-        [&shell, &window, toolId, timer, first] {
-            QObject::disconnect(*first);
-            // The QML shell creates the tool's page when the host asks for the push; the next frame
-            // drawn after that is the tool's first.
-            QObject::connect(&shell.host(), &pk::QtHost::pushRequested, &window,
-                             [&window, toolId, timer](const QString& screen) {
-                                 QObject::connect(
-                                     &window, &QQuickWindow::frameSwapped, &window,
-                                     [toolId, timer, screen] {
-                                         std::printf("open-tool %d %s %.2f\n", toolId, qPrintable(screen),
-                                                     timer->nsecsElapsed() / 1e6);
-                                         std::fflush(stdout);
-                                         QCoreApplication::exit(0);
-                                     },
-                                     Qt::QueuedConnection);
-                                 window.update();
-                             });
-            QTimer::singleShot(0, &window, [&shell, toolId, timer] {
-                timer->start();
-                const int position = shell.main().indexForToolID(toolId);
-                if (position >= 0)
-                    shell.main().touchUpInside(shell.main().buttonIdAt(position));
-                else
-                    shell.main().switchToolWithToolID(toolId);
-                if (shell.main().activeScreen().empty()) {
-                    std::fprintf(stderr, "tool %d has no screen in this build\n", toolId);
-                    QCoreApplication::exit(3);
-                }
-            });
-        },
-        Qt::QueuedConnection);
+    const auto tap = [&shell, &window, toolId, timer] {
+        // The QML shell creates the tool's page when the host asks for the push; the next frame
+        // drawn after that is the tool's first.
+        QObject::connect(&shell.host(), &pk::QtHost::pushRequested, &window,
+                         [&window, toolId, timer](const QString& screen) {
+                             QObject::connect(
+                                 &window, &QQuickWindow::frameSwapped, &window,
+                                 [toolId, timer, screen] {
+                                     std::printf("open-tool %d %s %.2f %.2f\n", toolId, qPrintable(screen),
+                                                 timer->nsecsElapsed() / 1e6, processCpuMs() - tapCpuMs);
+                                     std::fflush(stdout);
+                                     QCoreApplication::exit(0);
+                                 },
+                                 Qt::QueuedConnection);
+                             window.update();
+                         });
+        QTimer::singleShot(0, &window, [&shell, toolId, timer] {
+            timer->start();
+            tapCpuMs = processCpuMs();
+            const int position = shell.main().indexForToolID(toolId);
+            if (position >= 0)
+                shell.main().touchUpInside(shell.main().buttonIdAt(position));
+            else
+                shell.main().switchToolWithToolID(toolId);
+            if (shell.main().activeScreen().empty()) {
+                std::fprintf(stderr, "tool %d has no screen in this build\n", toolId);
+                QCoreApplication::exit(3);
+            }
+        });
+    };
+    QObject::connect(&shell, &pk::AppShell::settled, &window, tap,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 // The icon font is installed as TrueType and also as WOFF and WOFF2 under the same family name, and
