@@ -138,11 +138,8 @@ void AppShell::settle(QQmlEngine& engine) {
     };
     connect(stack, &QQmlComponent::statusChanged, this, compiled);
     compiled();
-    // The first tap on the springboard clicks.
-    if (settings_->boolForKey("kDefaultSoundEffectOn"))
-        host_->preloadClickSound(stepDone);
-    else
-        stepDone();
+    // Most tools show pictures, and the first tap on the springboard clicks.
+    host_->prepareFirstUse(settings_->boolForKey("kDefaultSoundEffectOn"), stepDone);
 }
 
 void AppShell::mainScreenAppeared() {

@@ -69,7 +69,7 @@ signals:
 private:
     static double desktopFit();
     // The start's work behind the first frame: the other pages' icons, the navigation stack's
-    // module and the click sound's libraries; `settled` when done.
+    // module, the image-format plugins and the click sound's libraries; `settled` when done.
     void settle(QQmlEngine& engine);
     void applicationStateChanged(Qt::ApplicationState state);
 

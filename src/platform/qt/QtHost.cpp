@@ -469,15 +469,23 @@ void QtHost::publishLauncherBadge(int number) {
 
 // ---- audio -------------------------------------------------------------------------------------
 
-void QtHost::preloadClickSound(std::function<void()> done) {
-    if (mediaPreload_ || options_.clickSoundPath.empty()) {
+void QtHost::prepareFirstUse(bool clickSound, std::function<void()> done) {
+    if (firstUse_) {
         done();
         return;
     }
-    mediaPreload_ = std::make_unique<QThreadPool>();
-    mediaPreload_->setMaxThreadCount(1);
-    mediaPreload_->start([this, path = QtMediaModule::path(), done = std::move(done)] {
-        QtMediaModule::openLibraries(path);
+    const QString media = clickSound && !options_.clickSoundPath.empty() ? QtMediaModule::path() : QString();
+    firstUse_ = std::make_unique<QThreadPool>();
+    firstUse_->setMaxThreadCount(1);
+    firstUse_->start([this, media, done = std::move(done)] {
+        // A picture read without a format name is offered to every image-format plugin first:
+        // reading a small one here loads them all (the loader keeps them for the run).
+        QBuffer png;
+        png.open(QIODevice::ReadWrite);
+        QImage(1, 1, QImage::Format_RGB32).save(&png, "PNG");
+        png.seek(0);
+        QImageReader(&png).canRead();
+        if (!media.isEmpty()) QtMediaModule::openLibraries(media);
         QMetaObject::invokeMethod(this, done, Qt::QueuedConnection);
     });
 }

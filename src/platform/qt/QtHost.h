@@ -84,10 +84,12 @@ public:
     void activatePlaybackAudio() override {}
     void playSystemSound(int soundId) override;
     bool playSoundEffect(const std::string& path) override;
-    // Opens the media module's libraries on a worker thread, so that the first key click does not
-    // wait for them (opening them is nearly all of its cost), then calls `done` on this thread.
-    // Without a click sound, or on a second call, `done` is called at once.
-    void preloadClickSound(std::function<void()> done);
+    // Prepares, on a worker thread, what the first use of pictures and sounds would otherwise do
+    // while the user waits, then calls `done` on this thread (at once on a second call):
+    // - the image-format plugins: the first picture read in a run loads and asks each of them;
+    // - with `clickSound`, the media module's libraries (opening them is nearly all of the first
+    //   key click's cost).
+    void prepareFirstUse(bool clickSound, std::function<void()> done);
     void vibrate() override;
     bool playSound(const std::string& path, int loops, double volume) override;
     void stopSound() override;
@@ -301,9 +303,9 @@ private:
     std::uint32_t idleInhibitCookie_ = 0;
     QTimer* accelerometerTimer_ = nullptr;
     std::function<void(const AccelerationSample&)> accelerometerReceiver_;
-    std::vector<std::string> stack_;             // the navigation stack's screen names, bottom first
-    std::vector<std::string> presented_;         // the presented screens, bottom first
-    std::unique_ptr<QThreadPool> mediaPreload_;  // last: goes (and waits) first
+    std::vector<std::string> stack_;         // the navigation stack's screen names, bottom first
+    std::vector<std::string> presented_;     // the presented screens, bottom first
+    std::unique_ptr<QThreadPool> firstUse_;  // last: goes (and waits) first
 };
 
 }  // namespace pk
