@@ -88,15 +88,23 @@ void measureToolOpen(pk::AppShell& shell, QQuickWindow& window, int toolId) {
         // drawn after that is the tool's first.
         QObject::connect(&shell.host(), &pk::QtHost::pushRequested, &window,
                          [&window, toolId, timer](const QString& screen) {
+                             // Timed as the frame is swapped, not behind what is queued after it.
                              QObject::connect(
                                  &window, &QQuickWindow::frameSwapped, &window,
                                  [toolId, timer, screen] {
-                                     std::printf("open-tool %d %s %.2f %.2f\n", toolId, qPrintable(screen),
-                                                 timer->nsecsElapsed() / 1e6, processCpuMs() - tapCpuMs);
-                                     std::fflush(stdout);
-                                     QCoreApplication::exit(0);
+                                     const double ms = timer->nsecsElapsed() / 1e6,
+                                                  cpuMs = processCpuMs() - tapCpuMs;
+                                     QMetaObject::invokeMethod(
+                                         qApp,
+                                         [toolId, screen, ms, cpuMs] {
+                                             std::printf("open-tool %d %s %.2f %.2f\n", toolId,
+                                                         qPrintable(screen), ms, cpuMs);
+                                             std::fflush(stdout);
+                                             QCoreApplication::exit(0);
+                                         },
+                                         Qt::QueuedConnection);
                                  },
-                                 Qt::QueuedConnection);
+                                 Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
                              window.update();
                          });
         QTimer::singleShot(0, &window, [&shell, toolId, timer] {
