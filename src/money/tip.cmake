@@ -44,7 +44,7 @@ if(POCKETKIT_BUILD_UI)
             SalePriceViewController=ui/SalePriceView.qml
             PriceCompareViewController=ui/PriceCompareView.qml
         LIBS pk_tip pk_app pk_numpad_ui
-        DEPENDENCIES Pocketkit.NumPad
+        DEPENDENCIES Pocketkit.NumPad QtQuick
         REGISTER registerTipTour
     )
 
