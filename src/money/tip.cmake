@@ -32,6 +32,7 @@ if(POCKETKIT_BUILD_UI)
             ui/TipsSettingTableViewController.cpp ui/TipsSettingTableViewController.h
             ui/SalePriceViewController.cpp ui/SalePriceViewController.h
             ui/PriceCompareViewController.cpp ui/PriceCompareViewController.h
+            ui/PriceChartItem.cpp ui/PriceChartItem.h
             ui/TipScreens.cpp ui/TipScreens.h
         QML_FILES
             ui/TipsView.qml ui/TipsSettingView.qml ui/SalePriceView.qml ui/PriceCompareView.qml
@@ -43,7 +44,7 @@ if(POCKETKIT_BUILD_UI)
             SalePriceViewController=ui/SalePriceView.qml
             PriceCompareViewController=ui/PriceCompareView.qml
         LIBS pk_tip pk_app pk_numpad_ui
-        DEPENDENCIES Pocketkit.NumPad
+        DEPENDENCIES Pocketkit.NumPad QtQuick
         REGISTER registerTipTour
     )
 

@@ -9,6 +9,8 @@ import Pocketkit.Currency
 Item {
     id: view
     required property CurrencyViewControllerV2 controller
+    // Set by the screen once it has arrived: the hidden pad is made then.
+    property bool arrived: false
     signal flipClicked()
     signal helpClicked()
 
@@ -156,6 +158,7 @@ Item {
         id: pad
         anchors.fill: parent
         controller: view.controller.numPad
+        made: view.arrived
         z: 3
     }
 

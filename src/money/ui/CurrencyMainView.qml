@@ -14,7 +14,13 @@ ToolScreen {
     onRightButtonClicked: controller.addButton()
 
     StackView.onActivating: controller.viewWillAppear()
-    StackView.onActivated: controller.viewDidAppear()
+    // True once the screen has arrived: the views make their hidden pads then.
+    property bool arrived: false
+    StackView.onActivated: {
+        controller.viewDidAppear()
+        arrived = true
+    }
+    Component.onCompleted: if (!StackView.view) arrived = true
     StackView.onDeactivating: controller.viewWillDisappear()
 
     Flipable {
@@ -28,6 +34,7 @@ ToolScreen {
         front: CurrencyPickerView {
             anchors.fill: parent
             controller: screen.controller.pickerView
+            arrived: screen.arrived
             visible: !card.flipped || rotation.angle < 90
             onFlipClicked: screen.controller.flipView()
             onHelpClicked: screen.controller.helpButton()
@@ -35,6 +42,7 @@ ToolScreen {
         back: CurrencyListView {
             anchors.fill: parent
             controller: screen.controller.tableView
+            arrived: screen.arrived
             visible: card.flipped || rotation.angle > 90
             onFlipClicked: screen.controller.flipView()
             onHelpClicked: screen.controller.helpButton()

@@ -10,5 +10,6 @@ Item {
     NumPad {
         id: pad
         controller: body.controller
+        keysMade: true
     }
 }

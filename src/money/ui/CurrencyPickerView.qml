@@ -10,6 +10,8 @@ import Pocketkit.Currency
 Item {
     id: view
     required property CurrencyViewController controller
+    // Set by the screen once it has arrived: the hidden pad is made then.
+    property bool arrived: false
     signal flipClicked()
     signal helpClicked()
 
@@ -338,6 +340,7 @@ Item {
         id: pad
         anchors.fill: parent
         controller: view.controller.numPad
+        made: view.arrived
         z: 3
     }
 

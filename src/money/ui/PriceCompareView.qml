@@ -16,14 +16,20 @@ ToolScreen {
         id: grab
     }
 
-    StackView.onActivated: grab.viewDidAppear()
+    // Once the screen has arrived, the hidden pad makes its keys.
+    StackView.onActivated: {
+        grab.viewDidAppear()
+        pad.keysMade = true
+    }
     StackView.onDeactivating: grab.viewWillDisappear()
     Component.onCompleted: {
-        // The chart is asked for once its scale is known: it is drawn once, at that scale.
+        // The chart is asked for (in the item's polish) once its scale is known: it is drawn
+        // once, at that scale.
         grab.chartScale = Theme.pictureScale
-        chartImage.source = Qt.binding(() => grab.chartSource)
-        if (!StackView.view)
+        if (!StackView.view) {
             grab.viewDidAppear()
+            pad.keysMade = true
+        }
     }
     Component.onDestruction: grab.viewWillDisappear()
 
@@ -104,12 +110,10 @@ ToolScreen {
                 scale: Math.min(1, page.height / height)
                 transformOrigin: Item.Top
 
-                Image {
-                    id: chartImage
+                PriceChartItem {
                     objectName: "chart"
                     anchors.fill: parent
-                    smooth: true
-                    mipmap: true
+                    controller: grab
                 }
 
                 TipHelpButton {

@@ -5,11 +5,10 @@
 #include "foundation/Strings.h"
 #include "money/PriceCompare.h"
 
-#include <QByteArray>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace pk {
 
@@ -22,52 +21,6 @@ std::string common(const std::string& key) { return Strings::tr("common", key); 
 constexpr const char* kInputKeys[4] = {"SavedValuePriceA", "SavedValuePriceB", "SavedValueSizeA",
                                        "SavedValueSizeB"};
 constexpr const char* kOutputKeys[3] = {"SavedValueUnitPriceA", "SavedValueUnitPriceB", "SavedValueCompare"};
-
-// The picture as an uncompressed 24-bit BMP data URL, rows top to bottom (the chart is opaque: its
-// ground covers it). The chart is redrawn on every change and decoded at once by the view: a
-// compressed format would spend most of the time compressing it only to unpack it again, and
-// every byte left out is one the view's URL decoding does not walk.
-QString bmpDataUrl(const Image& picture) {
-    constexpr std::size_t kFileHeader = 14, kInfoHeader = 40;
-    if (picture.isNull()) return {};
-    const auto width = static_cast<std::size_t>(picture.width),
-               height = static_cast<std::size_t>(picture.height);
-    if (picture.rgba.size() < width * height * 4) return {};
-    const std::size_t stride = (width * 3 + 3) & ~std::size_t(3);
-    QByteArray bmp(static_cast<qsizetype>(kFileHeader + kInfoHeader + stride * height), '\0');
-    auto* out = reinterpret_cast<std::uint8_t*>(bmp.data());
-    auto put16 = [](std::uint8_t* p, std::uint32_t v) {
-        p[0] = static_cast<std::uint8_t>(v);
-        p[1] = static_cast<std::uint8_t>(v >> 8);
-    };
-    auto put32 = [&](std::uint8_t* p, std::uint32_t v) {
-        put16(p, v);
-        put16(p + 2, v >> 16);
-    };
-    out[0] = 'B';
-    out[1] = 'M';
-    put32(out + 2, static_cast<std::uint32_t>(bmp.size()));
-    put32(out + 10, kFileHeader + kInfoHeader);
-    std::uint8_t* info = out + kFileHeader;
-    put32(info, kInfoHeader);
-    put32(info + 4, static_cast<std::uint32_t>(width));
-    put32(info + 8, static_cast<std::uint32_t>(-picture.height));  // negative: top-down rows
-    put16(info + 12, 1);                                           // planes
-    put16(info + 14, 24);                                          // bits per pixel, no compression
-    put32(info + 20, static_cast<std::uint32_t>(stride * height));
-    put32(info + 24, 2835);  // 72 dpi
-    put32(info + 28, 2835);
-    const std::uint8_t* in = picture.rgba.data();
-    for (std::size_t y = 0; y < height; ++y) {
-        std::uint8_t* px = info + kInfoHeader + y * stride;
-        for (std::size_t x = 0; x < width; ++x, px += 3, in += 4) {
-            px[0] = in[2];
-            px[1] = in[1];
-            px[2] = in[0];
-        }
-    }
-    return QStringLiteral("data:image/bmp;base64,") + QString::fromLatin1(bmp.toBase64());
-}
 
 QRectF widened(const QRectF& frame) { return frame.adjusted(-20, -20, 20, 10); }
 
@@ -221,17 +174,17 @@ void PriceCompareViewController::drawChart() {
 void PriceCompareViewController::renderChart() const {
     const double scale = chartScale_;
     const PriceCheckerBarChartView& chart = chart_;
-    const Image picture =
+    Image picture =
         ctx_.host.drawPicture(static_cast<int>(std::lround(PriceCheckerBarChartView::kWidth * scale)),
                               static_cast<int>(std::lround(PriceCheckerBarChartView::kHeight * scale)),
                               [&chart, scale](Canvas& canvas) { chart.draw(canvas, scale); });
-    chartSource_ = bmpDataUrl(picture);
+    chartPicture_ = std::move(picture);
     chartPending_ = false;
 }
 
-QString PriceCompareViewController::chartSource() const {
+const Image& PriceCompareViewController::chartPicture() const {
     if (chartPending_) renderChart();
-    return chartSource_;
+    return chartPicture_;
 }
 
 // ---- focus ---------------------------------------------------------------------------------

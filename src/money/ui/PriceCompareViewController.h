@@ -34,8 +34,7 @@ class PriceCompareViewController : public QObject {
     Q_PROPERTY(QString unitPriceA READ unitPriceA NOTIFY textsChanged)
     Q_PROPERTY(QString unitPriceB READ unitPriceB NOTIFY textsChanged)
     Q_PROPERTY(QString resultCompare READ resultCompare NOTIFY textsChanged)
-    // The chart as a picture (a BMP data URL), drawn at chartScale pixels per point.
-    Q_PROPERTY(QString chartSource READ chartSource NOTIFY chartChanged)
+    // The chart is drawn at chartScale pixels per point (see chartPicture).
     Q_PROPERTY(qreal chartScale READ chartScale WRITE setChartScale NOTIFY chartChanged)
     Q_PROPERTY(int currentInput READ currentInput NOTIFY currentInputChanged)
     Q_PROPERTY(bool markerVisible READ markerVisible NOTIFY markerVisibleChanged)
@@ -66,7 +65,8 @@ public:
     QString unitPriceA() const { return outputs_[0]; }
     QString unitPriceB() const { return outputs_[1]; }
     QString resultCompare() const { return outputs_[2]; }
-    QString chartSource() const;
+    // The chart as a picture drawn through the host, at chartScale pixels per point.
+    const Image& chartPicture() const;
     qreal chartScale() const { return chartScale_; }
     void setChartScale(qreal scale);
     int currentInput() const { return currentInput_; }
@@ -123,7 +123,7 @@ private:
     std::array<QRectF, 4> frames_;
     PriceCheckerBarChartView chart_;
     // The first picture waits for the view to ask for it, by then at the view's scale.
-    mutable QString chartSource_;
+    mutable Image chartPicture_;
     mutable bool chartPending_ = false;
     bool loading_ = false;
     qreal chartScale_ = 1;

@@ -75,7 +75,9 @@ TEST_F(GrabTest, UnitPricesComparisonAndChart) {
     ASSERT_GE(drawn.size(), 2u);
     EXPECT_EQ(drawn[drawn.size() - 2], "pie 0 360");
     EXPECT_EQ(drawn.back(), "pie 0 360");
-    EXPECT_EQ(s(tool->chartSource()).rfind("data:image/bmp;base64,", 0), 0u);
+    const Image& picture = tool->chartPicture();
+    EXPECT_EQ(picture.width, PriceCheckerBarChartView::kWidth * tool->chartScale());
+    EXPECT_EQ(picture.height, PriceCheckerBarChartView::kHeight * tool->chartScale());
 
     // The seven texts are stored.
     t.reloadSettings();

@@ -16,9 +16,18 @@ ToolScreen {
         id: sale
     }
 
-    StackView.onActivated: sale.viewDidAppear()
+    // Once the screen has arrived, the hidden pad makes its keys.
+    StackView.onActivated: {
+        sale.viewDidAppear()
+        pad.keysMade = true
+    }
     StackView.onDeactivating: sale.viewWillDisappear()
-    Component.onCompleted: if (!StackView.view) sale.viewDidAppear()
+    Component.onCompleted: {
+        if (!StackView.view) {
+            sale.viewDidAppear()
+            pad.keysMade = true
+        }
+    }
     Component.onDestruction: sale.viewWillDisappear()
 
     readonly property var fieldItems: [originalRow.field, discountRow.field, markdownRow.field, taxRow.field]

@@ -260,7 +260,9 @@ TEST_F(TipScreensTest, PriceGrabWithTheMouse) {
     auto* grab = w.screen->findChild<PriceCompareViewController*>();
     ASSERT_NE(grab, nullptr);
     EXPECT_EQ(grab->chartScale(), 2);
-    EXPECT_TRUE(waitFor([&] { return w.item("chart")->property("status").toInt() == 1; }));  // Image.Ready
+    // The chart item shows the controller's picture, drawn at the window's picture scale.
+    EXPECT_TRUE(
+        waitFor([&] { return w.item("chart")->property("pictureSize").toSize() == QSize(640, 860); }));
 
     // A tap takes the pad; the values are typed on it directly (the mouse on the pad is the tip
     // screen's test) so that the picture below is the desktop host's.
@@ -277,10 +279,6 @@ TEST_F(TipScreensTest, PriceGrabWithTheMouse) {
     ASSERT_TRUE(w.padSettled(*grab->numPad()));
     EXPECT_EQ(w.item("resultCompare")->property("text").toString(), grab->resultCompare());
     EXPECT_EQ(grab->resultCompare(), "A > B");
-    EXPECT_TRUE(waitFor([&] {
-        return w.item("chart")->property("status").toInt() == 1 &&
-               w.item("chart")->property("source").toString() == grab->chartSource();
-    }));
     // The unit-price bars as drawn: A (blue, 75 points) and B (green, shorter) above the base line.
     const QImage shot = w.window->grabWindow();
     QQuickItem* chart = w.item("chart");

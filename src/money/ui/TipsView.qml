@@ -17,9 +17,18 @@ ToolScreen {
         id: tips
     }
 
-    StackView.onActivated: tips.viewDidAppear()
+    // Once the screen has arrived, the hidden pad makes its keys.
+    StackView.onActivated: {
+        tips.viewDidAppear()
+        pad.keysMade = true
+    }
     StackView.onDeactivating: tips.viewWillDisappear()
-    Component.onCompleted: if (!StackView.view) tips.viewDidAppear()
+    Component.onCompleted: {
+        if (!StackView.view) {
+            tips.viewDidAppear()
+            pad.keysMade = true
+        }
+    }
     Component.onDestruction: tips.viewWillDisappear()
 
     // The fields by their position in the input order.

@@ -27,6 +27,12 @@ Item {
     Behavior on y { NumberAnimation { id: slide; duration: 200; easing.type: Easing.OutCubic } }
     // True while the pad slides in or out.
     readonly property bool moving: slide.running
+    // The keys are made when the pad first shows, or earlier when the screen sets keysMade (once
+    // it has arrived), so a screen that opens with the pad hidden does not wait for them; once
+    // made they stay.
+    property bool keysMade: false
+    readonly property bool keysWanted: keysMade || controller.isVisible
+    onKeysWantedChanged: if (keysWanted) keysMade = true
 
     function press(key) {
         switch (key.kind) {
@@ -182,7 +188,7 @@ Item {
             readonly property real columnWidth: (width - 4 * root.keyGap) / 5
 
             Repeater {
-                model: root.keys
+                model: root.keysWanted ? root.keys : []
                 delegate: NumPadKey {
                     id: padKey
                     required property var modelData

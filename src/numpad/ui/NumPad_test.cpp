@@ -192,16 +192,17 @@ TEST(NumPadView, KeyLayoutsAndRendering) {
             {"equals", "="},
             {"backspace", QString::fromUtf8("\u232B")},
         };
+        // Hidden below the page until shown, its keys not made yet; then in view with all its
+        // keys, and "Next" only when enabled.
+        EXPECT_FALSE(w.pad->isVisible());
+        EXPECT_EQ(w.key("7"), nullptr);
+        w.controller->setText("0");
+        w.controller->showNumPad();
         for (const auto& k : keys) {
             QQuickItem* item = w.key(k.name);
             ASSERT_NE(item, nullptr) << k.name;
             EXPECT_EQ(item->property("title").toString(), k.title) << k.name;
         }
-
-        // Hidden below the page until shown; then in view, with "Next" only when enabled.
-        EXPECT_FALSE(w.pad->isVisible());
-        w.controller->setText("0");
-        w.controller->showNumPad();
         ASSERT_TRUE(w.waitForSlide());
         EXPECT_TRUE(w.pad->isVisible());
         EXPECT_DOUBLE_EQ(w.pad->y() + w.pad->height(), 640);
