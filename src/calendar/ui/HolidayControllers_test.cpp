@@ -67,6 +67,15 @@ TEST_F(HolidaysTest, FirstStartShowsTheRegionFirstAndTheHowToOnce) {
     const int count = first["rows"].toList().size();
     EXPECT_GT(count, 5);
     EXPECT_EQ(s(first["header"]), (german() ? "Germany (" : "United States (") + std::to_string(count) + ")");
+    // The list's lines: each country's header, then its rows, in the sections' order.
+    QVariantList lines;
+    for (const QVariant& section : sections) {
+        const QVariantMap m = section.toMap();
+        lines.push_back(
+            QVariantMap{{"header", true}, {"text", m["header"]}, {"flagSource", m["flagSource"]}});
+        lines.append(m["rows"].toList());
+    }
+    EXPECT_EQ(screen.entries(), lines);
 
     ASSERT_EQ(t.host.alerts.size(), 1u);
     EXPECT_EQ(t.host.alerts[0].alert.title, german() ? "Anleitung" : "How To Use");

@@ -32,23 +32,18 @@ ToolScreen {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
-        model: screen.controller.sections
-        delegate: Column {
-            id: section
+        // One line per delegate: only the lines in sight are made.
+        model: screen.controller.entries
+        delegate: Loader {
+            id: entry
             required property var modelData
             width: ListView.view.width
-            HolidaySectionHeader {
-                width: parent.width
-                text: section.modelData.header
-                flagSource: section.modelData.flagSource
-            }
-            Repeater {
-                model: section.modelData.rows
-                delegate: HolidayRow {
-                    required property var modelData
-                    width: section.width
-                    row: modelData
-                }
+            Component.onCompleted: {
+                if (entry.modelData.header)
+                    entry.setSource("HolidaySectionHeader.qml",
+                                    { text: entry.modelData.text, flagSource: entry.modelData.flagSource })
+                else
+                    entry.setSource("HolidayRow.qml", { row: entry.modelData })
             }
         }
         footer: Item { width: 1; height: 56 }

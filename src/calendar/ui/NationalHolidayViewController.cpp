@@ -84,6 +84,7 @@ void NationalHolidayViewController::rebuild() {
 
     const CalendarDay today = MRKDateLib::justDateWithDate(ctx_.host.now());
     sections_.clear();
+    entries_.clear();
     for (int n = 0; n < lists_->countOfNation(); ++n) {
         const std::string code = lists_->codeForNation(n);
         QVariantList rows;
@@ -105,6 +106,9 @@ void NationalHolidayViewController::rebuild() {
         section["header"] = q(HolidayRows::sectionHeader(HolidayCountry::nameForCode(code),
                                                          lists_->countOfHolidaysForNation(n)));
         section["flagSource"] = holidayFlagSource(code);
+        entries_.push_back(QVariantMap{
+            {"header", true}, {"text", section["header"]}, {"flagSource", section["flagSource"]}});
+        for (const QVariant& row : rows) entries_.push_back(row);
         section["rows"] = rows;
         sections_.push_back(section);
     }

@@ -34,6 +34,9 @@ class NationalHolidayViewController : public QObject {
     // One map per country: header ("Name (count)"), code, flagSource and rows; each row a map of
     // title, notice, countdown ("D-3"), upcoming (still to come), fullDate, movedFrom, lunarDate.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    // The same, one entry per list line: a country's header ({header: true, text, flagSource})
+    // followed by its rows.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY sectionsChanged)
     Q_PROPERTY(bool showLunarDate READ showLunarDate NOTIFY sectionsChanged)
 
 public:
@@ -46,6 +49,7 @@ public:
     int year() const { return year_; }
     QVariantList yearLabels() const;
     QVariantList sections() const { return sections_; }
+    QVariantList entries() const { return entries_; }
     bool showLunarDate() const { return showLunar_; }
 
     // Every appearance: reads the chosen countries and rebuilds; the first one also shows the
@@ -78,6 +82,7 @@ private:
     std::vector<std::string> nations_;
     std::unique_ptr<HolidayNationLists> lists_;
     QVariantList sections_;
+    QVariantList entries_;
     std::optional<TimerId> rebuildTimer_;
 };
 

@@ -7,8 +7,6 @@ import Pocketkit.Common
 Item {
     id: plate
     required property var plate_
-    // Resolved once for the plate, not once per cell.
-    readonly property url todayMarker: Qt.resolvedUrl("images/today.svg")
     width: 160
     height: 194
 
@@ -44,9 +42,12 @@ Item {
         }
     }
     Grid {
+        id: grid
         x: 0.5
         y: 34
         columns: 7
+        // A cell is its day's number with its fill drawn under it; today's marker is laid over
+        // its cell once per plate.
         Repeater {
             model: plate.plate_.cells
             Item {
@@ -59,24 +60,38 @@ Item {
                     anchors.margins: 0.5
                     color: cell.modelData.color !== "" ? cell.modelData.color : "transparent"
                 }
-                Image {
-                    anchors.centerIn: parent
-                    visible: cell.modelData.isToday
-                    width: Math.min(parent.width, parent.height) - 2
-                    height: width
-                    // Only today's cell loads the marker.
-                    source: cell.modelData.isToday ? plate.todayMarker : ""
-                    sourceSize.width: Math.round(width * Theme.pictureScale)
-                    sourceSize.height: Math.round(height * Theme.pictureScale)
-                }
                 Text {
                     anchors.centerIn: parent
                     font.pixelSize: 11
-                    font.bold: cell.modelData.isToday
-                    color: cell.modelData.isToday ? "white" : (cell.modelData.inMonth ? "black" : "#9a9a9a")
+                    color: cell.modelData.isToday ? "transparent" : (cell.modelData.inMonth ? "black" : "#9a9a9a")
                     text: cell.modelData.text
                 }
             }
+        }
+    }
+    Item {
+        id: today
+        readonly property int index: plate.plate_.today
+        visible: today.index >= 0
+        x: grid.x + (today.index % 7) * 159 / 7
+        y: grid.y + Math.floor(today.index / 7) * plate.plate_.rowHeight
+        width: 159 / 7
+        height: plate.plate_.rowHeight
+        Image {
+            anchors.centerIn: parent
+            width: Math.min(today.width, today.height) - 2
+            height: width
+            // Only a plate showing today loads the marker.
+            source: today.visible ? Qt.resolvedUrl("images/today.svg") : ""
+            sourceSize.width: Math.round(width * Theme.pictureScale)
+            sourceSize.height: Math.round(height * Theme.pictureScale)
+        }
+        Text {
+            anchors.centerIn: parent
+            font.pixelSize: 11
+            font.bold: true
+            color: "white"
+            text: today.visible ? plate.plate_.cells[today.index].text : ""
         }
     }
 }

@@ -28,6 +28,15 @@ ToolScreen {
     FirstFrameOut {
         id: firstFrame
     }
+    // The side plates wait one more turn of the event loop: work queued behind the first frame
+    // (its hand-over) runs first.
+    Timer {
+        id: sideTimer
+        property bool done: false
+        interval: 0
+        running: firstFrame.done && !sideTimer.done
+        onTriggered: sideTimer.done = true
+    }
 
     BlossomBackdrop {}
 
@@ -38,9 +47,9 @@ ToolScreen {
         width: 320
         height: 194
         clip: true
-        // The two plates in sight are made with the screen; the four beside them, hidden until
-        // a finger touches the plates, are made in the background once the screen's first frame
-        // is out (or at once when a touch needs them earlier).
+        // The two plates in sight are made with the screen; the four beside them, off screen
+        // until a finger moves the plates, are made in the background once the screen's first
+        // frame is out (and finished at once when a touch needs them before that is done).
         Repeater {
             model: screen.controller.plates
             delegate: Loader {
@@ -52,8 +61,8 @@ ToolScreen {
                 width: 160
                 height: 194
                 visible: inSight || screen.controller.sidePlatesVisible
-                active: inSight || firstFrame.done || screen.controller.sidePlatesVisible
-                asynchronous: !inSight && !screen.controller.sidePlatesVisible
+                active: inSight || sideTimer.done || dragArea.pressed
+                asynchronous: !inSight && !dragArea.pressed
                 Behavior on x {
                     enabled: screen.controller.settling
                     NumberAnimation { duration: 300; easing.type: Easing.OutQuad }
@@ -63,6 +72,7 @@ ToolScreen {
         }
 
         MouseArea {
+            id: dragArea
             anchors.fill: parent
             property real startX: 0
             onPressed: (mouse) => { startX = mouse.x; screen.controller.touchBegan() }

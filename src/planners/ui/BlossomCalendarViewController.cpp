@@ -120,7 +120,9 @@ QVariantList BlossomCalendarViewController::makePlates() const {
         const auto& m = pager_.months()[static_cast<size_t>(i)];
         const int rows = BlossomCalendarPlate::rowCount(m.year, m.month);
         QVariantList cells;
+        int todayIndex = -1;
         for (const auto& cell : BlossomCalendarPlate::cells(m.year, m.month, today, coloring)) {
+            if (cell.isToday) todayIndex = static_cast<int>(cells.size());
             QString color = blossom::colorName(cell.color);
             if (color.isEmpty() && !cell.inMonth) color = blossom::neighbourFill();
             cells.push_back(QVariantMap{{"text", QString::number(cell.day.day)},
@@ -133,7 +135,8 @@ QVariantList BlossomCalendarViewController::makePlates() const {
                                   {"weekdays", weekdays},
                                   {"rows", rows},
                                   {"rowHeight", BlossomCalendarPlate::rowHeight(rows)},
-                                  {"cells", cells}});
+                                  {"cells", cells},
+                                  {"today", todayIndex}});
     }
     return out;
 }

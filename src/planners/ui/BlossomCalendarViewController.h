@@ -24,7 +24,8 @@ class BlossomCalendarViewController : public QObject {
     Q_PROPERTY(QString editTitle READ editTitle CONSTANT)
     // Whether the passcode guard let the area show its periods.
     Q_PROPERTY(bool unlocked READ unlocked NOTIFY unlockedChanged)
-    // Six maps {x, title, weekdays: [7], rows, rowHeight, cells: [{text, inMonth, isToday, color}]}.
+    // Six maps {x, title, weekdays: [7], rows, rowHeight, cells: [{text, inMonth, isToday, color}],
+    // today: the index of today's cell or -1}.
     Q_PROPERTY(QVariantList plates READ plates NOTIFY platesChanged)
     // How far the plates are moved from their resting places, and whether that move animates.
     Q_PROPERTY(qreal plateShift READ plateShift NOTIFY plateShiftChanged)

@@ -12,10 +12,14 @@ Rectangle {
     property AlarmClockViewController controller: AlarmClockViewController {}
 
     color: "black"
+    // The pictures load once the controller has read the settings and knows the orientation:
+    // those made before would be of a face never shown.
+    property bool ready: false
 
     Component.onCompleted: {
         face.controller.setViewSize(face.width, face.height)
         face.controller.initView()
+        face.ready = true
     }
     Component.onDestruction: face.controller.viewWillDisappear()
     onWidthChanged: face.controller.setViewSize(face.width, face.height)
@@ -30,14 +34,14 @@ Rectangle {
         anchors.centerIn: parent
         scale: Math.min(face.width / stage.width, face.height / stage.height)
 
-        FacePicture { name: "background"; controller: face.controller }
-        FacePicture { name: "weekday"; controller: face.controller }
-        FacePicture { name: "month"; controller: face.controller }
-        FacePicture { name: "dayTens"; controller: face.controller }
-        FacePicture { name: "dayOnes"; controller: face.controller }
-        FacePicture { name: "ampm"; controller: face.controller }
-        FacePicture { name: "colon"; controller: face.controller }
-        FacePicture { name: "secondDot"; controller: face.controller }
+        FacePicture { name: "background"; controller: face.controller; shown: face.ready }
+        FacePicture { name: "weekday"; controller: face.controller; shown: face.ready }
+        FacePicture { name: "month"; controller: face.controller; shown: face.ready }
+        FacePicture { name: "dayTens"; controller: face.controller; shown: face.ready }
+        FacePicture { name: "dayOnes"; controller: face.controller; shown: face.ready }
+        FacePicture { name: "ampm"; controller: face.controller; shown: face.ready }
+        FacePicture { name: "colon"; controller: face.controller; shown: face.ready }
+        FacePicture { name: "secondDot"; controller: face.controller; shown: face.ready }
         // The digits: pictures on LCD themes, cards on flip themes.
         Repeater {
             model: ["hourTens", "hourOnes", "minuteTens", "minuteOnes", "secondTens", "secondOnes"]
@@ -45,7 +49,7 @@ Rectangle {
                 required property string modelData
                 controller: face.controller
                 name: modelData
-                shown: face.controller.lcd
+                shown: face.ready && face.controller.lcd
             }
         }
         Repeater {
@@ -54,14 +58,14 @@ Rectangle {
                 required property string modelData
                 controller: face.controller
                 name: modelData
-                shown: !face.controller.lcd
+                shown: face.ready && !face.controller.lcd
             }
         }
         FacePicture {
             controller: face.controller
             name: "alarm"
             objectName: "alarmIndicator"
-            shown: face.controller.alarmOn
+            shown: face.ready && face.controller.alarmOn
         }
     }
 
@@ -89,14 +93,14 @@ Rectangle {
             controller: face.controller
             name: "info"
             objectName: "settingsButton"
-            shown: face.controller.buttonsVisible
+            shown: face.ready && face.controller.buttonsVisible
             MouseArea { anchors.fill: parent; onClicked: face.controller.settings() }
         }
         FacePicture {
             controller: face.controller
             name: "exit"
             objectName: "exitButton"
-            shown: face.controller.buttonsVisible
+            shown: face.ready && face.controller.buttonsVisible
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
@@ -119,7 +123,9 @@ Rectangle {
         width: picture.piece.w || 0
         height: picture.piece.h || 0
         visible: picture.shown && picture.piece.visible === true
-        source: picture.piece.source || ""
+        // Pictures not shown (the other kind of digits, the buttons, the alarm mark) load when
+        // they are.
+        source: picture.shown ? picture.piece.source || "" : ""
         sourceSize.width: picture.width * 2
         sourceSize.height: picture.height * 2
         smooth: true
@@ -156,7 +162,7 @@ Rectangle {
             objectName: card.name + "Up"
             width: card.width
             height: card.height / 2
-            source: card.upper
+            source: card.shown ? card.upper : ""
             sourceSize.width: card.width * 2
             sourceSize.height: card.height
         }
@@ -165,7 +171,7 @@ Rectangle {
             y: card.height / 2
             width: card.width
             height: card.height / 2
-            source: card.piece.down || ""
+            source: card.shown ? card.piece.down || "" : ""
             sourceSize.width: card.width * 2
             sourceSize.height: card.height
         }

@@ -29,6 +29,10 @@ AlarmClockViewController::AlarmClockViewController(AppContext& context, QObject*
     : QObject(parent), ctx_(context) {
     alarmui::registerDisplayDefaults(ctx_.settings);
     observer_ = alarmui::engine(ctx_).addObserver([this] { emit alarmOnChanged(); });
+    // Every picture of the face reads the pieces: they are made once per change.
+    const auto forget = [this] { pieces_.reset(); };
+    connect(this, &AlarmClockViewController::themeChanged, this, forget);
+    connect(this, &AlarmClockViewController::ticked, this, forget);
 }
 
 AlarmClockViewController::~AlarmClockViewController() {
@@ -109,6 +113,11 @@ AlarmFaceLayout AlarmClockViewController::layout() const {
 }
 
 QVariantMap AlarmClockViewController::pieces() const {
+    if (!pieces_) pieces_ = makePieces();
+    return *pieces_;
+}
+
+QVariantMap AlarmClockViewController::makePieces() const {
     const std::string folder = AlarmClockFace::themeFolder(themeId_, ctx_.paths.libraryDir());
     const AlarmFacePictures p = pictures();
     const AlarmFaceLayout l = layout();

@@ -12,6 +12,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace pk {
 
 class AlarmClockViewController : public QObject {
@@ -102,6 +104,8 @@ signals:
     void buttonsVisibleChanged();
 
 private:
+    QVariantMap makePieces() const;
+    mutable std::optional<QVariantMap> pieces_;
     void readSettings();
     void startUpdateTimer();
     void stopUpdateTimer();
