@@ -56,25 +56,21 @@ std::vector<QRectF> RulerTicks::bars() const {
     out.reserve(parsed_.size());
     for (const Mark& m : parsed_) {
         const double length = kLengths[m.level];
-        const double thickness = m.level == 0 ? 2.5 : 1.5;
-        // Its top just above the mark's line.
+        // Whole points thick (3 for whole units, 2 for the rest), its top just above the line.
+        const double thickness = m.level == 0 ? 3.0 : 2.0;
         out.emplace_back(mirrored_ ? width() - length : 0.0, m.y - 0.75, length, thickness);
     }
     return out;
 }
 
-// The bars cover every device pixel they touch, as a plain filled rectangle does, so that thin
-// ticks stay crisp and keep their weight at any scale.
+// Each bar's edges move to the nearest device pixel edge, so the bar covers the pixels whose
+// centres it covers, crisp at any scale, as a plain filled rectangle is drawn.
 static QRectF onPixels(const QRectF& r, QPointF origin, QPointF unit) {
-    constexpr double kSlack = 1e-7;  // rounding noise of the mapping
-    const auto out = [](double v, double o, double k, bool up) {
-        if (k <= 0) return v;
-        const double p = o + v * k;
-        return ((up ? std::ceil(p - kSlack) : std::floor(p + kSlack)) - o) / k;
+    const auto snap = [](double v, double o, double k) {
+        return k > 0 ? (std::round(o + v * k) - o) / k : v;
     };
-    return QRectF(
-        QPointF(out(r.left(), origin.x(), unit.x(), false), out(r.top(), origin.y(), unit.y(), false)),
-        QPointF(out(r.right(), origin.x(), unit.x(), true), out(r.bottom(), origin.y(), unit.y(), true)));
+    return QRectF(QPointF(snap(r.left(), origin.x(), unit.x()), snap(r.top(), origin.y(), unit.y())),
+                  QPointF(snap(r.right(), origin.x(), unit.x()), snap(r.bottom(), origin.y(), unit.y())));
 }
 
 QSGNode* RulerTicks::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
