@@ -88,23 +88,7 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
         window, &QQuickWindow::frameSwapped, this,
         [this, &engine] {
             // Behind whatever else the first frame set going.
-            QTimer::singleShot(0, this, [this, &engine] {
-                main().buttonModel()->showAllPages();
-                // The navigation stack (and the controls module it imports, the largest of the
-                // application's) is compiled on the QML loader's thread while the springboard
-                // is on screen; the first screen pushed then finds it ready.
-                auto* stack = new QQmlComponent(
-                    &engine, QUrl(QStringLiteral("qrc:/Pocketkit/Shell/NavigationStack.qml")),
-                    QQmlComponent::Asynchronous, &engine);
-                const auto done = [this, stack] {
-                    if (stack->isLoading() || settled_) return;
-                    for (const QQmlError& error : stack->errors()) qWarning().noquote() << error.toString();
-                    settled_ = true;
-                    emit settled();
-                };
-                connect(stack, &QQmlComponent::statusChanged, this, done);
-                done();
-            });
+            QTimer::singleShot(0, this, [this, &engine] { settle(engine); });
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     root.release();
@@ -130,6 +114,35 @@ QStringList AppShell::overlayViews() const {
 void AppShell::ringAlarmWhenUp(int alarmIndex, bool snoozed) {
     pendingAlarm_ = alarmIndex;
     pendingSnoozed_ = snoozed;
+}
+
+void AppShell::settle(QQmlEngine& engine) {
+    main().buttonModel()->showAllPages();
+    const auto stepDone = [this] {
+        if (--settling_ == 0) {
+            settled_ = true;
+            emit settled();
+        }
+    };
+    settling_ = 2;
+    // The navigation stack (and the controls module it imports, the largest of the application's)
+    // is compiled on the QML loader's thread while the springboard is on screen; the first screen
+    // pushed then finds it ready.
+    auto* stack = new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/Pocketkit/Shell/NavigationStack.qml")),
+                                    QQmlComponent::Asynchronous, &engine);
+    const auto compiled = [this, stack, stepDone] {
+        if (stack->isLoading()) return;
+        disconnect(stack, nullptr, this, nullptr);
+        for (const QQmlError& error : stack->errors()) qWarning().noquote() << error.toString();
+        stepDone();
+    };
+    connect(stack, &QQmlComponent::statusChanged, this, compiled);
+    compiled();
+    // The first tap on the springboard clicks.
+    if (settings_->boolForKey("kDefaultSoundEffectOn"))
+        host_->preloadClickSound(stepDone);
+    else
+        stepDone();
 }
 
 void AppShell::mainScreenAppeared() {

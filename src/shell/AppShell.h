@@ -68,6 +68,9 @@ signals:
 
 private:
     static double desktopFit();
+    // The start's work behind the first frame: the other pages' icons, the navigation stack's
+    // module and the click sound's libraries; `settled` when done.
+    void settle(QQmlEngine& engine);
     void applicationStateChanged(Qt::ApplicationState state);
 
     std::unique_ptr<QtHost> host_;
@@ -80,6 +83,7 @@ private:
     bool pendingSnoozed_ = false;
     double windowScale_ = 0;
     bool settled_ = false;
+    int settling_ = 0;  // steps of settle() still running
 };
 
 }  // namespace pk

@@ -469,6 +469,19 @@ void QtHost::publishLauncherBadge(int number) {
 
 // ---- audio -------------------------------------------------------------------------------------
 
+void QtHost::preloadClickSound(std::function<void()> done) {
+    if (mediaPreload_ || options_.clickSoundPath.empty()) {
+        done();
+        return;
+    }
+    mediaPreload_ = std::make_unique<QThreadPool>();
+    mediaPreload_->setMaxThreadCount(1);
+    mediaPreload_->start([this, path = QtMediaModule::path(), done = std::move(done)] {
+        QtMediaModule::openLibraries(path);
+        QMetaObject::invokeMethod(this, done, Qt::QueuedConnection);
+    });
+}
+
 void QtHost::playSystemSound(int) {
     // The desktop has no system click; a short bundled click stands in when present.
     const QString click = QString::fromStdString(options_.clickSoundPath);

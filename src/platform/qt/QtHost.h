@@ -84,6 +84,10 @@ public:
     void activatePlaybackAudio() override {}
     void playSystemSound(int soundId) override;
     bool playSoundEffect(const std::string& path) override;
+    // Opens the media module's libraries on a worker thread, so that the first key click does not
+    // wait for them (opening them is nearly all of its cost), then calls `done` on this thread.
+    // Without a click sound, or on a second call, `done` is called at once.
+    void preloadClickSound(std::function<void()> done);
     void vibrate() override;
     bool playSound(const std::string& path, int loops, double volume) override;
     void stopSound() override;
@@ -297,8 +301,9 @@ private:
     std::uint32_t idleInhibitCookie_ = 0;
     QTimer* accelerometerTimer_ = nullptr;
     std::function<void(const AccelerationSample&)> accelerometerReceiver_;
-    std::vector<std::string> stack_;      // the navigation stack's screen names, bottom first
-    std::vector<std::string> presented_;  // the presented screens, bottom first
+    std::vector<std::string> stack_;             // the navigation stack's screen names, bottom first
+    std::vector<std::string> presented_;         // the presented screens, bottom first
+    std::unique_ptr<QThreadPool> mediaPreload_;  // last: goes (and waits) first
 };
 
 }  // namespace pk

@@ -2,18 +2,28 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
+#include <dlfcn.h>
 
 namespace pk {
 
 QString QtMediaModule::fileName() { return QStringLiteral("pocketkit-media.so"); }
 
+QString QtMediaModule::path() { return QDir(QCoreApplication::applicationDirPath()).filePath(fileName()); }
+
+void QtMediaModule::openLibraries(const QString& path) {
+    // Every symbol is bound now, on the caller's thread; the handle is kept (the module is never
+    // unloaded either), and loading the plugin later opens the same object again.
+    if (QFileInfo::exists(path)) ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NODELETE);
+}
+
 QtMediaModule* QtMediaModule::load(QString* error) {
     // Tried once per run: a missing module stays missing, and the reason is kept for every caller.
     static QString failure;
     static QtMediaModule* const module = []() -> QtMediaModule* {
-        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(fileName());
+        const QString path = QtMediaModule::path();
         if (!QFileInfo::exists(path)) {
             failure = QStringLiteral("%1 is missing").arg(QDir::toNativeSeparators(path));
             return nullptr;

@@ -45,8 +45,13 @@ public:
     // The title and artist in an audio file's tags (empty where the file has none or cannot be read).
     virtual void readSongTags(const QString& path, QString& title, QString& artist) = 0;
 
-    // The module's file name, looked for next to the executable.
+    // The module's file name, looked for next to the executable, and its path there.
     static QString fileName();
+    static QString path();
+    // Opens the module's library at `path` and the libraries it needs without making the module
+    // (safe on any thread); they stay open, and `load` then finds them so. Does nothing when the
+    // file is missing.
+    static void openLibraries(const QString& path);
     // Loads the module on the first call (later calls return the same module); nullptr when it is
     // missing or cannot be loaded, with the reason in `error` when given.
     static QtMediaModule* load(QString* error = nullptr);
