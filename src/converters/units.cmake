@@ -30,6 +30,7 @@ if(POCKETKIT_BUILD_UI)
         QML_FILES
             ui/UnitMainView.qml ui/UnitConverterView.qml ui/UnitWheel.qml
             ui/UnitFavoriteSetView.qml ui/UnitFavoritesItemSetView.qml
+            ui/UnitCategoryWheel.qml ui/UnitNumPadLayer.qml
         SCREENS
             UnitMainViewController=ui/UnitMainView.qml
             UnitFavoriteSetViewController=ui/UnitFavoriteSetView.qml

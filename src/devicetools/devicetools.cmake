@@ -25,6 +25,7 @@ if(POCKETKIT_BUILD_UI)
         SOURCES
             ui/InclinometerViewController.cpp ui/InclinometerViewController.h
             ui/RulerViewController.cpp ui/RulerViewController.h
+            ui/RulerTicks.cpp ui/RulerTicks.h
             ui/FlashlightViewController.cpp ui/FlashlightViewController.h
             ui/RandomViewController.cpp ui/RandomViewController.h
             ui/DeviceToolsScreens.cpp ui/DeviceToolsScreens.h
@@ -52,7 +53,7 @@ if(POCKETKIT_BUILD_UI)
             SysInfoViewController=ui/SysInfoView.qml
             MirrorViewController=ui/MirrorView.qml
         LIBS pk_devicetools pk_pictures pk_sysinfo pk_app pk_numpad_ui Qt6::Multimedia
-        DEPENDENCIES Pocketkit.NumPad
+        DEPENDENCIES Pocketkit.NumPad QtQuick
         REGISTER registerDeviceToolsScreens
     )
 

@@ -35,7 +35,7 @@ if(POCKETKIT_BUILD_UI)
             ui/LoanCalculatorView.qml ui/AmortizationView.qml ui/ComparisonView.qml
             ui/LoanTabBar.qml ui/LoanFormRow.qml ui/LoanInputField.qml ui/LoanResultRow.qml
             ui/LoanButton.qml ui/LoanChartLegend.qml ui/PieChartView.qml ui/BarChartView.qml
-            ui/LoanDatePicker.qml
+            ui/LoanDatePicker.qml ui/LoanDatePickerLayer.qml
             ui/LoanScheduleScreen.qml ui/LoanScheduleView.qml ui/LoanScheduleReportHeaderView.qml
         SCREENS
             LoanCalculatorViewController=ui/LoanCalculatorView.qml

@@ -288,17 +288,22 @@ Item {
                 onPicked: (index) => view.controller.selectUnit(1, index)
             }
         }
+        // The category wheel is on the back: it is made once the screen's first frame is out
+        // (or at once when the view opens on it), so that opening does not wait for it.
         back: Panel {
             visible: wheelArea.flipped || rotation.angle > 90
-            UnitWheel {
-                id: categoryWheel
-                objectName: "unitCategoryWheel"
+            Loader {
+                id: categoryLoader
+                readonly property bool wanted: firstFrame.done || wheelArea.flipped
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
-                space: parent.height
-                fontSize: 24
-                rows: view.controller.categoryRows
-                onPicked: (index) => view.controller.selectCategory(index)
+                onWantedChanged: categoryLoader.make()
+                Component.onCompleted: categoryLoader.make()
+                onLoaded: view.syncCategoryWheel()
+                function make() {
+                    if (categoryLoader.wanted && categoryLoader.status === Loader.Null)
+                        categoryLoader.setSource("UnitCategoryWheel.qml", { controller: view.controller, space: wheelArea.height })
+                }
             }
         }
         transform: Rotation {
@@ -314,7 +319,12 @@ Item {
     function syncWheels() {
         fromWheel.selectRow(controller.from)
         toWheel.selectRow(controller.to)
-        categoryWheel.selectRow(controller.currentCategory)
+        view.syncCategoryWheel()
+    }
+    function syncCategoryWheel() {
+        const wheel = categoryLoader.item as UnitWheel
+        if (wheel)
+            wheel.selectRow(view.controller.currentCategory)
     }
     Connections {
         target: view.controller
@@ -323,5 +333,6 @@ Item {
         function onUnitWheelsReloaded() { resync.restart() }
     }
     Timer { id: resync; interval: 0; onTriggered: view.syncWheels() }
+    FirstFrameOut { id: firstFrame }
     Component.onCompleted: syncWheels()
 }

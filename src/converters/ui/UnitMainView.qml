@@ -101,11 +101,20 @@ ToolScreen {
             }
         }
 
-        NumPad {
-            id: pad
-            objectName: "numPad"
+        // The pad stays hidden until the input is tapped: it is made once the screen's first
+        // frame is out (or at once when asked for earlier), over the whole view as before.
+        FirstFrameOut { id: firstFrame }
+        Loader {
+            id: padLayer
+            readonly property bool wanted: firstFrame.done || screen.controller.currentTab.numPad.isVisible
+            anchors.fill: parent
             z: 20
-            controller: screen.controller.currentTab.numPad
+            onWantedChanged: padLayer.make()
+            Component.onCompleted: padLayer.make()
+            function make() {
+                if (padLayer.wanted && padLayer.status === Loader.Null)
+                    padLayer.setSource("UnitNumPadLayer.qml", { tool: screen.controller })
+            }
         }
     }
 }

@@ -49,6 +49,7 @@ Rectangle {
             width: 170
             height: parent.height
             marks: ruler.inchMarks
+            viewScale: screen.pointScale
             active: ruler.unit === 0
         }
         RulerScaleView {
@@ -58,6 +59,7 @@ Rectangle {
             height: parent.height
             mirrored: true
             marks: ruler.centimetreMarks
+            viewScale: screen.pointScale
             active: ruler.unit === 1
         }
 

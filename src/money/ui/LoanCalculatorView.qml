@@ -64,12 +64,22 @@ ToolScreen {
             onTabSelected: (index) => loan.selectTab(index)
         }
 
-        LoanDatePicker {
-            id: datePicker
-            objectName: "datePicker"
+        // The date picker stays hidden until the start date is tapped: it is made once the
+        // screen's first frame is out (or at once when asked for earlier), over the whole body
+        // as before, so that it still slides in.
+        FirstFrameOut { id: firstFrame }
+        Loader {
+            id: datePickerLayer
+            readonly property bool wanted: firstFrame.done || loan.amortization.datePickerVisible
+            anchors.fill: parent
             z: 5
-            sub: loan.amortization
-            closeTitle: loan.text("Close Date Picker")
+            onWantedChanged: datePickerLayer.make()
+            Component.onCompleted: datePickerLayer.make()
+            function make() {
+                if (datePickerLayer.wanted && datePickerLayer.status === Loader.Null)
+                    datePickerLayer.setSource("LoanDatePickerLayer.qml",
+                                              { sub: loan.amortization, closeTitle: loan.text("Close Date Picker") })
+            }
         }
 
         NumPad {
