@@ -302,8 +302,15 @@ Item {
                 onLoaded: view.syncCategoryWheel()
                 function make() {
                     if (categoryLoader.wanted && categoryLoader.status === Loader.Null)
-                        categoryLoader.setSource("UnitCategoryWheel.qml", { controller: view.controller, space: wheelArea.height })
+                        categoryLoader.setSource("UnitCategoryWheel.qml", { controller: view.controller })
                 }
+            }
+            // As tall as the back, as the wheel was when the back held it.
+            Binding {
+                target: categoryLoader.item
+                property: "space"
+                value: categoryLoader.parent.height
+                when: categoryLoader.status === Loader.Ready
             }
         }
         transform: Rotation {

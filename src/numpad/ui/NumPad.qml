@@ -32,7 +32,13 @@ Item {
     // made they stay.
     property bool keysMade: false
     readonly property bool keysWanted: keysMade || controller.isVisible
-    onKeysWantedChanged: if (keysWanted) keysMade = true
+    Connections {
+        target: root.controller
+        function onIsVisibleChanged() {
+            if (root.controller.isVisible)
+                root.keysMade = true
+        }
+    }
 
     function press(key) {
         switch (key.kind) {
