@@ -28,15 +28,6 @@ ToolScreen {
     FirstFrameOut {
         id: firstFrame
     }
-    // The side plates wait one more turn of the event loop: work queued behind the first frame
-    // (its hand-over) runs first.
-    Timer {
-        id: sideTimer
-        property bool done: false
-        interval: 0
-        running: firstFrame.done && !sideTimer.done
-        onTriggered: sideTimer.done = true
-    }
 
     BlossomBackdrop {}
 
@@ -61,7 +52,7 @@ ToolScreen {
                 width: 160
                 height: 194
                 visible: inSight || screen.controller.sidePlatesVisible
-                active: inSight || sideTimer.done || dragArea.pressed
+                active: inSight || firstFrame.done || dragArea.pressed
                 asynchronous: !inSight && !dragArea.pressed
                 Behavior on x {
                     enabled: screen.controller.settling
