@@ -14,6 +14,7 @@
 #include <cstring>
 #include <list>
 #include <memory>
+#include <mutex>
 
 namespace pk {
 
@@ -26,12 +27,23 @@ struct Derived {
     std::uint32_t iterations = 0;
     WalletContainer::Bytes salt;
     std::array<std::uint8_t, 64> material{};  // AES key, then MAC key
+    Derived() = default;
+    Derived(const Derived&) = delete;
+    Derived& operator=(const Derived&) = delete;
+    ~Derived() { OPENSSL_cleanse(material.data(), material.size()); }
 };
+using DerivedPtr = std::shared_ptr<const Derived>;
 
-// The few keys a session uses (the built-in one, the user's, an old one while it changes).
-std::list<Derived>& cache() {
-    static std::list<Derived> entries;
-    return entries;
+// The few keys a session uses (the built-in one, the user's, an old one while it changes), newest
+// first. Keys may be derived on a worker thread ahead of use, so the list is only touched under
+// the lock; an entry dropped from it lives on (and is wiped) with the last caller holding it.
+struct Cache {
+    std::mutex lock;
+    std::list<DerivedPtr> entries;
+};
+Cache& cache() {
+    static Cache c;
+    return c;
 }
 constexpr std::size_t kCacheEntries = 4;
 
@@ -41,34 +53,62 @@ std::array<std::uint8_t, 32> digestOf(const std::string& key) {
     return d;
 }
 
-const Derived* derive(const std::string& key, std::uint32_t iterations, const WalletContainer::Bytes& salt) {
-    const auto digest = digestOf(key);
-    auto& entries = cache();
-    for (auto it = entries.begin(); it != entries.end(); ++it)
-        if (it->keyDigest == digest && it->iterations == iterations && it->salt == salt) {
-            entries.splice(entries.begin(), entries, it);
-            return &entries.front();
+// The entry for the key, count and salt, moved to the front; called with the lock held.
+DerivedPtr findLocked(Cache& c, const std::array<std::uint8_t, 32>& digest, std::uint32_t iterations,
+                      const WalletContainer::Bytes& salt) {
+    for (auto it = c.entries.begin(); it != c.entries.end(); ++it)
+        if ((*it)->keyDigest == digest && (*it)->iterations == iterations && (*it)->salt == salt) {
+            c.entries.splice(c.entries.begin(), c.entries, it);
+            return c.entries.front();
         }
-    Derived d;
-    d.keyDigest = digest;
-    d.iterations = iterations;
-    d.salt = salt;
-    if (!pbkdf2HmacSha256(key, salt.data(), salt.size(), iterations, d.material.data(), d.material.size()))
+    return nullptr;
+}
+
+DerivedPtr cached(const std::array<std::uint8_t, 32>& digest, std::uint32_t iterations,
+                  const WalletContainer::Bytes& salt) {
+    auto& c = cache();
+    std::lock_guard guard(c.lock);
+    return findLocked(c, digest, iterations, salt);
+}
+
+DerivedPtr derive(const std::string& key, std::uint32_t iterations, const WalletContainer::Bytes& salt) {
+    const auto digest = digestOf(key);
+    if (auto known = cached(digest, iterations, salt)) return known;
+    // Worked out outside the lock, so a caller wanting another key is not held up; one that
+    // wants the same key meanwhile works it out too, and the first kept is the one used.
+    auto d = std::make_shared<Derived>();
+    d->keyDigest = digest;
+    d->iterations = iterations;
+    d->salt = salt;
+    if (!pbkdf2HmacSha256(key, salt.data(), salt.size(), iterations, d->material.data(), d->material.size()))
         return nullptr;
-    entries.push_front(std::move(d));
-    while (entries.size() > kCacheEntries) {
-        OPENSSL_cleanse(entries.back().material.data(), entries.back().material.size());
-        entries.pop_back();
-    }
-    return &entries.front();
+    auto& c = cache();
+    std::lock_guard guard(c.lock);
+    if (auto first = findLocked(c, digest, iterations, salt)) return first;
+    c.entries.push_front(d);
+    while (c.entries.size() > kCacheEntries) c.entries.pop_back();
+    return d;
 }
 
 // The newest cached salt for a key, so that saves under one key keep one salt.
-const Derived* cachedFor(const std::string& key) {
+DerivedPtr cachedFor(const std::string& key) {
     const auto digest = digestOf(key);
-    for (const auto& d : cache())
-        if (d.keyDigest == digest && d.iterations == WalletContainer::kIterations) return &d;
+    auto& c = cache();
+    std::lock_guard guard(c.lock);
+    for (const auto& d : c.entries)
+        if (d->keyDigest == digest && d->iterations == WalletContainer::kIterations) return d;
     return nullptr;
+}
+
+// The count and salt of a sealed file's header; false when the header is not a valid one.
+bool headerOf(const WalletContainer::Bytes& file, std::uint32_t& iterations, WalletContainer::Bytes& salt) {
+    if (!WalletContainer::isSealed(file) || file.size() < WalletContainer::kHeaderBytes) return false;
+    iterations = (std::uint32_t(file[4]) << 24) | (std::uint32_t(file[5]) << 16) |
+                 (std::uint32_t(file[6]) << 8) | std::uint32_t(file[7]);
+    if (iterations < WalletContainer::kMinIterations || iterations > WalletContainer::kMaxIterations)
+        return false;
+    salt.assign(file.begin() + 8, file.begin() + 8 + WalletContainer::kSaltBytes);
+    return true;
 }
 
 bool hmac(const Derived& d, const std::uint8_t* data, std::size_t size, std::uint8_t out[32]) {
@@ -99,7 +139,7 @@ bool WalletContainer::isSealed(const Bytes& file) {
 
 std::optional<WalletContainer::Bytes> WalletContainer::sealWith(const Bytes& plain, const std::string& key,
                                                                 std::uint32_t iterations, const Bytes& salt) {
-    const Derived* d = derive(key, iterations, salt);
+    const DerivedPtr d = derive(key, iterations, salt);
     if (!d) return std::nullopt;
     std::uint8_t iv[kIvBytes];
     if (RAND_bytes(iv, sizeof iv) != 1) return std::nullopt;
@@ -119,7 +159,7 @@ std::optional<WalletContainer::Bytes> WalletContainer::sealWith(const Bytes& pla
 
 std::optional<WalletContainer::Bytes> WalletContainer::seal(const Bytes& plain, const std::string& key) {
     Bytes salt;
-    if (const Derived* known = cachedFor(key)) {
+    if (const DerivedPtr known = cachedFor(key)) {
         salt = known->salt;
     } else {
         salt.resize(kSaltBytes);
@@ -137,11 +177,10 @@ std::optional<WalletContainer::Bytes> WalletContainer::open(const Bytes& file, c
     // At least one cipher block between the header and the tag.
     if (file.size() < kHeaderBytes + 16 + kTagBytes || (file.size() - kHeaderBytes - kTagBytes) % 16 != 0)
         return std::nullopt;
-    const std::uint32_t iterations = (std::uint32_t(file[4]) << 24) | (std::uint32_t(file[5]) << 16) |
-                                     (std::uint32_t(file[6]) << 8) | std::uint32_t(file[7]);
-    if (iterations < kMinIterations || iterations > kMaxIterations) return std::nullopt;
-    const Bytes salt(file.begin() + 8, file.begin() + 8 + kSaltBytes);
-    const Derived* d = derive(key, iterations, salt);
+    std::uint32_t iterations = 0;
+    Bytes salt;
+    if (!headerOf(file, iterations, salt)) return std::nullopt;
+    const DerivedPtr d = derive(key, iterations, salt);
     if (!d) return std::nullopt;
     const std::size_t body = file.size() - kTagBytes;
     std::uint8_t tag[kTagBytes];
@@ -150,9 +189,32 @@ std::optional<WalletContainer::Bytes> WalletContainer::open(const Bytes& file, c
     return aes(false, *d, file.data() + 8 + kSaltBytes, file.data() + kHeaderBytes, body - kHeaderBytes);
 }
 
+bool WalletContainer::prepared(const Bytes& file, const std::string& key) {
+    if (file.empty()) return cachedFor(key) != nullptr;
+    std::uint32_t iterations = 0;
+    Bytes salt;
+    // An older file needs no derivation; a damaged header will not open whatever is derived.
+    if (!headerOf(file, iterations, salt)) return true;
+    return cached(digestOf(key), iterations, salt) != nullptr;
+}
+
+void WalletContainer::prepare(const Bytes& file, const std::string& key) {
+    if (prepared(file, key)) return;
+    std::uint32_t iterations = kIterations;
+    Bytes salt;
+    if (file.empty()) {
+        salt.resize(kSaltBytes);
+        if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) return;
+    } else if (!headerOf(file, iterations, salt)) {
+        return;
+    }
+    derive(key, iterations, salt);
+}
+
 void WalletContainer::clearCache() {
-    for (auto& d : cache()) OPENSSL_cleanse(d.material.data(), d.material.size());
-    cache().clear();
+    auto& c = cache();
+    std::lock_guard guard(c.lock);
+    c.entries.clear();
 }
 
 }  // namespace pk

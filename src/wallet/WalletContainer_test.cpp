@@ -6,6 +6,11 @@
 
 #include <openssl/evp.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 using namespace pk;
 using Bytes = WalletContainer::Bytes;
 
@@ -88,4 +93,46 @@ TEST(WalletContainer, OlderUnsealedFileOpens) {
     out.resize(size_t(n + tail));
     EXPECT_FALSE(WalletContainer::isSealed(out));
     EXPECT_EQ(WalletContainer::open(out, key), bytes(text));
+}
+
+TEST(WalletContainer, KeysDerivedAheadOnAWorkerAreTheOnesOpeningAndSealingUse) {
+    WalletContainer::clearCache();
+    const Bytes plain = bytes("<plist/>");
+    const auto sealed =
+        WalletContainer::sealWith(plain, "ahead", WalletContainer::kMinIterations, Bytes(16, 3));
+    ASSERT_TRUE(sealed);
+    WalletContainer::clearCache();
+    const Bytes header(sealed->begin(), sealed->begin() + WalletContainer::kHeaderBytes);
+    EXPECT_FALSE(WalletContainer::prepared(header, "ahead"));
+    std::thread([&] { WalletContainer::prepare(header, "ahead"); }).join();
+    EXPECT_TRUE(WalletContainer::prepared(header, "ahead"));
+    EXPECT_FALSE(WalletContainer::prepared(header, "other"));
+    EXPECT_EQ(WalletContainer::open(*sealed, "ahead"), plain);
+    // An older file needs nothing derived.
+    EXPECT_TRUE(WalletContainer::prepared(bytes("not a sealed file at all, but long enough"), "ahead"));
+
+    // No wallet yet: the first seal under the key takes the salt prepared for it.
+    EXPECT_FALSE(WalletContainer::prepared({}, "new"));
+    std::thread([] { WalletContainer::prepare({}, "new"); }).join();
+    EXPECT_TRUE(WalletContainer::prepared({}, "new"));
+    const auto first = WalletContainer::seal(plain, "new");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(WalletContainer::prepared(Bytes(first->begin(), first->begin() + 40), "new"));
+}
+
+TEST(WalletContainer, KeysDerivedOnSeveralThreadsAtOnceStayUsable) {
+    // More keys than are kept at once: entries are dropped while other threads still use theirs.
+    WalletContainer::clearCache();
+    const Bytes plain = bytes("<plist>shared</plist>");
+    std::atomic<int> opened{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 6; ++i)
+        threads.emplace_back([&, i] {
+            const std::string key = "key " + std::to_string(i);
+            const auto sealed = WalletContainer::sealWith(plain, key, WalletContainer::kMinIterations,
+                                                          Bytes(16, std::uint8_t(i)));
+            if (sealed && WalletContainer::open(*sealed, key) == plain) ++opened;
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(opened, 6);
 }

@@ -100,6 +100,17 @@ bool WalletStore::opensWith(const std::string& key) const {
     return raw && WalletContainer::open(WalletContainer::Bytes(raw->begin(), raw->end()), key).has_value();
 }
 
+std::function<void()> WalletStore::keyPreparation(const std::string& key) const {
+    WalletContainer::Bytes header;
+    if (exists()) {
+        auto raw = readWholeFile(walletPath());
+        if (!raw || raw->empty()) return {};
+        header.assign(raw->begin(), raw->begin() + std::min(raw->size(), WalletContainer::kHeaderBytes));
+    }
+    if (WalletContainer::prepared(header, key)) return {};
+    return [header = std::move(header), key] { WalletContainer::prepare(header, key); };
+}
+
 std::optional<PlistDict> WalletStore::loadWith(const std::string& key) {
     auto raw = readWholeFile(walletPath());
     if (!raw) return std::nullopt;

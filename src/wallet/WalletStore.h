@@ -49,6 +49,10 @@ public:
     std::optional<PlistDict> loadWith(const std::string& key);
     // Whether the file opens with `key` (no parse).
     bool opensWith(const std::string& key) const;
+    // Work that derives ahead the keys opening the wallet under `key` (or creating it, when there
+    // is no file) will need; it may run on any thread, also after this store is gone. Empty when
+    // they are in memory already.
+    std::function<void()> keyPreparation(const std::string& key) const;
     bool save(const PlistDict& wallet);
     bool saveWith(const PlistDict& wallet, const std::string& key);
     // The file as it is on disk (for putting it back after a failed key change), and putting it back.

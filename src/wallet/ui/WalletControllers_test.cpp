@@ -4,11 +4,14 @@
 #include "WalletTypeViewController.h"
 #include "app/PhotoCrop.h"
 #include "app/ui/passcode/PasswordViewController.h"
+#include "wallet/WalletContainer.h"
 #include "wallet/WalletTesting.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThreadPool>
 #include <QVariantMap>
 
 using namespace pk;
@@ -94,6 +97,40 @@ TEST_F(WalletScreens, CategoryListCountsAndSearchFindsAcrossCategories) {
     items.configureSections();
     EXPECT_EQ(names(items.rows()), (QStringList{"Card", "Zoo pass"}));
     EXPECT_EQ(h.store.load()->count("T2"), 1u);
+}
+
+TEST_F(WalletScreens, CategoryListFillsOnceItsKeyIsDerivedOnAWorker) {
+    int argc = 1;
+    char name[] = "wallet_controller_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    WalletContainer::clearCache();  // a new process: the key is not in memory
+    {
+        WalletTypeViewController list(h.t.ctx);
+        list.viewWillAppear();
+        EXPECT_TRUE(list.loading());
+        EXPECT_TRUE(list.rows().isEmpty());
+        list.viewWillAppear();  // showing again meanwhile starts nothing more
+        QElapsedTimer t;
+        t.start();
+        while (list.loading() && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_FALSE(list.loading());
+        EXPECT_EQ(list.rows().size(), 3);
+        EXPECT_EQ(list.numberOfAllItems(), 3);
+        // Now in memory: the next showing fills at once.
+        list.viewWillAppear();
+        EXPECT_FALSE(list.loading());
+    }
+    // Left before the key was ready: its answer finds no screen.
+    WalletContainer::clearCache();
+    {
+        WalletTypeViewController gone(h.t.ctx);
+        gone.viewWillAppear();
+        EXPECT_TRUE(gone.loading());
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(WalletScreens, ItemRowsActOnPhoneUrlAndMail) {

@@ -4,6 +4,10 @@
 #include "foundation/Resources.h"
 #include "foundation/Strings.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
 #include <cstdio>
 
 namespace pk {
@@ -70,6 +74,26 @@ void WalletDocument::resetShared() { sharedDoc().reset(); }
 bool WalletDocument::reload() {
     wallet_ = store_.load();
     return wallet_.has_value();
+}
+
+bool WalletDocument::prepareKey(QObject* receiver, std::function<void()> ready) {
+    const auto key = store_.currentKey();
+    if (!key) return false;  // the key screen comes first
+    auto job = store_.keyPreparation(*key);
+    if (!job) return false;
+    QThreadPool::globalInstance()->start(
+        [job = std::move(job), target = QPointer<QObject>(receiver), ready = std::move(ready)] {
+            job();
+            // `target` is only looked at on the application's thread, where it lives.
+            if (auto* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app,
+                    [target, ready] {
+                        if (target) ready();
+                    },
+                    Qt::QueuedConnection);
+        });
+    return true;
 }
 
 bool WalletDocument::save() {

@@ -8,6 +8,7 @@
 #include "wallet/WalletKey.h"
 #include "wallet/WalletStore.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,10 @@ public:
     // Loads with the current key (a user key the session does not know yet loads nothing).
     bool reload();
     bool save();
+    // Starts deriving the current key's keys on a worker thread when they are not in memory yet,
+    // and calls `ready` on this thread when they are, unless `receiver` is gone by then. False
+    // (and no call) when there is nothing to derive.
+    bool prepareKey(QObject* receiver, std::function<void()> ready);
     // An alert "Info" with one "OK".
     void info(const std::string& message);
 

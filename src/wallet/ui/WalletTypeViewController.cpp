@@ -28,8 +28,26 @@ QString WalletTypeViewController::title() const {
 }
 
 void WalletTypeViewController::viewWillAppear() {
+    if (loading_) return;  // appears once the key is ready
+    // Deriving the key takes tens of milliseconds on purpose. When it is not in memory yet it is
+    // worked out on a worker thread while the screen slides in, and the list follows.
+    if (doc_.prepareKey(this, [this] {
+            loading_ = false;
+            appear();
+        })) {
+        loading_ = true;
+        emit rowsChanged();
+        return;
+    }
+    appear();
+}
+
+void WalletTypeViewController::appear() {
     guard_.viewWillAppear();
-    if (!guard_.checkInProgress()) loadData();
+    if (guard_.checkInProgress())
+        emit rowsChanged();  // the key screen is up: the list stays empty, no longer loading
+    else
+        loadData();
 }
 
 void WalletTypeViewController::loadData() {

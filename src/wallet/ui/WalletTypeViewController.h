@@ -19,6 +19,8 @@ class WalletTypeViewController : public QObject {
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY rowsChanged)
     Q_PROPERTY(int numberOfAllItems READ numberOfAllItems NOTIFY rowsChanged)
+    // True while the wallet's key is being derived on a worker thread; the rows follow.
+    Q_PROPERTY(bool loading READ loading NOTIFY rowsChanged)
 
 public:
     explicit WalletTypeViewController(QObject* parent = nullptr);
@@ -29,6 +31,7 @@ public:
     QVariantList rows() const { return rows_; }
     bool editing() const { return editing_; }
     int numberOfAllItems() const { return total_; }
+    bool loading() const { return loading_; }
 
     Q_INVOKABLE void viewWillAppear();
     Q_INVOKABLE void loadData();
@@ -45,12 +48,14 @@ signals:
     void rowsChanged();
 
 private:
+    void appear();
     void updateNumberOfAllItems();
 
     WalletDocument& doc_;
     WalletGuard guard_;
     QVariantList rows_;
     bool editing_ = false;
+    bool loading_ = false;
     int total_ = 0;
 };
 
