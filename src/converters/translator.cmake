@@ -19,11 +19,7 @@ pk_add_test(translator_core_tests
     LIBS pk_translator)
 
 # pocketkit-cli translate, run as a user runs it, against a loopback server.
-pk_add_test(translator_cli_tests SOURCES translator/TranslateCommand_test.cpp LIBS pk_httplib)
-if(TARGET translator_cli_tests)
-    target_compile_definitions(translator_cli_tests PRIVATE POCKETKIT_CLI="$<TARGET_FILE:pocketkit-cli>")
-    add_dependencies(translator_cli_tests pocketkit-cli)
-endif()
+pk_add_test(translator_cli_tests SOURCES translator/TranslateCommand_test.cpp LIBS pk_httplib CLI)
 
 # A real APy on loopback (skipped where apertium-apy is not installed).
 pk_add_test(translator_apertium_tests SOURCES translator/Apertium_test.cpp LIBS pk_translator pk_httplib)

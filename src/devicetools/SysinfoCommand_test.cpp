@@ -1,6 +1,7 @@
 // pocketkit-cli sysinfo, run as a script would run it, on a copy of the kernel's files.
 #include "foundation/testing/CliRun.h"
 #include "foundation/testing/TestContext.h"
+#include "foundation/testing/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ TEST(SysinfoCommand, LinesInOrderFromTheKernelsFiles) {
                               "Active(anon): 1048576 kB\nInactive(anon): 524288 kB\n");
     pk::test::TempHome home;
     const CliResult result =
-        pk::test::runCli(POCKETKIT_CLI, "sysinfo --root " + root.path() + " --home " + home.path() + "/new");
+        pk::test::runCli(pk::test::requiredEnv("POCKETKIT_CLI"),
+                         "sysinfo --root " + root.path() + " --home " + home.path() + "/new");
     EXPECT_EQ(result.status, 0);
     const auto got = lines(result.out);
     const std::vector<std::string> names = {"battery-level",   "battery-state",    "memory-free-mb",
@@ -66,7 +68,8 @@ TEST(SysinfoCommand, LinesInOrderFromTheKernelsFiles) {
 TEST(SysinfoCommand, NoBatteryAndUnreadableMemory) {
     pk::test::TempHome root;
     write(fs::path(root.path()) / "sys/class/power_supply/AC/type", "Mains\n");
-    const CliResult result = pk::test::runCli(POCKETKIT_CLI, "sysinfo --root " + root.path());
+    const CliResult result =
+        pk::test::runCli(pk::test::requiredEnv("POCKETKIT_CLI"), "sysinfo --root " + root.path());
     EXPECT_EQ(result.status, 0);
     const auto got = lines(result.out);
     ASSERT_EQ(got.size(), 12u);
@@ -74,7 +77,7 @@ TEST(SysinfoCommand, NoBatteryAndUnreadableMemory) {
     EXPECT_EQ(got[1].second, "none");
     for (size_t i = 2; i <= 6; ++i) EXPECT_EQ(got[i].second, "unknown") << got[i].first;
 
-    EXPECT_EQ(pk::test::runCli(POCKETKIT_CLI, "sysinfo --bogus").status, 2);
+    EXPECT_EQ(pk::test::runCli(pk::test::requiredEnv("POCKETKIT_CLI"), "sysinfo --bogus").status, 2);
 }
 
 }  // namespace

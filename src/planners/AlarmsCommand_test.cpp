@@ -2,6 +2,7 @@
 #include "foundation/PlistFile.h"
 #include "foundation/testing/CliRun.h"
 #include "foundation/testing/TestContext.h"
+#include "foundation/testing/TestEnv.h"
 #include "planners/AlarmRules.h"
 #include "planners/AlarmStore.h"
 
@@ -28,7 +29,7 @@ TEST(AlarmsCommand, ListsStoredTimesStatesAndNextRings) {
     ASSERT_TRUE(AlarmStore(file).write({alarmAt(at(10, 7, 30), "-------"), alarmAt(at(9, 6, 45), "-M-----"),
                                         alarmAt(at(11, 22, 0), "-------", false), AlarmRecord{}}));
     const auto before = readWholeFile(file);
-    const auto r = test::runCli("TZ=Europe/Berlin " POCKETKIT_CLI,
+    const auto r = test::runCli("TZ=Europe/Berlin " + test::requiredEnv("POCKETKIT_CLI"),
                                 "alarms --home " + home.path() + " --now 2026-03-09T07:00");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "0\t07:30\ton\t2026-03-09T07:30\n"
@@ -38,11 +39,13 @@ TEST(AlarmsCommand, ListsStoredTimesStatesAndNextRings) {
     EXPECT_EQ(readWholeFile(file), before);
 
     for (const char* bad : {"--now 2026-02-30T07:00", "--now 07:00", "--bogus"}) {
-        const auto e = test::runCli(POCKETKIT_CLI, std::string("alarms --home ") + home.path() + " " + bad);
+        const auto e = test::runCli(test::requiredEnv("POCKETKIT_CLI"),
+                                    std::string("alarms --home ") + home.path() + " " + bad);
         EXPECT_EQ(e.status, 2) << bad;
         EXPECT_EQ(e.out, "") << bad;
     }
-    const auto empty = test::runCli(POCKETKIT_CLI, "alarms --home " + home.path() + "/nowhere");
+    const auto empty =
+        test::runCli(test::requiredEnv("POCKETKIT_CLI"), "alarms --home " + home.path() + "/nowhere");
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "");
 }

@@ -2,6 +2,7 @@
 #include "foundation/PlistFile.h"
 #include "foundation/testing/CliRun.h"
 #include "foundation/testing/TestContext.h"
+#include "foundation/testing/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,12 @@ struct DaysUntilCommand : ::testing::Test {
     std::string dataFile() const { return home.path() + "/Library/DDayData.db"; }
     void install(const char* fixture) {
         std::filesystem::create_directories(home.path() + "/Library");
-        std::filesystem::copy_file(std::string(DAYSUNTIL_TESTDATA) + "/" + fixture, dataFile(),
+        std::filesystem::copy_file(test::requiredEnv("DAYSUNTIL_TESTDATA") + "/" + fixture, dataFile(),
                                    std::filesystem::copy_options::overwrite_existing);
     }
     test::CliResult run(const std::string& args) {
-        return test::runCli("TZ=UTC " POCKETKIT_CLI, "daysuntil --home " + home.path() + " " + args);
+        return test::runCli("TZ=UTC " + test::requiredEnv("POCKETKIT_CLI"),
+                            "daysuntil --home " + home.path() + " " + args);
     }
 };
 

@@ -18,11 +18,7 @@ pk_add_test(alarm_tests
     ENV TZ=Europe/Berlin)
 
 # pocketkit-cli alarms, run as a user runs it.
-pk_add_test(alarm_cli_tests SOURCES AlarmsCommand_test.cpp LIBS pk_alarm ENV TZ=Europe/Berlin)
-if(TARGET alarm_cli_tests)
-    target_compile_definitions(alarm_cli_tests PRIVATE POCKETKIT_CLI="$<TARGET_FILE:pocketkit-cli>")
-    add_dependencies(alarm_cli_tests pocketkit-cli)
-endif()
+pk_add_test(alarm_cli_tests SOURCES AlarmsCommand_test.cpp LIBS pk_alarm CLI ENV TZ=Europe/Berlin)
 
 # The screens: static QML module Pocketkit.AlarmClock (controllers QtCore-only, views in QML).
 if(POCKETKIT_BUILD_UI)
@@ -112,5 +108,8 @@ if(POCKETKIT_BUILD_UI)
         VERBATIM)
     add_custom_target(pk_alarm_downloads DEPENDS ${PK_ALARM_DOWNLOADS}/made)
     add_dependencies(pk_alarm_ui pk_alarm_downloads)
-    target_compile_definitions(pk_alarm_ui PRIVATE POCKETKIT_BUILD_DOWNLOADS="${PK_ALARM_DOWNLOADS}")
+    # On the one file that reads it: an absolute path on the whole target would keep every one of
+    # its files from the compiler cache in another checkout.
+    set_source_files_properties(ui/alarm/AlarmUi.cpp PROPERTIES
+        COMPILE_DEFINITIONS "POCKETKIT_BUILD_DOWNLOADS=\"${PK_ALARM_DOWNLOADS}\"")
 endif()

@@ -21,12 +21,8 @@ if(TARGET daysuntil_tests)
 endif()
 
 # pocketkit-cli daysuntil, run as a user runs it.
-pk_add_test(daysuntil_cli_tests SOURCES DaysUntilCommand_test.cpp LIBS pk_daysuntil)
-if(TARGET daysuntil_cli_tests)
-    target_compile_definitions(daysuntil_cli_tests PRIVATE
-        POCKETKIT_CLI="$<TARGET_FILE:pocketkit-cli>" DAYSUNTIL_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
-    add_dependencies(daysuntil_cli_tests pocketkit-cli)
-endif()
+pk_add_test(daysuntil_cli_tests SOURCES DaysUntilCommand_test.cpp LIBS pk_daysuntil CLI
+    ENV DAYSUNTIL_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}/testdata)
 
 if(POCKETKIT_BUILD_UI)
     add_subdirectory(ui/daysuntil)

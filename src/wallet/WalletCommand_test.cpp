@@ -1,4 +1,5 @@
 #include "foundation/testing/CliRun.h"
+#include "foundation/testing/TestEnv.h"
 #include "wallet/WalletTesting.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 test::CliResult list(test::WalletHome& h, const std::string& input) {
     const std::string in = h.t.home.path() + "/stdin.txt";
     std::ofstream(in) << input;
-    return test::runCli(std::string("( ") + POCKETKIT_CLI,
+    return test::runCli("( " + test::requiredEnv("POCKETKIT_CLI"),
                         "wallet list --home '" + h.t.home.path() + "' < '" + in + "' 2>&1 )");
 }
 

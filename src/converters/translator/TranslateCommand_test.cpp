@@ -1,6 +1,7 @@
 // pocketkit-cli translate against a loopback server speaking both services' protocols.
 #include "foundation/testing/CliRun.h"
 #include "foundation/testing/LoopbackServer.h"
+#include "foundation/testing/TestEnv.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -52,7 +53,8 @@ public:
 pk::test::CliResult translate(const std::string& service, const std::string& server,
                               const std::string& arguments) {
     return pk::test::runCli("env POCKETKIT_TRANSLATION_SERVICE=" + service +
-                                " POCKETKIT_TRANSLATION_SERVER=" + server + " " POCKETKIT_CLI,
+                                " POCKETKIT_TRANSLATION_SERVER=" + server + " " +
+                                pk::test::requiredEnv("POCKETKIT_CLI"),
                             "translate " + arguments);
 }
 
