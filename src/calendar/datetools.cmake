@@ -44,7 +44,7 @@ if(POCKETKIT_BUILD_UI)
             NationalHolidayViewController=ui/NationalHolidayView.qml
             HolidayCountryAddViewController=ui/HolidayCountryAddView.qml
             HolidayCountrySettingViewController=ui/HolidayCountrySettingView.qml
-        LIBS pk_datetools pk_app
+        LIBS pk_datetools pk_app pk_common_ui
         REGISTER registerHolidaysTour
     )
     pk_add_tool_module(pk_datecalc_ui

@@ -44,7 +44,7 @@ if(POCKETKIT_BUILD_UI)
             CurrencyMainViewController=ui/CurrencyMainView.qml
             CurrencyAddViewController=ui/CurrencyAddView.qml
             CurrencySettingViewController=ui/CurrencySettingView.qml
-        LIBS pk_currency pk_app pk_numpad_ui
+        LIBS pk_currency pk_app pk_numpad_ui pk_common_ui
         DEPENDENCIES Pocketkit.NumPad
         REGISTER registerCurrencyTour
     )

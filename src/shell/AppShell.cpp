@@ -1,5 +1,6 @@
 #include "AppShell.h"
 
+#include "ResourceImageProvider.h"
 #include "Theme.h"
 #include "ThemeImageProvider.h"
 #include "app/ui/AppScreens.h"
@@ -65,6 +66,7 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
     // Drawn theme pictures are kept beside the data folder, not in it: they are never backed up.
     engine.addImageProvider(QStringLiteral("theme"), new ThemeImageProvider(QString::fromStdString(
                                                          context_->paths.home() + "/Caches")));
+    engine.addImageProvider(QStringLiteral("resource"), new ResourceImageProvider);
     Theme::setPicturesAvailable(true);
     if (windowScale_ <= 0) windowScale_ = desktopFit();
     const QScreen* screen = QGuiApplication::primaryScreen();

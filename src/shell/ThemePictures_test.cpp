@@ -1,10 +1,12 @@
 // The theme pictures: every picture the theme rules name can be drawn, names outside the rules
 // give nothing, and the themes look different from one another.
+#include "ResourceImageProvider.h"
 #include "ThemeImageProvider.h"
 #include "ThemePictures.h"
 
 #include "app/SpringboardTheme.h"
 #include "app/ToolRegistry.h"
+#include "foundation/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -154,4 +157,28 @@ TEST(ThemePictures, ProviderKeepsDrawnPicturesPerBuild) {
     // A name the rules do not know gives nothing and leaves no file.
     EXPECT_TRUE(ThemeImageProvider(caches.path()).requestImage("../../escape.png", &size, pixels).isNull());
     EXPECT_EQ(folder.entryList(QDir::Files).size(), 2);
+}
+
+TEST(ResourcePictures, ServesResourcePngsAtTheAskedSizeAndNothingElse) {
+    app();
+    ResourceImageProvider provider;
+    const QString flag = "flags/world.png";
+    const QImage file(qs(Resources::path(flag.toStdString())));
+    ASSERT_FALSE(file.isNull());
+    QSize size;
+    EXPECT_EQ(difference(provider.requestImage(flag, &size, {}), file), 0);
+    EXPECT_EQ(size, file.size());
+    // The size an Image's sourceSize asks for, decoded as a file URL would be.
+    QImageReader reader(qs(Resources::path(flag.toStdString())));
+    reader.setScaledSize({45, 30});
+    const QImage scaled = provider.requestImage(flag, &size, {45, 30});
+    EXPECT_EQ(scaled.size(), QSize(45, 30));
+    EXPECT_EQ(difference(scaled, reader.read()), 0);
+    EXPECT_EQ(size, file.size());
+    EXPECT_EQ(provider.requestImage(flag, &size, {file.width() / 2, 0}).height(),
+              qRound(file.height() / 2.0));
+
+    for (const QString bad : {"../resources/flags/world.png", "flags/../../etc/passwd.png", "/etc/hosts.png",
+                              "strings/en.plist", "flags/nowhere.png", ""})
+        EXPECT_TRUE(provider.requestImage(bad, &size, {}).isNull()) << bad.toStdString();
 }

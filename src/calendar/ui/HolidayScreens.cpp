@@ -2,11 +2,11 @@
 
 #include "HolidayCountryAddViewController.h"
 #include "NationalHolidayViewController.h"
+#include "Theme.h"
 #include "foundation/Resources.h"
 #include "foundation/ScreenCatalog.h"
 
 #include <QFileInfo>
-#include <QUrl>
 
 #include <cctype>
 
@@ -15,10 +15,10 @@ namespace pk {
 QString holidayFlagSource(const std::string& countryCode) {
     std::string name = countryCode;
     for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    QString path = QString::fromStdString(Resources::path("flags/" + name + ".png"));
-    if (name.empty() || !QFileInfo::exists(path))
-        path = QString::fromStdString(Resources::path("flags/world.png"));
-    return QUrl::fromLocalFile(path).toString();
+    const std::string picture = "flags/" + name + ".png";
+    if (name.empty() || !QFileInfo::exists(QString::fromStdString(Resources::path(picture))))
+        return Theme::resourcePicture("flags/world.png");
+    return Theme::resourcePicture(picture);
 }
 
 void registerHolidaysTour() {

@@ -8,7 +8,7 @@
 
 namespace pk {
 
-// A file URL of the country's flag picture (the globe when there is none).
+// The URL of the country's flag picture (the globe when there is none); see Theme::resourcePicture.
 QString holidayFlagSource(const std::string& countryCode);
 
 void registerHolidaysTour();

@@ -1,22 +1,19 @@
 #include "CurrencyPictures.h"
 
+#include "Theme.h"
 #include "foundation/Resources.h"
 
 #include <QFileInfo>
-#include <QUrl>
 
 namespace pk {
 
 QString CurrencyPictures::flagSource(const std::string& flag) {
-    QString path = QString::fromStdString(Resources::path("flags/" + flag + ".png"));
-    if (flag.empty() || !QFileInfo::exists(path))
-        path = QString::fromStdString(Resources::path("flags/world.png"));
-    return QUrl::fromLocalFile(path).toString();
+    const std::string picture = "flags/" + flag + ".png";
+    if (flag.empty() || !QFileInfo::exists(QString::fromStdString(Resources::path(picture))))
+        return Theme::resourcePicture("flags/world.png");
+    return Theme::resourcePicture(picture);
 }
 
-QString CurrencyPictures::glossySource() {
-    return QUrl::fromLocalFile(QString::fromStdString(Resources::path("flags/bg_flag_glossy.png")))
-        .toString();
-}
+QString CurrencyPictures::glossySource() { return Theme::resourcePicture("flags/bg_flag_glossy.png"); }
 
 }  // namespace pk

@@ -9,8 +9,8 @@ namespace pk {
 
 class CurrencyPictures {
 public:
-    // A file URL of the flag picture "flags/<name>.png" of the resources (the globe when the
-    // currency names none or its picture is missing).
+    // The URL of the flag picture "flags/<name>.png" of the resources (the globe when the currency
+    // names none or its picture is missing); see Theme::resourcePicture.
     static QString flagSource(const std::string& flag);
     static QString glossySource();
 };

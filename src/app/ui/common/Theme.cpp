@@ -2,8 +2,10 @@
 
 #include "app/SpringboardTheme.h"
 #include "foundation/AppContext.h"
+#include "foundation/Resources.h"
 
 #include <QQmlEngine>
+#include <QUrl>
 
 namespace pk {
 
@@ -27,6 +29,11 @@ Theme* Theme::create(QQmlEngine*, QJSEngine*) {
 
 void Theme::setPicturesAvailable(bool available) { g_picturesAvailable = available; }
 bool Theme::picturesAvailable() const { return g_picturesAvailable; }
+QString Theme::resourcePicture(const std::string& relative) {
+    if (g_picturesAvailable) return QLatin1String(ResourceScheme) + QString::fromStdString(relative);
+    return QUrl::fromLocalFile(QString::fromStdString(Resources::path(relative))).toString();
+}
+
 void Theme::setPictureScale(double scale) { g_pictureScale = scale; }
 double Theme::pictureScale() const { return g_pictureScale; }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <string>
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -28,11 +30,16 @@ class Theme : public QObject {
 public:
     // The scheme under which the application serves theme pictures.
     static constexpr const char* PictureScheme = "image://theme/";
+    // The scheme under which it serves the PNG pictures of the resources folder.
+    static constexpr const char* ResourceScheme = "image://resource/";
 
     static Theme* instance();
     static Theme* create(QQmlEngine*, QJSEngine*);
     // The application installs the picture provider and says so before loading any QML.
     static void setPicturesAvailable(bool available);
+    // The URL of a PNG picture of the resources folder ("flags/world.png"): from the application's
+    // provider once it is installed, else a file URL.
+    static QString resourcePicture(const std::string& relative);
     // The window's device pixels per point (2 unless the application says otherwise).
     static void setPictureScale(double scale);
 
