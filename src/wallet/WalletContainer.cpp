@@ -199,16 +199,16 @@ bool WalletContainer::prepared(const Bytes& file, const std::string& key) {
 }
 
 void WalletContainer::prepare(const Bytes& file, const std::string& key) {
-    if (prepared(file, key)) return;
     std::uint32_t iterations = kIterations;
     Bytes salt;
     if (file.empty()) {
+        if (cachedFor(key)) return;
         salt.resize(kSaltBytes);
         if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) return;
     } else if (!headerOf(file, iterations, salt)) {
         return;
     }
-    derive(key, iterations, salt);
+    derive(key, iterations, salt);  // finds what is in memory already
 }
 
 void WalletContainer::clearCache() {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <regex>
@@ -103,9 +104,12 @@ bool WalletStore::opensWith(const std::string& key) const {
 std::function<void()> WalletStore::keyPreparation(const std::string& key) const {
     WalletContainer::Bytes header;
     if (exists()) {
-        auto raw = readWholeFile(walletPath());
-        if (!raw || raw->empty()) return {};
-        header.assign(raw->begin(), raw->begin() + std::min(raw->size(), WalletContainer::kHeaderBytes));
+        // Only the header names the salt and count: the rest is read when the wallet loads.
+        std::ifstream in(walletPath(), std::ios::binary);
+        header.resize(WalletContainer::kHeaderBytes);
+        in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+        header.resize(static_cast<std::size_t>(in.gcount()));
+        if (header.empty()) return {};
     }
     if (WalletContainer::prepared(header, key)) return {};
     return [header = std::move(header), key] { WalletContainer::prepare(header, key); };
