@@ -237,6 +237,42 @@ const std::vector<Hostile>& hostileCases() {
              z.addClaiming("fulldb", snap, snap.size(), ZipMaker::crcOf(snap) ^ 1);
          },
          "damaged entry \"fulldb\""},
+        {"SameNameTwice",
+         [](auto& p, auto& build, auto& scratch) {
+             makeArchive(p, {{"fulldb", snapshotBytes()}, {"Alarm/x", "first"}, {"Alarm\\x", "second"}},
+                         build.passphrase, scratch);
+         },
+         "entry \"Alarm/x\" appears twice"},
+        {"NameTooLong",
+         [](auto& p, auto& build, auto& scratch) {
+             makeArchive(p, {{"fulldb", snapshotBytes()}, {"Alarm/" + std::string(300, 'a'), "x"}},
+                         build.passphrase, scratch);
+         },
+         "has a name too long"},
+        {"EncryptedBadCrc",
+         [](auto& p, auto& build, auto& scratch) {
+             const std::string face(300, 'f');
+             makeArchive(p, {{"fulldb", snapshotBytes()}, {"Alarm/x", face}}, build.passphrase, scratch);
+             // The low byte of the CRC, in the local and the central header; the cipher's header
+             // check (the high byte) still passes.
+             const uLong crc = ZipMaker::crcOf(face);
+             std::string from(4, '\0'), to;
+             for (int i = 0; i < 4; ++i) from[i] = static_cast<char>((crc >> (8 * i)) & 0xff);
+             to = from;
+             to[0] = static_cast<char>(to[0] ^ 1);
+             patchBytes(p, from, to);
+         },
+         "damaged entry \"Alarm/x\" (its check value does not match)"},
+        {"AesSameNameTwice",
+         [](auto& p, auto&, auto& scratch) {
+             MRKZip zip("", {}, 0);
+             zip.createAesZipFile(p, "user password");
+             writeText(fs::path(scratch) / "a", snapshotBytes());
+             zip.addFileToZip(scratch + "/a", "fulldb");
+             zip.addFileToZip(scratch + "/a", "fulldb");
+             zip.closeZipFile();
+         },
+         "entry \"fulldb\" appears twice"},
         {"NoSnapshot",
          [](auto& p, auto& build, auto& scratch) {
              makeArchive(p, {{"Alarm/x", "x"}}, build.passphrase, scratch);
