@@ -89,8 +89,8 @@ BackupPage {
                                         fontSizeMode: Text.HorizontalFit
                                         minimumPixelSize: 11
                                         elide: Text.ElideRight
-                                        font.pixelSize: 17
-                                        font.bold: !tableRow.modelData.grey && tableRow.modelData.enabled
+                                        font.pixelSize: tableRow.isSwitch ? 15 : 17
+                                        font.bold: !tableRow.isSwitch && !tableRow.modelData.grey && tableRow.modelData.enabled
                                         color: tableRow.modelData.grey || !tableRow.modelData.enabled ? "#b8b8bf" : Style.text
                                         text: tableRow.modelData.title
                                     }

@@ -10,9 +10,9 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <utility>
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -404,7 +404,8 @@ void DMMenuViewController::tapRow(const QString& keyText) {
     checkNetworkStatus();
     if (segment_ != FileSharing && !online()) return alertNetworkNotAvailable();
     if (key == "protect" && segment_ != Server) {
-        ctx_.settings.setObject(BackupSettings::ProtectWithPassword, PlistValue(protectsBackups() ? "NO" : "YES"));
+        ctx_.settings.setObject(BackupSettings::ProtectWithPassword,
+                                PlistValue(protectsBackups() ? "NO" : "YES"));
         ctx_.settings.synchronize();
         emit changed();
         return;
