@@ -362,6 +362,25 @@ const std::vector<Hostile>& hostileCases() {
              zip.closeZipFile();
          },
          "entry \"fulldb\" appears twice"},
+        {"AesAuthenticationCode",
+         [](auto& p, auto& build, auto& scratch) {
+             MRKZip zip("", {}, 0);
+             zip.createAesZipFile(p, build.passphrase);
+             writeText(fs::path(scratch) / "a", snapshotBytes());
+             zip.addFileToZip(scratch + "/a", "fulldb");
+             zip.closeZipFile();
+             // The last byte of the entry's data is its authentication code's.
+             std::string bytes = readText(p);
+             const size_t central = bytes.find("PK\x01\x02");
+             auto u16 = [&](size_t at) {
+                 return size_t(std::uint8_t(bytes[at])) | size_t(std::uint8_t(bytes[at + 1])) << 8;
+             };
+             const size_t packed = u16(central + 20) | u16(central + 22) << 16;
+             const size_t local = u16(central + 42) | u16(central + 44) << 16;
+             bytes[local + 30 + u16(local + 26) + u16(local + 28) + packed - 1] ^= 1;
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         "damaged entry \"fulldb\" (ZIP bad Authentication code)"},
         {"NoSnapshot",
          [](auto& p, auto& build, auto& scratch) {
              makeArchive(p, {{"Alarm/x", "x"}}, build.passphrase, scratch);
