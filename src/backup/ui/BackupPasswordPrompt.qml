@@ -5,7 +5,8 @@ import Pocketkit.Common
 
 // The backup password prompt: a box over the dimmed screen with a title, a message (why the
 // last answer was not taken), one or two hidden fields, "Cancel" and "OK". The fields are
-// emptied whenever the prompt opens and after an answer that was not taken.
+// emptied whenever the prompt opens or closes (no typed password stays behind) and after an
+// answer that was not taken.
 Item {
     id: prompt
     property bool shown: false
@@ -26,7 +27,7 @@ Item {
             if (field) field.text = ""
         }
         const first = fields.itemAt(0) as TextField
-        if (first) first.forceActiveFocus()
+        if (first && prompt.shown) first.forceActiveFocus()
     }
     function submit() {
         const values = []
@@ -38,7 +39,7 @@ Item {
         // Still open: the answer was not taken.
         if (prompt.shown) prompt.clearFields()
     }
-    onShownChanged: if (shown) clearFields()
+    onShownChanged: clearFields()
 
     Rectangle {
         anchors.fill: parent
