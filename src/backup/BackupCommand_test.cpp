@@ -109,6 +109,94 @@ TEST(BackupCommand, RoundTripThroughTheZipToolsAndASecondHome) {
     }
 }
 
+// 7-Zip's command: "7zz" (Debian's 7zip) or "7z" (p7zip-full).
+std::string sevenZip() {
+    for (const char* name : {"7zz", "7z"})
+        if (shell(std::string("command -v ") + name).status == 0) return name;
+    return {};
+}
+
+// The files under a folder by relative path, with the snapshot's backup date left out (two
+// backups are written at different moments).
+std::map<std::string, std::string> entriesOf(const fs::path& folder) {
+    auto tree = treeOf(folder);
+    if (auto it = tree.find("fulldb"); it != tree.end()) {
+        auto snapshot = PlistFile::read((folder / "fulldb").string());
+        EXPECT_TRUE(snapshot && snapshot->isDict());
+        PlistDict d = snapshot && snapshot->isDict() ? snapshot->asDict() : PlistDict{};
+        EXPECT_EQ(d.erase(BackupKeys::BackupDate), 1u);
+        it->second = PlistFile::toXml(PlistValue(d));
+    }
+    return tree;
+}
+
+TEST(BackupCommand, ProtectedWithTheUsersPassword) {
+    const std::string sz = sevenZip();
+    ASSERT_NE(sz, "") << "7-Zip is missing (tools/install-deps)";
+    TestContext a;
+    fillHome(a.paths, a.settings, a.build.passphrase);
+    TempHome work;
+    const fs::path dir = work.path();
+    const std::string password = "Tr0ub4dor-horse";
+    writeText(dir / "password", password + "\nsecond line\n");
+    writeText(dir / "wrong", "Tr0ub4dor-hors\n");
+    const std::string plain = (dir / "plain.backup").string(), sealed = (dir / "sealed.backup").string();
+    const auto home = " --home " + a.home.path();
+    ASSERT_EQ(shell(cli() + " backup create" + home + " --output " + plain).status, 0);
+    const CliResult created = shell(cli() + " backup create" + home + " --output " + sealed +
+                                    " --password-file " + (dir / "password").string());
+    ASSERT_EQ(created.status, 0) << created.out;
+    EXPECT_EQ(created.out.find(password), std::string::npos);
+
+    // 7-Zip reads every entry as AES-256 and extracts the same names and bytes as the built-in
+    // passphrase's archive gives; the built-in passphrase opens nothing of it.
+    const CliResult listing = shell(sz + " l -slt -p" + password + " " + sealed);
+    ASSERT_EQ(listing.status, 0) << listing.out;
+    size_t methods = 0, aes = 0;
+    for (const auto& line : lines(listing.out)) {
+        methods += line.rfind("Method = ", 0) == 0;
+        aes += line == "Method = AES-256 Deflate";
+    }
+    EXPECT_EQ(methods, 8u);
+    EXPECT_EQ(aes, methods);
+    const CliResult x = shell(sz + " x -y -p" + password + " -o" + (dir / "by7z").string() + " " + sealed);
+    ASSERT_EQ(x.status, 0) << x.out;
+    const CliResult u =
+        shell("unzip -q -P " + a.build.passphrase + " -d " + (dir / "byunzip").string() + " " + plain);
+    ASSERT_EQ(u.status, 0) << u.out;
+    EXPECT_EQ(entriesOf(dir / "by7z"), entriesOf(dir / "byunzip"));
+    EXPECT_EQ(entriesOf(dir / "by7z").size(), 11u);  // 8 files and the folders Alarm, mp3, Preferences
+    EXPECT_NE(shell("unzip -t -P " + a.build.passphrase + " " + sealed).status, 0);
+    EXPECT_NE(shell(sz + " t -p" + a.build.passphrase + " " + sealed).status, 0);
+
+    // Restored: without the password and with a wrong one nothing changes; with it, it works.
+    TestContext b;
+    ::close(::open((b.home.path() + "/.pocketkit.lock").c_str(), O_RDWR | O_CREAT, 0600));
+    const auto before = treeOf(b.home.path());
+    const std::string restore = cli() + " backup restore " + sealed + " --home " + b.home.path();
+    for (const auto& [args, message] : std::vector<std::pair<std::string, std::string>>{
+             {"", "this backup is protected with a password"},
+             {" --password-file " + (dir / "wrong").string(), "wrong password"}}) {
+        const CliResult r = shell(restore + args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "backup restore: " + sealed + ": " + message + "\n");
+        EXPECT_EQ(treeOf(b.home.path()), before);
+    }
+    const CliResult r = shell(restore + " --password-file " + (dir / "password").string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* same :
+         {"dashboardSettings.db", "alarms.db", "blossomData.db", "Alarm/face1.png", "mp3/sound1.mp3"})
+        EXPECT_EQ(readText(fs::path(b.paths.libraryDir()) / same),
+                  readText(fs::path(a.paths.libraryDir()) / same))
+            << same;
+    // The password given to the command line is not what restores the built-in passphrase's
+    // archives: those still restore with it present.
+    EXPECT_EQ(shell(cli() + " backup restore " + plain + " --home " + b.home.path() + " --password-file " +
+                    (dir / "password").string())
+                  .status,
+              0);
+}
+
 TEST(BackupCommand, RefusedWhileTheApplicationHoldsTheHome) {
     TestContext b;
     fillHome(b.paths, b.settings, b.build.passphrase);
@@ -126,7 +214,8 @@ TEST(BackupCommand, RefusedWhileTheApplicationHoldsTheHome) {
 }
 
 TEST(BackupCommand, BadUsageExitsTwo) {
-    for (const char* args : {"", "frobnicate", "restore", "create --bogus", "list extra", "restore a b"})
+    for (const char* args : {"", "frobnicate", "restore", "create --bogus", "list extra", "restore a b",
+                             "create --password-file", "list --password-file x"})
         EXPECT_EQ(shell(cli() + " backup " + args).status, 2) << args;
 }
 
@@ -237,6 +326,61 @@ const std::vector<Hostile>& hostileCases() {
              z.addClaiming("fulldb", snap, snap.size(), ZipMaker::crcOf(snap) ^ 1);
          },
          "damaged entry \"fulldb\""},
+        {"SameNameTwice",
+         [](auto& p, auto& build, auto& scratch) {
+             makeArchive(p, {{"fulldb", snapshotBytes()}, {"Alarm/x", "first"}, {"Alarm\\x", "second"}},
+                         build.passphrase, scratch);
+         },
+         "entry \"Alarm/x\" appears twice"},
+        {"NameTooLong",
+         [](auto& p, auto& build, auto& scratch) {
+             makeArchive(p, {{"fulldb", snapshotBytes()}, {"Alarm/" + std::string(300, 'a'), "x"}},
+                         build.passphrase, scratch);
+         },
+         "has a name too long"},
+        {"EncryptedBadCrc",
+         [](auto& p, auto& build, auto& scratch) {
+             const std::string face(300, 'f');
+             makeArchive(p, {{"fulldb", snapshotBytes()}, {"Alarm/x", face}}, build.passphrase, scratch);
+             // The low byte of the CRC, in the local and the central header; the cipher's header
+             // check (the high byte) still passes.
+             const uLong crc = ZipMaker::crcOf(face);
+             std::string from(4, '\0'), to;
+             for (int i = 0; i < 4; ++i) from[i] = static_cast<char>((crc >> (8 * i)) & 0xff);
+             to = from;
+             to[0] = static_cast<char>(to[0] ^ 1);
+             patchBytes(p, from, to);
+         },
+         "damaged entry \"Alarm/x\" (its check value does not match)"},
+        {"AesSameNameTwice",
+         [](auto& p, auto&, auto& scratch) {
+             MRKZip zip("", {}, 0);
+             zip.createAesZipFile(p, "user password");
+             writeText(fs::path(scratch) / "a", snapshotBytes());
+             zip.addFileToZip(scratch + "/a", "fulldb");
+             zip.addFileToZip(scratch + "/a", "fulldb");
+             zip.closeZipFile();
+         },
+         "entry \"fulldb\" appears twice"},
+        {"AesAuthenticationCode",
+         [](auto& p, auto& build, auto& scratch) {
+             MRKZip zip("", {}, 0);
+             zip.createAesZipFile(p, build.passphrase);
+             writeText(fs::path(scratch) / "a", snapshotBytes());
+             zip.addFileToZip(scratch + "/a", "fulldb");
+             zip.closeZipFile();
+             // The last byte of the entry's data is its authentication code's.
+             std::string bytes = readText(p);
+             const size_t central = bytes.find("PK\x01\x02");
+             auto u16 = [&](size_t at) {
+                 return size_t(std::uint8_t(bytes[at])) | size_t(std::uint8_t(bytes[at + 1])) << 8;
+             };
+             const size_t packed = u16(central + 20) | u16(central + 22) << 16;
+             const size_t local = u16(central + 42) | u16(central + 44) << 16;
+             bytes[local + 30 + u16(local + 26) + u16(local + 28) + packed - 1] ^= 1;
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         "damaged entry \"fulldb\" (ZIP bad Authentication code)"},
         {"NoSnapshot",
          [](auto& p, auto& build, auto& scratch) {
              makeArchive(p, {{"Alarm/x", "x"}}, build.passphrase, scratch);

@@ -721,7 +721,8 @@ RestoreResult completeRestoreFromZip(const BackupEnvironment& env, bool unpacked
     return result;
 }
 
-RestoreResult restoreFromArchive(const BackupEnvironment& env, const std::string& archivePath) {
+RestoreResult restoreFromArchive(const BackupEnvironment& env, const std::string& archivePath,
+                                 const std::string& userPassword) {
     MainThreadQueue queue;
     struct Done : MRKZipDelegate {
         std::optional<bool> success;
@@ -735,6 +736,7 @@ RestoreResult restoreFromArchive(const BackupEnvironment& env, const std::string
         MRKZip zip(env.build.passphrase, queue.poster(), 0);
         zip.setDelegate(&done);
         zip.setUnpackRules(backupArchiveRules(env.build.applicationId));
+        zip.setUserPassword(userPassword);
         if (!isFile(archivePath)) {
             return failed("no such file");
         }

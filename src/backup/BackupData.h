@@ -200,8 +200,10 @@ void fixUpAfterRestore(const BackupEnvironment& env);
 RestoreResult completeRestoreFromZip(const BackupEnvironment& env, bool unpacked,
                                      const std::string& unpackFailure = {});
 // The whole archive restore on the calling thread: unpack (both passes) into "restore", then
-// completeRestoreFromZip.
-RestoreResult restoreFromArchive(const BackupEnvironment& env, const std::string& archivePath);
+// completeRestoreFromZip. `userPassword`: for an archive protected with the user's own password
+// (empty: none; such an archive then fails with "this backup is protected with a password").
+RestoreResult restoreFromArchive(const BackupEnvironment& env, const std::string& archivePath,
+                                 const std::string& userPassword = {});
 
 // The server branch. The data were set aside and the snapshot downloaded into the data folder
 // at `snapshotPath`. Applies the snapshot (on failure: rolls back and says so); returns whether

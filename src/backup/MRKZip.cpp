@@ -1,5 +1,7 @@
 #include "backup/MRKZip.h"
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 #include <zlib.h>
@@ -10,7 +12,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +34,12 @@ constexpr uLong kUtf8NameFlag = 1u << 11;
 constexpr uLong kEncryptedFlag = 1u << 0;
 constexpr uLong kDescriptorFlag = 1u << 3;
 constexpr int kCryptHeaderBytes = 12;
+// The method number of a WinZip AES entry; its real method lies in the entry's AES field.
+constexpr uLong kAesMethod = 99;
+// Longest entry name, and longest part of one, that a restore writes (the file system's own
+// limits are near these, and a name past them could not be written anyway).
+constexpr std::size_t kMaxNameBytes = 1024;
+constexpr std::size_t kMaxNamePartBytes = 255;
 
 // The traditional ZIP cipher: three keys stirred by the password and by every plain byte. Its
 // 12-byte header ends with the high byte of the entry's CRC (or of its time when a data
@@ -96,13 +106,15 @@ void pauseFor(double seconds) {
 }
 
 std::string shownName(const std::string& name) {
+    constexpr std::size_t kShown = 60;
     std::string out = "\"";
-    for (unsigned char c : name) {
+    for (unsigned char c : name.substr(0, kShown)) {
         if (c < 0x20 || c == 0x7f)
             out += '?';
         else
             out += static_cast<char>(c);
     }
+    if (name.size() > kShown) out += "...";
     return out + "\"";
 }
 
@@ -147,6 +159,15 @@ void setFileTime(const std::string& path, const tm_unz& t) {
 
 enum class PassResult { Ok, Failed, Refused, Cancelled };
 
+// Whether a name, or one of its parts, is longer than a restore writes.
+bool nameTooLong(const std::string& name) {
+    if (name.size() > kMaxNameBytes) return true;
+    std::size_t start = 0;
+    for (std::size_t end; (end = name.find('/', start)) != std::string::npos; start = end + 1)
+        if (end - start > kMaxNamePartBytes) return true;
+    return name.size() - start > kMaxNamePartBytes;
+}
+
 struct EntryInfo {
     std::string name;  // backslashes made slashes
     bool folder = false;
@@ -186,6 +207,10 @@ bool readEntryInfo(unzFile uf, const UnpackRules& rules, std::uint64_t index, En
     out.method = info.compression_method;
     out.crc = info.crc;
     out.dosDate = info.dosDate;
+    if (nameTooLong(name)) {
+        reason = "entry " + shownName(raw) + " has a name too long to be written";
+        return false;
+    }
     if (!MRKZip::isSafeEntryName(name)) {
         reason = "entry " + shownName(raw) + " leaves the folder";
         return false;
@@ -211,8 +236,17 @@ bool readEntryInfo(unzFile uf, const UnpackRules& rules, std::uint64_t index, En
     return true;
 }
 
-// Every entry's name and declared size is checked before anything is written.
-PassResult checkAll(unzFile uf, const UnpackRules& rules, std::string& reason) {
+// What the checks saw of an archive: its entries by name, and whether they are AES-encrypted.
+struct CheckedArchive {
+    std::map<std::string, EntryInfo> entries;
+    bool aes = false;
+};
+
+// Every entry's name and declared size is checked before anything is written. A name may
+// appear once: with two entries of one name the later one would silently replace the earlier.
+// An archive whose files are AES-encrypted has every file encrypted so, so that no plain entry
+// can be slipped in beside them.
+PassResult checkAll(unzFile uf, const UnpackRules& rules, std::string& reason, CheckedArchive& checked) {
     unz_global_info64 global{};
     if (unzGetGlobalInfo64(uf, &global) != UNZ_OK) {
         reason = "not a ZIP archive";
@@ -222,7 +256,8 @@ PassResult checkAll(unzFile uf, const UnpackRules& rules, std::string& reason) {
         reason = "too many entries (" + std::to_string(global.number_entry) + ")";
         return PassResult::Refused;
     }
-    std::uint64_t count = 0, total = 0;
+    std::uint64_t count = 0, total = 0, aesFiles = 0, files = 0;
+    std::string plainFile;
     int rc = unzGoToFirstFile(uf);
     if (rc != UNZ_OK) {
         reason = "the archive holds no entry";
@@ -235,6 +270,17 @@ PassResult checkAll(unzFile uf, const UnpackRules& rules, std::string& reason) {
         }
         EntryInfo e;
         if (!readEntryInfo(uf, rules, count - 1, e, reason)) return PassResult::Refused;
+        if (!checked.entries.emplace(e.name, e).second) {
+            reason = "entry " + shownName(e.name) + " appears twice";
+            return PassResult::Refused;
+        }
+        if (!e.folder) {
+            ++files;
+            if (e.method == kAesMethod && (e.flag & kEncryptedFlag))
+                ++aesFiles;
+            else if (plainFile.empty())
+                plainFile = e.name;
+        }
         total += e.size;
         if (total > rules.maxTotalBytes) {
             reason = "the archive is too large when unpacked";
@@ -244,6 +290,11 @@ PassResult checkAll(unzFile uf, const UnpackRules& rules, std::string& reason) {
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE) {
         reason = "the archive is damaged";
+        return PassResult::Refused;
+    }
+    checked.aes = aesFiles > 0;
+    if (checked.aes && aesFiles != files) {
+        reason = "entry " + shownName(plainFile) + " is not encrypted like the others";
         return PassResult::Refused;
     }
     return PassResult::Ok;
@@ -262,6 +313,7 @@ struct EntryReader {
     z_stream z{};
     std::uint64_t bytes = 0;
     uLong crc = crc32(0L, Z_NULL, 0);
+    bool checkCrc = true;
     std::string reason;
     std::vector<std::uint8_t> plain, out;
 
@@ -308,7 +360,7 @@ struct EntryReader {
                         const auto check = static_cast<std::uint8_t>(
                             (e.flag & kDescriptorFlag) ? (e.dosDate >> 8) & 0xff : (e.crc >> 24) & 0xff);
                         if (lastHeaderByte != check)
-                            return fail("wrong password or damaged entry " + shownName(e.name));
+                            return fail("entry " + shownName(e.name) + " is encrypted with another password");
                     }
                     continue;
                 }
@@ -325,7 +377,7 @@ struct EntryReader {
             z.avail_out = static_cast<uInt>(out.size());
             const int rc = inflate(&z, Z_NO_FLUSH);
             if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
-                return fail("wrong password or damaged entry " + shownName(e.name));
+                return fail("damaged entry " + shownName(e.name) + " (its data do not inflate)");
             if (!emit(out.data(), out.size() - z.avail_out, fd)) return false;
             if (rc == Z_STREAM_END) ended = true;
             if (rc == Z_BUF_ERROR || (z.avail_in == 0 && z.avail_out != 0)) break;
@@ -337,9 +389,14 @@ struct EntryReader {
         if (cipher && headerLeft > 0) return fail("entry " + shownName(e.name) + " is truncated");
         if (deflated && !ended) return fail("entry " + shownName(e.name) + " is truncated");
         if (bytes != e.size) return fail("entry " + shownName(e.name) + " is truncated");
-        if (crc != e.crc) return fail("wrong password or damaged entry " + shownName(e.name));
+        if (checkCrc && crc != e.crc)
+            return fail("damaged entry " + shownName(e.name) + " (its check value does not match)");
         return true;
     }
+};
+
+struct ArchiveReaderCloser {
+    void operator()(struct archive* a) const { archive_read_free(a); }
 };
 
 struct UnpackPass {
@@ -350,7 +407,11 @@ struct UnpackPass {
     const std::atomic<bool>* cancelled = nullptr;
     std::function<void(const std::string&)> error;
     std::string reason;
-    std::vector<std::string> written;  // entry names of files written
+    std::vector<std::string> written;    // entry names of files written
+    const char* userPassword = nullptr;  // for AES archives; nullptr: none
+    bool aes = false;                    // the archive's files are AES-encrypted
+    bool plainEntry = false;             // failed on an entry that is not encrypted
+    MRKZip::PasswordProblem problem = MRKZip::PasswordProblem::None;
 
     void say(const char* text) {
         if (error) error(text);
@@ -362,10 +423,127 @@ struct UnpackPass {
             reason = "not a ZIP archive";
             return PassResult::Refused;
         }
-        PassResult result = checkAll(uf, rules, reason);
-        if (result == PassResult::Ok) result = extract(uf);
+        CheckedArchive checked;
+        PassResult result = checkAll(uf, rules, reason, checked);
+        aes = checked.aes;
+        if (result == PassResult::Ok && !aes) result = extract(uf);
         unzClose(uf);
+        if (result == PassResult::Ok && aes) result = extractAes(checked);
         return result;
+    }
+
+    // AES entries, decrypted and inflated by libarchive; each must be one the checks saw, and
+    // its bytes are counted against its declared size and the caps as they come.
+    PassResult extractAes(const CheckedArchive& checked) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        std::unique_ptr<struct archive, ArchiveReaderCloser> a(archive_read_new());
+        if (!a || archive_read_support_format_zip_seekable(a.get()) != ARCHIVE_OK) {
+            reason = "the archive cannot be read";
+            return PassResult::Failed;
+        }
+        if (userPassword && *userPassword) archive_read_add_passphrase(a.get(), userPassword);
+        if (password && *password) archive_read_add_passphrase(a.get(), password);
+        if (archive_read_open_filename(a.get(), zipPath.c_str(), 64 * 1024) != ARCHIVE_OK) {
+            reason = "not a ZIP archive";
+            return PassResult::Refused;
+        }
+        std::set<std::string> seen;
+        std::uint64_t total = 0;
+        std::vector<char> buffer(kChunk);
+        for (;;) {
+            if (cancelled && cancelled->load()) {
+                reason = "cancelled";
+                return PassResult::Cancelled;
+            }
+            struct archive_entry* ae = nullptr;
+            const int rc = archive_read_next_header(a.get(), &ae);
+            if (rc == ARCHIVE_EOF) break;
+            if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) {
+                say("Error occurs while getting file info");
+                reason = "the archive is damaged";
+                return PassResult::Failed;
+            }
+            const char* utf8 = archive_entry_pathname_utf8(ae);
+            const char* raw = utf8 ? utf8 : archive_entry_pathname(ae);
+            std::string name = raw ? raw : "";
+            for (char& c : name)
+                if (c == '\\') c = '/';
+            const bool folder = !name.empty() && name.back() == '/';
+            if (folder) name.pop_back();
+            const auto it = checked.entries.find(name);
+            if (it == checked.entries.end() || it->second.folder != folder || !seen.insert(name).second) {
+                say("Error occurs while getting file info");
+                reason = "entry " + shownName(name) + " is not the one the archive's directory lists";
+                return PassResult::Refused;
+            }
+            EntryInfo e = it->second;
+            const fs::path target = fs::path(this->folder) / e.name;
+            if (e.folder) {
+                fs::create_directories(target, ec);
+                if (ec) {
+                    reason = "folder " + shownName(e.name) + " cannot be created";
+                    return PassResult::Failed;
+                }
+                continue;
+            }
+            fs::create_directories(target.parent_path(), ec);
+            const int fd =
+                ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                reason = "file " + shownName(e.name) + " cannot be written";
+                return PassResult::Failed;
+            }
+            written.push_back(e.name);
+            // libarchive hands over plain bytes; AE-2 keeps no CRC (its authentication code,
+            // which libarchive checks, takes the CRC's place).
+            EntryInfo plainInfo = e;
+            plainInfo.method = 0;
+            EntryReader reader(plainInfo, nullptr, rules, total);
+            reader.checkCrc = false;
+            bool ok = true;
+            for (;;) {
+                const la_ssize_t n = archive_read_data(a.get(), buffer.data(), buffer.size());
+                if (n == 0) break;
+                if (n < 0) {
+                    const char* why = archive_error_string(a.get());
+                    const std::string text = why ? why : "";
+                    if (text.find("assphrase") != std::string::npos) {
+                        problem = userPassword && *userPassword ? MRKZip::PasswordProblem::Wrong
+                                                                : MRKZip::PasswordProblem::Missing;
+                        reason = problem == MRKZip::PasswordProblem::Wrong
+                                     ? "wrong password"
+                                     : "this backup is protected with a password";
+                    } else {
+                        say("Failed to reading zip file");
+                        reason =
+                            "damaged entry " + shownName(e.name) + (text.empty() ? "" : " (" + text + ")");
+                    }
+                    ok = false;
+                    break;
+                }
+                if (!reader.feed(reinterpret_cast<const std::uint8_t*>(buffer.data()),
+                                 static_cast<std::size_t>(n), fd)) {
+                    reason = reader.reason;
+                    ok = false;
+                    break;
+                }
+            }
+            const bool closed = ::close(fd) == 0;
+            total = reader.total;
+            if (ok && !closed) {
+                reason = "file " + shownName(e.name) + " cannot be written";
+                ok = false;
+            }
+            if (ok && !reader.finish()) {
+                say("Failed to reading zip file");
+                reason = reader.reason;
+                ok = false;
+            }
+            if (!ok) return PassResult::Failed;
+            setFileTime(target.string(), e.time);
+        }
+        return PassResult::Ok;
     }
 
     PassResult extract(unzFile uf) {
@@ -400,6 +578,7 @@ struct UnpackPass {
             const bool encrypted = (e.flag & kEncryptedFlag) != 0;
             if (encrypted != (password != nullptr) || (e.method != 0 && e.method != Z_DEFLATED)) {
                 say("Error occurs");
+                plainEntry = !encrypted && password;
                 reason = encrypted  ? "entry " + shownName(e.name) + " is encrypted with another password"
                          : password ? "entry " + shownName(e.name) + " is not encrypted"
                                     : "entry " + shownName(e.name) + " cannot be read";
@@ -474,8 +653,10 @@ MRKZip::~MRKZip() {
     cancelled_ = true;
     join();
     shared_->alive = false;
-    if (zipFile_) zipClose(static_cast<zipFile>(zipFile_), nullptr);
+    closeZipFile();
 }
+
+void MRKZip::setUserPassword(std::string password) { userPassword_ = std::move(password); }
 
 void MRKZip::join() {
     if (thread_.joinable()) thread_.join();
@@ -513,8 +694,32 @@ void MRKZip::finish(bool success) {
     });
 }
 
+bool MRKZip::createAesZipFile(const std::string& path, const std::string& password) {
+    closeZipFile();
+    std::error_code ec;
+    fs::remove(path, ec);
+    struct archive* a = archive_write_new();
+    if (!a) return false;
+    // Deflated entries encrypted with AES-256 (AE-2); the names are marked as UTF-8.
+    const bool ready = archive_write_set_format_zip(a) == ARCHIVE_OK &&
+                       archive_write_set_option(a, "zip", "compression", "deflate") == ARCHIVE_OK &&
+                       archive_write_set_option(a, "zip", "encryption", "aes256") == ARCHIVE_OK &&
+                       archive_write_set_option(a, "zip", "hdrcharset", "UTF-8") == ARCHIVE_OK &&
+                       archive_write_set_passphrase(a, password.c_str()) == ARCHIVE_OK &&
+                       archive_write_open_filename(a, path.c_str()) == ARCHIVE_OK;
+    if (!ready) {
+        std::fprintf(stderr, "pocketkit: an AES archive cannot be written: %s\n",
+                     archive_error_string(a) ? archive_error_string(a) : "unknown error");
+        archive_write_free(a);
+        fs::remove(path, ec);
+        return false;
+    }
+    archiveWriter_ = a;
+    return true;
+}
+
 bool MRKZip::createZipFile(const std::string& path, const std::optional<std::string>& password) {
-    if (zipFile_) closeZipFile();
+    closeZipFile();
     std::error_code ec;
     fs::remove(path, ec);
     zipFile_ = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
@@ -523,7 +728,7 @@ bool MRKZip::createZipFile(const std::string& path, const std::optional<std::str
 }
 
 bool MRKZip::addFileToZip(const std::string& sourcePath, const std::string& entryName) {
-    if (!zipFile_) return false;
+    if (!zipFile_ && !archiveWriter_) return false;
     zip_fileinfo info{};
     info.tmz_date = entryTime(sourcePath);
     std::FILE* f = std::fopen(sourcePath.c_str(), "rb");
@@ -536,6 +741,22 @@ bool MRKZip::addFileToZip(const std::string& sourcePath, const std::string& entr
     if (!readOk) return false;
     // Entries above 4 GiB would need the 64-bit extension; no data file comes near it.
     if (content.size() >= 0xffffffffu) return false;
+    if (archiveWriter_) {
+        auto* a = static_cast<struct archive*>(archiveWriter_);
+        struct archive_entry* ae = archive_entry_new();
+        if (!ae) return false;
+        archive_entry_set_pathname_utf8(ae, entryName.c_str());
+        archive_entry_set_filetype(ae, AE_IFREG);
+        archive_entry_set_perm(ae, 0644);
+        archive_entry_set_size(ae, static_cast<la_int64_t>(content.size()));
+        struct stat st {};
+        if (::stat(sourcePath.c_str(), &st) == 0) archive_entry_set_mtime(ae, st.st_mtime, 0);
+        bool ok = archive_write_header(a, ae) == ARCHIVE_OK;
+        archive_entry_free(ae);
+        ok = ok && (content.empty() || archive_write_data(a, content.data(), content.size()) ==
+                                           static_cast<la_ssize_t>(content.size()));
+        return archive_write_finish_entry(a) == ARCHIVE_OK && ok;
+    }
     auto* zf = static_cast<zipFile>(zipFile_);
     if (!writePassword_) {
         if (zipOpenNewFileInZip4_64(zf, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
@@ -571,6 +792,13 @@ bool MRKZip::addFileToZip(const std::string& sourcePath, const std::string& entr
 }
 
 bool MRKZip::closeZipFile() {
+    if (archiveWriter_) {
+        auto* a = static_cast<struct archive*>(archiveWriter_);
+        archiveWriter_ = nullptr;
+        const bool ok = archive_write_close(a) == ARCHIVE_OK;
+        archive_write_free(a);
+        return ok;
+    }
     if (!zipFile_) return false;
     const bool ok = zipClose(static_cast<zipFile>(zipFile_), nullptr) == ZIP_OK;
     zipFile_ = nullptr;
@@ -621,8 +849,12 @@ bool MRKZip::CreateZipFileWithList(const std::string& zipPath, const ZipFileList
             fs::remove(temp, ec);
             fail(why, pause);
         };
-        if (!createZipFile(temp, password_.empty() ? std::nullopt : std::optional<std::string>(password_)))
-            return abandon("the archive cannot be created", true);
+        const bool created =
+            !userPassword_.empty()
+                ? createAesZipFile(temp, userPassword_)
+                : createZipFile(temp,
+                                password_.empty() ? std::nullopt : std::optional<std::string>(password_));
+        if (!created) return abandon("the archive cannot be created", true);
         for (const auto& item : list) {
             if (cancelled_) return abandon("cancelled", false);
             if (!addFileToZip(item.name, item.newname))
@@ -660,6 +892,7 @@ bool MRKZip::UnzipFile(const std::string& zipPath, const std::string& folder) {
     running_ = true;
     cancelled_ = false;
     unzipWithPassword_ = !password_.empty();
+    problem_ = PasswordProblem::None;
     UnpackRules rules;
     {
         std::lock_guard lock(mutex_);
@@ -673,24 +906,29 @@ bool MRKZip::UnzipFile(const std::string& zipPath, const std::string& folder) {
         auto say = [delegate](const std::string& text) {
             if (delegate) delegate->ErrorMessage(text);
         };
-        auto runPass = [&](const char* password, std::string& reason, std::vector<std::string>& written) {
-            UnpackPass pass{zipPath, folder, password, rules, &cancelled_, say, {}, {}};
-            const PassResult r = pass.run();
-            reason = pass.reason;
-            written = pass.written;
-            return r;
-        };
-        std::string reason;
-        std::vector<std::string> written;
-        PassResult r = runPass(unzipWithPassword_ ? password_.c_str() : nullptr, reason, written);
+        const std::string userPassword = userPassword_;
+        UnpackPass first{zipPath, folder,      unzipWithPassword_ ? password_.c_str() : nullptr,
+                         rules,   &cancelled_, say,
+                         {},      {}};
+        first.userPassword = userPassword.c_str();
+        PassResult r = first.run();
+        std::string reason = first.reason;
+        std::vector<std::string> written = first.written;
+        problem_ = first.problem;
         // The second pass runs without a password into an emptied folder; a refusal by the
-        // checks (names, caps) would be the same without a password, and a cancel stops.
-        if (r == PassResult::Failed && unzipWithPassword_) {
+        // checks (names, caps) would be the same without a password, a cancel stops, and an AES
+        // archive has no plain reading.
+        if (r == PassResult::Failed && unzipWithPassword_ && !first.aes) {
             unzipWithPassword_ = false;
             std::error_code ec;
             fs::remove_all(folder, ec);
             fs::create_directories(folder, ec);
-            r = runPass(nullptr, reason, written);
+            UnpackPass second{zipPath, folder, nullptr, rules, &cancelled_, say, {}, {}};
+            r = second.run();
+            written = second.written;
+            // Of an encrypted archive the second pass can only say that it is encrypted; the
+            // first pass's reason is the real one.
+            if (r == PassResult::Ok || r == PassResult::Cancelled || first.plainEntry) reason = second.reason;
         }
         {
             std::lock_guard lock(mutex_);

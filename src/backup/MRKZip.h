@@ -1,21 +1,32 @@
 #pragma once
 // The zip wrapper: packs a list of files into an encrypted ZIP archive and unpacks one, each on
-// a worker thread of its own, over minizip. Callbacks reach the delegate through a poster that
-// runs them on the main thread; every operation ends with exactly one CompletedProcess.
+// a worker thread of its own, over minizip (and libarchive for AES). Callbacks reach the
+// delegate through a poster that runs them on the main thread; every operation ends with
+// exactly one CompletedProcess.
 //
-// Every entry is deflated (level 6, window bits 15, memory level 8, default strategy) and
-// encrypted with the traditional ZIP encryption, whose header check is the CRC-32 of the whole
-// file (so each file is read whole before it is packed). An archive is written into a temporary
-// file beside its path and renamed over it only when packing succeeds, so a failed or cancelled
-// pack leaves an earlier archive of the same name as it was.
+// By default every entry is deflated (level 6, window bits 15, memory level 8, default
+// strategy) and encrypted with the traditional ZIP encryption under the built-in passphrase,
+// whose header check is the CRC-32 of the whole file (so each file is read whole before it is
+// packed): the format every installation reads. With a password of the user's own the same
+// entries are deflated and encrypted with AES-256 in the WinZip AE-2 format instead (written
+// and read through libarchive; 7-Zip and libarchive's tools read it too). An archive is written
+// into a temporary file beside its path and renamed over it only when packing succeeds, so a
+// failed or cancelled pack leaves an earlier archive of the same name as it was.
 //
 // Unpacking is checked before anything is written where it matters: each entry's name must pass
 // the operation's UnpackRules (no absolute names, no empty, "." or ".." parts, no NUL, no links,
-// only the names the rules allow), the counts and inflated sizes stay under the caps, and each
-// entry's CRC is checked when it is closed. The first pass uses the password (an entry that is
-// not encrypted fails it); when it fails for any reason but a cancel or a refusal by the checks
-// (which a password does not change), the target folder is emptied and a second pass runs
-// without a password; only the second pass's outcome is reported.
+// no name twice, none too long to write, only the names the rules allow), the counts and
+// inflated sizes stay under the caps, and each entry's CRC (for AES its authentication code) is
+// checked when it is closed. These checks read the archive's directory with minizip whichever
+// library then decrypts, and the decrypted entries must be the ones checked.
+//
+// A traditional archive is read in two passes. The first uses the built-in passphrase (an entry
+// that is not encrypted fails it); when it fails for any reason but a cancel or a refusal by the
+// checks (which a password does not change), the target folder is emptied and a second pass
+// runs without a password, for archives written without one. Only the second pass's outcome is
+// reported, but when both fail the reason is the first pass's, unless the first failed because
+// the archive is not encrypted: the second pass of an encrypted archive could only ever say that
+// it is encrypted. An AES archive is read once, with the user's password (and the built-in one).
 
 #include <atomic>
 #include <condition_variable>
@@ -71,6 +82,13 @@ struct UnpackRules {
 
 class MRKZip {
 public:
+    // Why an unpack of an AES archive failed, when it was the password.
+    enum class PasswordProblem {
+        None,
+        Missing,  // the archive needs a password of the user's and none was given
+        Wrong,    // the given password does not open it
+    };
+
     // Runs a function on the main thread, later (the application's event loop, or a queue the
     // command line drains).
     using Poster = std::function<void(std::function<void()>)>;
@@ -102,6 +120,13 @@ public:
     // Asks the running operation to stop at the next file or entry.
     void cancelOperation();
 
+    // A password of the user's own (empty: none). Packs then encrypt every entry with AES-256
+    // (WinZip AE-2) under it instead of the traditional encryption; unpacks of AES archives try
+    // it. Kept only in memory, never logged.
+    void setUserPassword(std::string password);
+    // Why the last unpack failed when the password was the cause; None otherwise.
+    PasswordProblem passwordProblem() const { return problem_; }
+
     // The rules the next unpacks apply; the default allows every name that passes the general
     // checks.
     void setUnpackRules(UnpackRules rules);
@@ -120,6 +145,8 @@ public:
 
     // Creates an archive at the path (replacing a file there), with a password or none.
     bool createZipFile(const std::string& path, const std::optional<std::string>& password);
+    // The same for an archive whose entries are AES-256 encrypted (WinZip AE-2) under `password`.
+    bool createAesZipFile(const std::string& path, const std::string& password);
     // Adds one file under an entry name; fails when no archive is open.
     bool addFileToZip(const std::string& sourcePath, const std::string& entryName);
     bool closeZipFile();
@@ -151,7 +178,10 @@ private:
     std::atomic<bool> unzipWithPassword_{false};
     std::atomic<double> currentByte_{0};
     std::atomic<double> totalByte_{0};
-    void* zipFile_ = nullptr;  // minizip writer of the pack under way
+    void* zipFile_ = nullptr;        // minizip writer of the pack under way
+    void* archiveWriter_ = nullptr;  // libarchive writer of an AES pack under way
+    std::string userPassword_;
+    std::atomic<PasswordProblem> problem_{PasswordProblem::None};
     std::optional<std::string> writePassword_;
     mutable std::mutex mutex_;
     std::string targetFile_;

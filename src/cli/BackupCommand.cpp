@@ -1,11 +1,12 @@
-// backup create [--home DIR] [--output FILE]: packs a file-sharing archive (default: the
-//   documents folder, today's name); prints "entry<TAB>name<TAB>bytes" per entry in order, then
-//   "archive<TAB>path<TAB>bytes".
-// backup restore FILE [--home DIR] [--root DIR]: restores an archive; prints "file<TAB>relative path" per
-// file
-//   written, then "settings<TAB>number of keys applied". A bad or hostile archive changes nothing
-//   and exits 1. Refused while the application runs for that home. The Mirror repair counts a
-//   camera when <root>/sys/class/video4linux lists one (root: / unless given).
+// backup create [--home DIR] [--output FILE] [--password-file FILE]: packs a file-sharing archive
+//   (default: the documents folder, today's name); prints "entry<TAB>name<TAB>bytes" per entry in
+//   order, then "archive<TAB>path<TAB>bytes". With a password file the entries are encrypted with
+//   AES-256 under the file's first line instead of the built-in passphrase.
+// backup restore FILE [--home DIR] [--root DIR] [--password-file FILE]: restores an archive;
+//   prints "file<TAB>relative path" per file written, then "settings<TAB>number of keys applied".
+//   A bad or hostile archive, or one protected with a password that is not given or wrong,
+//   changes nothing and exits 1. Refused while the application runs for that home. The Mirror
+//   repair counts a camera when <root>/sys/class/video4linux lists one (root: / unless given).
 // backup list [--home DIR]: each ".backup" file of the documents folder by name, with its size,
 //   local modification time and whether it reads as a backup.
 // On a terminal, packing shows a progress line on standard error.
@@ -29,9 +30,10 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: pocketkit-cli backup create [--home DIR] [--output FILE]\n"
-                         "       pocketkit-cli backup restore FILE [--home DIR] [--root DIR]\n"
-                         "       pocketkit-cli backup list [--home DIR]\n");
+    std::fprintf(stderr,
+                 "usage: pocketkit-cli backup create [--home DIR] [--output FILE] [--password-file FILE]\n"
+                 "       pocketkit-cli backup restore FILE [--home DIR] [--root DIR] [--password-file FILE]\n"
+                 "       pocketkit-cli backup list [--home DIR]\n");
     return 2;
 }
 
@@ -66,13 +68,36 @@ struct Progress : pk::MRKZipDelegate {
     }
 };
 
+// The password is the file's first line (without its line end); nullopt, said why, when the
+// file cannot be read or the line is empty. The password itself is never printed.
+std::optional<std::string> readPasswordFile(const char* action, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "backup %s: %s: the password file cannot be read\n", action, path.c_str());
+        return std::nullopt;
+    }
+    std::string line;
+    constexpr std::size_t kMaxPasswordBytes = 4096;
+    for (int c; (c = std::fgetc(f)) != EOF && c != '\n' && line.size() <= kMaxPasswordBytes;)
+        line += static_cast<char>(c);
+    std::fclose(f);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.size() > kMaxPasswordBytes) {
+        std::fprintf(stderr, "backup %s: %s: the password file's first line %s\n", action, path.c_str(),
+                     line.empty() ? "is empty" : "is too long");
+        return std::nullopt;
+    }
+    return line;
+}
+
 std::uint64_t sizeOf(const std::string& path) {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     return ec ? 0 : size;
 }
 
-int create(pk::BackupEnvironment& env, const std::optional<std::string>& output) {
+int create(pk::BackupEnvironment& env, const std::optional<std::string>& output,
+           const std::string& password) {
     env.paths.ensureFolders();
     auto prepared = pk::prepareBackup(env, pk::BackupKind::FileSharing);
     if (!prepared) {
@@ -85,6 +110,7 @@ int create(pk::BackupEnvironment& env, const std::optional<std::string>& output)
     progress.terminal = ::isatty(STDERR_FILENO);
     {
         pk::MRKZip zip(env.build.passphrase, queue.poster(), 0);
+        zip.setUserPassword(password);
         zip.setDelegate(&progress);
         zip.CreateZipFileWithList(archive, prepared->files);
         queue.runUntil([&] { return progress.success.has_value(); });
@@ -103,7 +129,7 @@ int create(pk::BackupEnvironment& env, const std::optional<std::string>& output)
     return 0;
 }
 
-int restore(pk::BackupEnvironment& env, const std::string& file) {
+int restore(pk::BackupEnvironment& env, const std::string& file, const std::string& password) {
     env.paths.ensureFolders();
     // The application holds this lock while it runs; a restore under its feet would be lost.
     const int lock =
@@ -114,7 +140,7 @@ int restore(pk::BackupEnvironment& env, const std::string& file) {
         return 1;
     }
     pk::recoverInterruptedRestore(env);
-    const pk::RestoreResult result = pk::restoreFromArchive(env, file);
+    const pk::RestoreResult result = pk::restoreFromArchive(env, file, password);
     ::close(lock);
     if (!result.ok) {
         std::fprintf(stderr, "backup restore: %s: %s\n", file.c_str(), result.reason.c_str());
@@ -143,7 +169,7 @@ int list(const pk::BackupEnvironment& env) {
 int runBackupCommand(const CommandArgs& args) {
     if (args.empty()) return usage();
     const std::string& action = args[0];
-    std::optional<std::string> home, output, file;
+    std::optional<std::string> home, output, file, passwordFile;
     std::string root = "/";
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--home" && i + 1 < args.size())
@@ -152,6 +178,8 @@ int runBackupCommand(const CommandArgs& args) {
             output = args[++i];
         else if (args[i] == "--root" && i + 1 < args.size() && action == "restore")
             root = args[++i];
+        else if (args[i] == "--password-file" && i + 1 < args.size() && action != "list")
+            passwordFile = args[++i];
         else if (action == "restore" && !file && !args[i].empty() && args[i][0] != '-')
             file = args[i];
         else
@@ -159,6 +187,12 @@ int runBackupCommand(const CommandArgs& args) {
     }
     if (action != "create" && action != "restore" && action != "list") return usage();
     if (action == "restore" && !file) return usage();
+    std::string password;
+    if (passwordFile) {
+        auto read = readPasswordFile(action.c_str(), *passwordFile);
+        if (!read) return 1;
+        password = std::move(*read);
+    }
 
     const pk::AppPaths paths = home ? pk::AppPaths(*home) : pk::AppPaths::fromEnvironment();
     const pk::BuildSettings build = pk::BuildSettings::fromEnvironment();
@@ -166,7 +200,7 @@ int runBackupCommand(const CommandArgs& args) {
     pk::BackupEnvironment env{paths, build, settings};
     env.hasFrontCamera = hasCamera(root);
     env.closePauseSeconds = 0;
-    if (action == "create") return create(env, output);
-    if (action == "restore") return restore(env, *file);
+    if (action == "create") return create(env, output, password);
+    if (action == "restore") return restore(env, *file, password);
     return list(env);
 }

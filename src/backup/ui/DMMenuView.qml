@@ -69,6 +69,7 @@ BackupPage {
                                     id: tableRow
                                     required property var modelData
                                     required property int index
+                                    readonly property bool isSwitch: tableRow.modelData.switch === true
                                     objectName: "row_" + tableRow.modelData.key
                                     width: rows.width
                                     height: Style.rowHeight
@@ -81,16 +82,28 @@ BackupPage {
                                         color: Style.separator
                                     }
                                     Text {
-                                        anchors.centerIn: parent
-                                        width: parent.width - 20
-                                        horizontalAlignment: Text.AlignHCenter
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        x: 10
+                                        width: parent.width - 20 - (tableRow.isSwitch ? rowSwitch.width + 10 : 0)
+                                        horizontalAlignment: tableRow.isSwitch ? Text.AlignLeft : Text.AlignHCenter
                                         fontSizeMode: Text.HorizontalFit
                                         minimumPixelSize: 11
                                         elide: Text.ElideRight
-                                        font.pixelSize: 17
-                                        font.bold: !tableRow.modelData.grey && tableRow.modelData.enabled
+                                        font.pixelSize: tableRow.isSwitch ? 15 : 17
+                                        font.bold: !tableRow.isSwitch && !tableRow.modelData.grey && tableRow.modelData.enabled
                                         color: tableRow.modelData.grey || !tableRow.modelData.enabled ? "#b8b8bf" : Style.text
                                         text: tableRow.modelData.title
+                                    }
+                                    // Shows the setting; the row's taps toggle it.
+                                    Switch {
+                                        id: rowSwitch
+                                        objectName: "switch_" + tableRow.modelData.key
+                                        visible: tableRow.isSwitch
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        anchors.right: parent.right
+                                        anchors.rightMargin: 8
+                                        checkable: false
+                                        checked: tableRow.isSwitch && tableRow.modelData.on === true
                                     }
                                     MouseArea {
                                         id: rowMouse
@@ -139,5 +152,17 @@ BackupPage {
         cancelVisible: ctl.panelCancelVisible
         cancelText: ctl.tr("Cancel")
         onCancelClicked: ctl.cancelPanel()
+    }
+
+    BackupPasswordPrompt {
+        anchors.fill: parent
+        shown: ctl.passwordPromptVisible
+        title: ctl.passwordPromptTitle
+        message: ctl.passwordPromptMessage
+        fieldLabels: ctl.passwordPromptFields
+        cancelText: ctl.tr("Cancel")
+        okText: ctl.tr("OK")
+        onSubmitted: (values) => ctl.submitPassword(values)
+        onCancelled: ctl.cancelPassword()
     }
 }

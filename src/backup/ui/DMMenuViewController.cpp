@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -56,6 +57,14 @@ QVariantMap row(const std::string& key, const std::string& title, bool enabled =
             {"title", QString::fromStdString(title)},
             {"enabled", enabled},
             {"grey", grey}};
+}
+
+// A row with a switch that shows `on`; tapping it toggles.
+QVariantMap switchRow(const std::string& key, const std::string& title, bool on, bool enabled = true) {
+    QVariantMap r = row(key, title, enabled);
+    r["switch"] = true;
+    r["on"] = on;
+    return r;
 }
 
 QVariantMap section(const std::string& header, QVariantList rows, const std::string& footer = {}) {
@@ -189,14 +198,18 @@ QVariantList DMMenuViewController::sections() const {
     }
     switch (segment_) {
     case FileSharing:
-        out << section(t("iTunes File Sharing"), {row("backup", t("Backup")), row("restore", t("Restore"))},
+        out << section(t("iTunes File Sharing"),
+                       {row("backup", t("Backup")), row("restore", t("Restore")),
+                        switchRow("protect", t("Protect Backups with a Password"), protectsBackups())},
                        lastBackup_);
         out << section({}, {row("help", t("Help"))});
         break;
     case Cloud: {
         const bool linked = !cloudRemote().empty();
         if (linked)
-            out << section(t("Dropbox"), {row("backup", t("Backup")), row("restore", t("Restore"))},
+            out << section(t("Dropbox"),
+                           {row("backup", t("Backup")), row("restore", t("Restore")),
+                            switchRow("protect", t("Protect Backups with a Password"), protectsBackups())},
                            lastBackup_);
         std::string footer;
         const auto email = ctx_.settings.stringForKey(BackupSettings::CloudEmail);
@@ -390,10 +403,20 @@ void DMMenuViewController::tapRow(const QString& keyText) {
     const std::string key = keyText.toStdString();
     checkNetworkStatus();
     if (segment_ != FileSharing && !online()) return alertNetworkNotAvailable();
+    if (key == "protect" && segment_ != Server) {
+        ctx_.settings.setObject(BackupSettings::ProtectWithPassword,
+                                PlistValue(protectsBackups() ? "NO" : "YES"));
+        ctx_.settings.synchronize();
+        emit changed();
+        return;
+    }
     if (segment_ == FileSharing) {
         if (key == "backup") {
-            showActivityIndicator(FileSharingBackup);
-            after(kDeferredStart, [this] { backupDataToiTunes(); });
+            if (protectsBackups()) {
+                promptActivity_ = FileSharingBackup;
+                return askPassword(Prompt::NewPassword, t("ProtectBackupsNotice"));
+            }
+            startArchiveBackup(FileSharingBackup);
         } else if (key == "restore") {
             restoreDatafromiTunes();
         } else if (key == "help") {
@@ -405,11 +428,11 @@ void DMMenuViewController::tapRow(const QString& keyText) {
         } else if (key == "unlink") {
             unlinkAccount();
         } else if (key == "backup") {
-            activity_ = CloudBackup;
-            setTableEnabled(false);
-            if (cellular()) return askCellular(true);
-            showActivityIndicator(CloudBackup);
-            after(kDeferredStart, [this] { backupDatatoDropbox(); });
+            if (protectsBackups()) {
+                promptActivity_ = CloudBackup;
+                return askPassword(Prompt::NewPassword, t("ProtectBackupsNotice"));
+            }
+            startArchiveBackup(CloudBackup);
         } else if (key == "restore") {
             activity_ = CloudRestore;
             setTableEnabled(false);
@@ -470,6 +493,85 @@ void DMMenuViewController::askCellular(bool upload) {
             setTableEnabled(true);
         }
     });
+}
+
+// ---- the backup password ---------------------------------------------------------------------------
+
+bool DMMenuViewController::protectsBackups() const {
+    return ctx_.settings.boolForKey(BackupSettings::ProtectWithPassword);
+}
+
+void DMMenuViewController::startArchiveBackup(Activity which) {
+    if (which == FileSharingBackup) {
+        showActivityIndicator(FileSharingBackup);
+        after(kDeferredStart, [this] { backupDataToiTunes(); });
+        return;
+    }
+    activity_ = CloudBackup;
+    setTableEnabled(false);
+    if (cellular()) return askCellular(true);
+    showActivityIndicator(CloudBackup);
+    after(kDeferredStart, [this] { backupDatatoDropbox(); });
+}
+
+void DMMenuViewController::askPassword(Prompt kind, const std::string& message) {
+    prompt_ = kind;
+    promptMessage_ = message;
+    setTableEnabled(false);
+}
+
+QString DMMenuViewController::passwordPromptTitle() const {
+    if (prompt_ == Prompt::None) return {};
+    return QString::fromStdString(t(prompt_ == Prompt::NewPassword ? "Protect Backup" : "Protected Backup"));
+}
+
+QStringList DMMenuViewController::passwordPromptFields() const {
+    switch (prompt_) {
+    case Prompt::NewPassword:
+        return {QString::fromStdString(t("Password")), QString::fromStdString(t("Password again"))};
+    case Prompt::RestorePassword:
+        return {QString::fromStdString(t("Password"))};
+    default:
+        return {};
+    }
+}
+
+void DMMenuViewController::submitPassword(const QStringList& values) {
+    if (prompt_ == Prompt::None) return;
+    const std::string first = values.isEmpty() ? std::string() : values[0].toStdString();
+    if (first.empty()) {
+        promptMessage_ = t("Enter a password.");
+        return emit changed();
+    }
+    if (prompt_ == Prompt::NewPassword && (values.size() < 2 || values[1] != values[0])) {
+        promptMessage_ = t("The passwords do not match.");
+        return emit changed();
+    }
+    const Prompt answered = prompt_;
+    prompt_ = Prompt::None;
+    promptMessage_.clear();
+    password_ = first;
+    if (answered == Prompt::NewPassword) return startArchiveBackup(promptActivity_);
+    // The archive is read again, this time with the password.
+    const std::string archive = restoreArchive_;
+    showActivityIndicator(promptActivity_);
+    after(kDeferredStart, [this, archive] { restoreDataFromFile(archive); });
+}
+
+void DMMenuViewController::cancelPassword() {
+    if (prompt_ == Prompt::None) return;
+    const Prompt answered = prompt_;
+    prompt_ = Prompt::None;
+    promptMessage_.clear();
+    password_.clear();
+    // A downloaded cloud archive is not kept once its restore is given up.
+    if (answered == Prompt::RestorePassword && promptActivity_ == CloudRestore && !restoreArchive_.empty()) {
+        std::error_code ec;
+        fs::remove(restoreArchive_, ec);
+    }
+    activity_ = None;
+    setTableEnabled(true);
+    if (segment_ == FileSharing) updateBackupDateFromiTunes();
 }
 
 void DMMenuViewController::cellularConfirmed() {
@@ -562,6 +664,7 @@ void DMMenuViewController::backupDataToiTunes() {
         [&host = ctx_.host](std::function<void()> fn) { host.postToMainThread(std::move(fn)); },
         e.closePauseSeconds);
     zip_->setDelegate(this);
+    if (protectsBackups()) zip_->setUserPassword(std::exchange(password_, {}));
     zipActivity_ = FileSharingBackup;
     cancelled_ = false;
     if (!zip_->CreateZipFileWithList(prepared_->archivePath, prepared_->files)) CompletedProcess(false);
@@ -629,6 +732,7 @@ void DMMenuViewController::restoreDataFromFile(const std::string& path) {
         e.closePauseSeconds);
     zip_->setDelegate(this);
     zip_->setUnpackRules(backupArchiveRules(ctx_.build.applicationId));
+    zip_->setUserPassword(std::exchange(password_, {}));
     cancelled_ = false;
     std::error_code ec;
     fs::remove_all(ctx_.dataPath(BackupFiles::RestoreFolder), ec);
@@ -637,9 +741,18 @@ void DMMenuViewController::restoreDataFromFile(const std::string& path) {
 
 void DMMenuViewController::completeRestoreFromZip(bool success, Activity which) {
     const std::string archive = restoreArchive_;
+    const MRKZip::PasswordProblem problem = zip_ ? zip_->passwordProblem() : MRKZip::PasswordProblem::None;
     const RestoreResult result = pk::completeRestoreFromZip(env(), success && !cancelled_,
                                                             zip_ ? zip_->failureReason() : std::string());
     if (!result.ok) std::fprintf(stderr, "pocketkit: restore not applied: %s\n", result.reason.c_str());
+    // An archive protected with a password of the user's: nothing changed; ask for it (again)
+    // and keep the archive for the next try.
+    if (!success && !cancelled_ && problem != MRKZip::PasswordProblem::None) {
+        removeActivityIndicator();
+        promptActivity_ = which;
+        return askPassword(Prompt::RestorePassword,
+                           problem == MRKZip::PasswordProblem::Wrong ? t("Wrong password. Try again.") : "");
+    }
     // A downloaded cloud archive is not kept.
     if (which == CloudRestore && !archive.empty()) {
         std::error_code ec;
@@ -776,6 +889,7 @@ void DMMenuViewController::backupDatatoDropbox() {
         [&host = ctx_.host](std::function<void()> fn) { host.postToMainThread(std::move(fn)); },
         e.closePauseSeconds);
     zip_->setDelegate(this);
+    if (protectsBackups()) zip_->setUserPassword(std::exchange(password_, {}));
     zipActivity_ = CloudBackup;
     cancelled_ = false;
     if (!zip_->CreateZipFileWithList(prepared_->archivePath, prepared_->files)) CompletedProcess(false);

@@ -31,6 +31,9 @@ inline constexpr const char* FilePath = "BackupFilePath";          // the archiv
 inline constexpr const char* AddAndRestore = "AddAndRestore";      // a list's "Replace"
 inline constexpr const char* CloudEmail = "DBemailID";             // shown in the link footer
 inline constexpr const char* CloudRemote = "kCloudStorageRemote";  // the linked storage's name
+// "YES" when backups are protected with a password of the user's own (asked for at each backup,
+// never stored); the archive is then AES-256 encrypted.
+inline constexpr const char* ProtectWithPassword = "kBackupProtectWithPassword";
 }  // namespace BackupSettings
 
 // The cloud folder the backups lie in, inside the linked storage.
@@ -62,6 +65,10 @@ class DMMenuViewController : public QObject, public MRKZipDelegate {
     Q_PROPERTY(QString panelCounter READ panelCounter NOTIFY changed)
     Q_PROPERTY(double panelProgress READ panelProgress NOTIFY changed)
     Q_PROPERTY(bool panelCancelVisible READ panelCancelVisible NOTIFY changed)
+    Q_PROPERTY(bool passwordPromptVisible READ passwordPromptVisible NOTIFY changed)
+    Q_PROPERTY(QString passwordPromptTitle READ passwordPromptTitle NOTIFY changed)
+    Q_PROPERTY(QString passwordPromptMessage READ passwordPromptMessage NOTIFY changed)
+    Q_PROPERTY(QStringList passwordPromptFields READ passwordPromptFields NOTIFY changed)
 
 public:
     static constexpr const char* ScreenName = "DMMenuViewController";
@@ -102,6 +109,13 @@ public:
     double panelProgress() const { return progress_; }
     bool panelCancelVisible() const;
     Activity activity() const { return activity_; }
+    // The password prompt over the screen: asked twice before a protected backup, once when an
+    // archive to restore needs a password of the user's.
+    bool passwordPromptVisible() const { return prompt_ != Prompt::None; }
+    QString passwordPromptTitle() const;
+    QString passwordPromptMessage() const { return QString::fromStdString(promptMessage_); }
+    QStringList passwordPromptFields() const;
+    bool protectsBackups() const;
     // The last-backup line of the chosen segment.
     std::string lastBackupLine() const { return lastBackup_; }
 
@@ -113,6 +127,10 @@ public:
     Q_INVOKABLE void tapRow(const QString& key);
     // The panel's "Cancel".
     Q_INVOKABLE void cancelPanel();
+    // The password prompt's "OK" with its fields' texts (in the order of passwordPromptFields),
+    // and its "Cancel".
+    Q_INVOKABLE void submitPassword(const QStringList& values);
+    Q_INVOKABLE void cancelPassword();
     Q_INVOKABLE void done();
     Q_INVOKABLE QString tr(const QString& text) const;
 
@@ -157,6 +175,7 @@ signals:
     void changed();
 
 private:
+    enum class Prompt { None, NewPassword, RestorePassword };
     struct ServerDownloads;
     BackupEnvironment env() const;
     std::string t(const std::string& key) const;
@@ -189,6 +208,8 @@ private:
     void cancelNetwork();
     void updateNotice();
     void applyTourStop();
+    void startArchiveBackup(Activity which);
+    void askPassword(Prompt kind, const std::string& message = {});
 
     AppContext& ctx_;
     PasscodeGuard guard_;
@@ -208,6 +229,13 @@ private:
     std::optional<double> serverDate_;
     bool returningFromList_ = false;
     bool replace_ = false;
+
+    Prompt prompt_ = Prompt::None;
+    std::string promptMessage_;
+    Activity promptActivity_ = None;  // what the prompt's answer continues
+    // The password typed for the operation under way; only in memory, never stored or logged,
+    // and forgotten once handed to the archive worker.
+    std::string password_;
 
     std::unique_ptr<MRKZip> zip_;
     Activity zipActivity_ = None;  // what the archive worker is doing

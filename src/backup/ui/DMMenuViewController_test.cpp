@@ -342,3 +342,97 @@ TEST_F(DataManagement, HelpOpensTheShippedPageOrTheConfiguredOne) {
     EXPECT_EQ(host.openedUrls.size(), 1u);
     EXPECT_FALSE(host.alerts.empty());
 }
+
+namespace {
+
+// Every file under a folder with its bytes, by relative path.
+std::map<std::string, std::string> filesOf(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        out[fs::relative(e.path(), root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+QVariantMap rowOf(const DMMenuViewController& dm, const QString& key) {
+    for (const QVariant& s : dm.sections())
+        for (const QVariant& r : s.toMap()["rows"].toList())
+            if (r.toMap()["key"] == key) return r.toMap();
+    return {};
+}
+
+}  // namespace
+
+TEST_F(DataManagement, ProtectedBackupAsksForThePasswordTwiceAndItsRestoreAsksForIt) {
+    const QString password = "Tr0ub4dor-horse";
+    writeEvents("Before");
+    DMMenuViewController dm(t.ctx);
+    ASSERT_EQ(rowOf(dm, "protect")["switch"], true);
+    EXPECT_EQ(rowOf(dm, "protect")["on"], false);
+    dm.tapRow("protect");
+    EXPECT_EQ(rowOf(dm, "protect")["on"], true);
+    EXPECT_EQ(t.settings.stringForKey(BackupSettings::ProtectWithPassword), "YES");
+
+    dm.tapRow("backup");
+    ASSERT_TRUE(dm.passwordPromptVisible());
+    EXPECT_EQ(dm.passwordPromptFields().size(), 2);
+    EXPECT_FALSE(dm.tableEnabled());
+    dm.submitPassword({password, password + "x"});
+    EXPECT_TRUE(dm.passwordPromptVisible());
+    EXPECT_EQ(dm.passwordPromptMessage().toStdString(), tb("The passwords do not match."));
+    dm.submitPassword({password, password});
+    EXPECT_FALSE(dm.passwordPromptVisible());
+    ASSERT_TRUE(idle(dm));
+    EXPECT_TRUE(host.alerts.empty());
+    ASSERT_EQ(documents().size(), 1u);
+    // Only that protection is on is remembered, never the password.
+    for (const auto& [name, bytes] : filesOf(t.home.path()))
+        EXPECT_EQ(bytes.find(password.toStdString()), std::string::npos) << name;
+
+    // The restore asks for the password; a wrong one says so and changes nothing.
+    writeEvents("After");
+    dm.tapRow("restore");
+    ASSERT_TRUE(host.pressSheetButton(tb("Replace")));
+    const auto before = filesOf(t.home.path());
+    ASSERT_TRUE(settle([&] { return dm.passwordPromptVisible(); }));
+    EXPECT_EQ(dm.passwordPromptFields().size(), 1);
+    EXPECT_EQ(dm.passwordPromptMessage(), "");
+    EXPECT_FALSE(dm.panelVisible());
+    EXPECT_EQ(filesOf(t.home.path()), before);
+    dm.submitPassword({"wrong"});
+    EXPECT_TRUE(dm.panelVisible());
+    ASSERT_TRUE(settle([&] { return dm.passwordPromptVisible(); }));
+    EXPECT_EQ(dm.passwordPromptMessage().toStdString(), tb("Wrong password. Try again."));
+    EXPECT_EQ(filesOf(t.home.path()), before);
+    EXPECT_EQ(eventTitle(), "After");
+    dm.submitPassword({password});
+    ASSERT_TRUE(idle(dm));
+    EXPECT_FALSE(dm.passwordPromptVisible());
+    EXPECT_EQ(eventTitle(), "Before");
+    EXPECT_TRUE(host.alerts.empty());
+
+    // Given up: the table comes back and the data stay.
+    writeEvents("After");
+    dm.tapRow("restore");
+    ASSERT_TRUE(host.pressSheetButton(tb("Replace")));
+    ASSERT_TRUE(settle([&] { return dm.passwordPromptVisible(); }));
+    dm.cancelPassword();
+    EXPECT_FALSE(dm.passwordPromptVisible());
+    EXPECT_TRUE(dm.tableEnabled());
+    EXPECT_EQ(eventTitle(), "After");
+    ASSERT_EQ(documents().size(), 1u);  // the archive stays in the Documents folder
+
+    // Switched off, a backup asks nothing and uses the built-in passphrase again.
+    dm.tapRow("protect");
+    EXPECT_EQ(t.settings.stringForKey(BackupSettings::ProtectWithPassword), "NO");
+    dm.tapRow("backup");
+    EXPECT_FALSE(dm.passwordPromptVisible());
+    ASSERT_TRUE(idle(dm));
+    dm.tapRow("restore");
+    ASSERT_TRUE(host.pressSheetButton(tb("Replace")));
+    ASSERT_TRUE(idle(dm));
+    EXPECT_FALSE(dm.passwordPromptVisible());
+    EXPECT_EQ(eventTitle(), "After");
+}
