@@ -71,7 +71,7 @@ inline void fillHome(const AppPaths& paths, SettingsStore& settings, const std::
     plist("alarms.db", PlistArray{PlistDict{{"name", "Wake"}, {"time", PlistDate{1.9e9}}}});
     ToolRegistry registry((data / "toolsconf.db").string(), settings);
     registry.writeFile(ToolRegistry::defaultRegistry(true));
-    writeText(data / "dashboardSettings.db", "dashboard bytes");
+    plist("dashboardSettings.db", PlistArray{PlistDict{{"kind", "clock"}, {"shown", true}}});
     const std::string plain = PlistFile::toXml(PlistValue(PlistDict{{"Version", "1.0"}}));
     const auto sealed = WalletContainer::seal(WalletContainer::Bytes(plain.begin(), plain.end()), walletKey);
     writeText(data / "wallet.db", std::string(sealed->begin(), sealed->end()));
