@@ -109,6 +109,24 @@ TEST(BackupCommand, RoundTripThroughTheZipToolsAndASecondHome) {
     }
 }
 
+// A home in use (clock faces in nested folders, sounds, photos, the wallet and its pictures,
+// every tool's file, the settings) comes back whole in another home.
+TEST(BackupCommand, PopulatedHomeComesBackWhole) {
+    TestContext a, b;
+    TempHome scratch, root;
+    fillPopulatedHome(a.paths, a.settings, a.build.passphrase);
+    writeText(fs::path(root.path()) / "sys/class/video4linux/video0/name", "cam");
+    const std::string archive = scratch.path() + "/home.backup";
+    const CliResult created = shell(cli() + " backup create --home " + a.home.path() + " --output " + archive);
+    ASSERT_EQ(created.status, 0) << created.out;
+    EXPECT_NE(created.out.find("entry\tAlarm/Flip/Black/common/f_bk_day_0.png\t"), std::string::npos);
+    const CliResult restored =
+        shell(cli() + " backup restore " + archive + " --home " + b.home.path() + " --root " + root.path());
+    ASSERT_EQ(restored.status, 0) << restored.out;
+    EXPECT_NE(restored.out.find("file\tAlarm/Flip/Black/common/f_bk_day_0.png\n"), std::string::npos);
+    expectRestoredHome(a.paths, b.paths, b.settings);
+}
+
 TEST(BackupCommand, RefusedWhileTheApplicationHoldsTheHome) {
     TestContext b;
     fillHome(b.paths, b.settings, b.build.passphrase);
