@@ -117,7 +117,8 @@ TEST(BackupCommand, PopulatedHomeComesBackWhole) {
     fillPopulatedHome(a.paths, a.settings, a.build.passphrase);
     writeText(fs::path(root.path()) / "sys/class/video4linux/video0/name", "cam");
     const std::string archive = scratch.path() + "/home.backup";
-    const CliResult created = shell(cli() + " backup create --home " + a.home.path() + " --output " + archive);
+    const CliResult created =
+        shell(cli() + " backup create --home " + a.home.path() + " --output " + archive);
     ASSERT_EQ(created.status, 0) << created.out;
     EXPECT_NE(created.out.find("entry\tAlarm/Flip/Black/common/f_bk_day_0.png\t"), std::string::npos);
     const CliResult restored =

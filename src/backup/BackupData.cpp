@@ -744,9 +744,13 @@ std::optional<std::vector<std::string>> setAsideImpl(const BackupEnvironment& en
     fs::create_directories(aside, ec);
     if (ec) return undo();
     if (settingsPresent) {
+        // The copy keeps the file's mode: on undo it becomes the settings file again.
         auto bytes = readWholeFile(settingsFile);
+        struct stat st {};
         fs::create_directories(settingsCopyPath(env).parent_path(), ec);
-        if (!bytes || !writeFileAtomically(settingsCopyPath(env).string(), *bytes, {}, 0600)) return undo();
+        if (!bytes || ::stat(settingsFile.c_str(), &st) != 0 ||
+            !writeFileAtomically(settingsCopyPath(env).string(), *bytes, {}, st.st_mode & 07777))
+            return undo();
         syncFolder(settingsCopyPath(env).parent_path());
         step(env, "settings copied");
     }

@@ -98,14 +98,15 @@ inline void fillHome(const AppPaths& paths, SettingsStore& settings, const std::
 inline void fillPopulatedHome(const AppPaths& paths, SettingsStore& settings, const std::string& walletKey) {
     fillHome(paths, settings, walletKey);
     const fs::path data = paths.libraryDir();
-    for (const char* rel : {"Alarm/Flip/Black/common/f_bk_day_0.png", "Alarm/Flip/Black/common/f_bk_day_1.png",
-                            "Alarm/Flip/Black/f_bk_bg.png", "Alarm/Neon/n_0.png", "mp3/Birds/morning.mp3"})
+    for (const char* rel :
+         {"Alarm/Flip/Black/common/f_bk_day_0.png", "Alarm/Flip/Black/common/f_bk_day_1.png",
+          "Alarm/Flip/Black/f_bk_bg.png", "Alarm/Neon/n_0.png", "mp3/Birds/morning.mp3"})
         writeText(data / rel, std::string("picture ") + rel);
     for (const auto& entry : fs::recursive_directory_iterator(data))
         fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0755) : fs::perms(0644));
-    for (const std::string name : {std::string("wallet.db"), std::string(kWalletPicture),
-                                   std::string(kWalletPicture) + "thumb", std::string("Preferences/") +
-                                   BuildSettings::compiledDefaults().applicationId + ".plist"})
+    for (const std::string name :
+         {std::string("wallet.db"), std::string(kWalletPicture), std::string(kWalletPicture) + "thumb",
+          std::string("Preferences/") + BuildSettings::compiledDefaults().applicationId + ".plist"})
         fs::permissions(data / name, fs::perms(0600));
 }
 
@@ -129,6 +130,21 @@ inline std::map<std::string, TreeEntry> treeWithModes(const fs::path& root) {
     return out;
 }
 
+// What differs between two trees ("" when nothing): each path only in one, or whose kind,
+// mode or bytes differ.
+inline std::string treeDifference(const std::map<std::string, TreeEntry>& got,
+                                  const std::map<std::string, TreeEntry>& want) {
+    std::string out;
+    for (const auto& [rel, e] : got)
+        if (!want.count(rel))
+            out += "+" + rel + " ";
+        else if (!(want.at(rel) == e))
+            out += "~" + rel + " ";
+    for (const auto& [rel, e] : want)
+        if (!got.count(rel)) out += "-" + rel + " ";
+    return out;
+}
+
 // After a restore of `from`'s backup into the fresh home `to` (with a camera, so the registry
 // is left as it is): every file the backup carries is back with its bytes and mode (Days Until
 // photos under fresh names), every setting that travels has its value, the settings file is
@@ -136,7 +152,8 @@ inline std::map<std::string, TreeEntry> treeWithModes(const fs::path& root) {
 inline void expectRestoredHome(const AppPaths& from, const AppPaths& to, SettingsStore& toSettings) {
     const auto a = treeWithModes(from.libraryDir());
     const auto b = treeWithModes(to.libraryDir());
-    const std::string settingsFile = "Preferences/" + BuildSettings::compiledDefaults().applicationId + ".plist";
+    const std::string settingsFile =
+        "Preferences/" + BuildSettings::compiledDefaults().applicationId + ".plist";
     for (const auto& [rel, entry] : a) {
         if (rel == ".deviceIdentifier" || rel == "unitConverterData.db" || rel == settingsFile ||
             rel == "DDayData.db" || DaysUntilData::isPhotoName(rel))
@@ -153,8 +170,7 @@ inline void expectRestoredHome(const AppPaths& from, const AppPaths& to, Setting
     }
     WalletStore wallet(to.libraryDir(), toSettings, BuildSettings::compiledDefaults().passphrase, "");
     EXPECT_TRUE(wallet.opensWith(BuildSettings::compiledDefaults().passphrase));
-    for (const char* own : {"restore", "backupfolder", ".restoreJournal"})
-        EXPECT_FALSE(b.count(own)) << own;
+    for (const char* own : {"restore", "backupfolder", ".restoreJournal"}) EXPECT_FALSE(b.count(own)) << own;
     ASSERT_TRUE(b.count(settingsFile));
     EXPECT_EQ(b.at(settingsFile).mode, 0600u);
 
