@@ -15,6 +15,7 @@
 #include <minizip/zip.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -256,6 +257,41 @@ inline bool makeArchive(const std::string& path,
         if (!zip.addFileToZip(source.string(), name)) return false;
     }
     return zip.closeZipFile();
+}
+
+// A binary property list of one dictionary {key: value}, with the value's object given as its
+// encoded bytes: what a hand-made file can hold and the writers never write.
+inline std::string binaryPlistOf(const std::string& key, const std::string& valueObject) {
+    std::string out = "bplist00";
+    const std::size_t dict = out.size();
+    out += "\xD1\x01\x02";
+    const std::size_t keyAt = out.size();
+    out += static_cast<char>(0x50 | key.size()) + key;
+    const std::size_t valueAt = out.size();
+    out += valueObject;
+    const std::size_t table = out.size();
+    out += static_cast<char>(dict), out += static_cast<char>(keyAt), out += static_cast<char>(valueAt);
+    out += std::string(6, '\0') + "\x01\x01";
+    auto be64 = [&](std::uint64_t v) {
+        for (int i = 7; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    be64(3), be64(0), be64(table);
+    return out;
+}
+// A text object holding the ASCII `text` as it is, a NUL included (in UTF-16: libplist cuts an
+// ASCII text at a NUL itself, but keeps a UTF-16 one whole).
+inline std::string binaryText(const std::string& text) {
+    std::string out(1, static_cast<char>(0x60 | text.size()));
+    for (char c : text) out += std::string(1, '\0') + c;
+    return out;
+}
+// A date object of `seconds` since 2001.
+inline std::string binaryDate(double seconds) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &seconds, sizeof bits);
+    std::string out = "\x33";
+    for (int i = 7; i >= 0; --i) out += static_cast<char>((bits >> (8 * i)) & 0xff);
+    return out;
 }
 
 // A valid snapshot's bytes.
