@@ -1177,12 +1177,15 @@ RestoreResult restoreFromArchive(const BackupEnvironment& env, const std::string
 ServerRestoreStep doRestoreMainServer(const BackupEnvironment& env, const std::string& snapshotPath) {
     ServerRestoreStep step;
     std::error_code ec;
-    auto snapshot = PlistFile::read(snapshotPath);
-    std::string why;
+    std::string why = "cannot be read";
+    std::optional<PlistValue> snapshot;
+    if (const auto bytes = readWholeFile(snapshotPath); bytes && backupPlistParsesCleanly(*bytes, &why))
+        snapshot = PlistFile::parse(*bytes);
+    if (!snapshot) why = "the backup data " + why;
     if (!snapshot || !isValidBackupSnapshot(*snapshot, &why)) {
         fs::remove(snapshotPath, ec);
         returnSetAsideFiles(env);
-        step.reason = snapshot ? why : "the backup data cannot be read";
+        step.reason = why;
         return step;
     }
     if (!applyBackupSnapshot(env, snapshotPath)) {

@@ -449,6 +449,20 @@ TEST(Restore, ServerBranchAppliesSnapshotSettingsAndPictures) {
     EXPECT_EQ(b.rearmed, 1);
 }
 
+// A downloaded snapshot with a NUL inside a text is refused and the data come back as they were.
+TEST(Restore, ServerSnapshotThatDoesNotParseCleanlyChangesNothing) {
+    Home b;
+    fillHome(b.t.paths, b.t.settings, b.t.build.passphrase);
+    const auto before = treeWithModes(b.t.paths.home());
+    ASSERT_TRUE(setAsideDataFiles(b.env));
+    const std::string snapshot = (b.data() / "0123abcd").string();
+    writeText(snapshot, binaryPlistOf(BackupKeys::ApplicationName, binaryText(std::string("iGear\0bag", 9))));
+    const ServerRestoreStep step = doRestoreMainServer(b.env, snapshot);
+    EXPECT_FALSE(step.ok);
+    EXPECT_NE(step.reason.find("NUL"), std::string::npos) << step.reason;
+    EXPECT_EQ(treeDifference(treeWithModes(b.t.paths.home()), before), "");
+}
+
 TEST(Restore, WalletPicturesArchiveTakesOnlyPictures) {
     Home b;
     writeText(b.data() / "wallet.db", "device wallet");
