@@ -16,7 +16,6 @@
 #include <plist/plist.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -6,8 +6,10 @@
 //
 // A restore is all or nothing: the archive is unpacked and every entry and the snapshot are
 // checked before anything is set aside; when any later step fails, the files written go, the
-// set-aside files come back and the settings take their earlier values again. The device's own
-// secrets (passcode, Wallet key, cloud link) are never packed and never taken from a backup.
+// set-aside files come back and the settings take their earlier values again; a restore the
+// process did not live to finish is undone the same way at the next start, by its journal
+// (see setAsideDataFiles). The device's own secrets (passcode, Wallet key, cloud link) are never
+// packed and never taken from a backup.
 //
 // Qt-free. The pipeline runs on the main thread; the packing and unpacking are MRKZip's.
 
