@@ -197,6 +197,25 @@ TEST(BackupCommand, ProtectedWithTheUsersPassword) {
               0);
 }
 
+// A home in use (clock faces in nested folders, sounds, photos, the wallet and its pictures,
+// every tool's file, the settings) comes back whole in another home.
+TEST(BackupCommand, PopulatedHomeComesBackWhole) {
+    TestContext a, b;
+    TempHome scratch, root;
+    fillPopulatedHome(a.paths, a.settings, a.build.passphrase);
+    writeText(fs::path(root.path()) / "sys/class/video4linux/video0/name", "cam");
+    const std::string archive = scratch.path() + "/home.backup";
+    const CliResult created =
+        shell(cli() + " backup create --home " + a.home.path() + " --output " + archive);
+    ASSERT_EQ(created.status, 0) << created.out;
+    EXPECT_NE(created.out.find("entry\tAlarm/Flip/Black/common/f_bk_day_0.png\t"), std::string::npos);
+    const CliResult restored =
+        shell(cli() + " backup restore " + archive + " --home " + b.home.path() + " --root " + root.path());
+    ASSERT_EQ(restored.status, 0) << restored.out;
+    EXPECT_NE(restored.out.find("file\tAlarm/Flip/Black/common/f_bk_day_0.png\n"), std::string::npos);
+    expectRestoredHome(a.paths, b.paths, b.settings);
+}
+
 TEST(BackupCommand, RefusedWhileTheApplicationHoldsTheHome) {
     TestContext b;
     fillHome(b.paths, b.settings, b.build.passphrase);
@@ -266,6 +285,58 @@ const std::vector<Hostile>& hostileCases() {
              z.add("Alarm/face", "/etc/passwd", 0120777);
          },
          "is a link"},
+        {"NestedDotDot", [](auto& p, auto&, auto&) { ZipMaker(p).add("Alarm/Flip/../../../x", "x"); },
+         "leaves the folder"},
+        {"NestedEmptyPart", [](auto& p, auto&, auto&) { ZipMaker(p).add("Alarm/Flip//x", "x"); },
+         "leaves the folder"},
+        {"NestedControlCharacter",
+         [](auto& p, auto&, auto&) {
+             ZipMaker z(p);
+             z.add("fulldb", snapshotBytes());
+             z.add("Alarm/Flip/a\nb/x", "x");
+         },
+         "not part of a backup"},
+        {"NestedUnderPreferences",
+         [](auto& p, auto&, auto&) {
+             ZipMaker z(p);
+             z.add("fulldb", snapshotBytes());
+             z.add("Preferences/sub/x.plist", "x");
+         },
+         "not part of a backup"},
+        {"NulInDashboardSettings",
+         [](auto& p, auto& build, auto& scratch) {
+             const std::string bytes = binaryPlistOf("kind", binaryText(std::string("clo\0ck", 6)));
+             const PlistData data{std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
+             makeArchive(p, {{"fulldb", snapshotBytes({{BackupKeys::DashBoardSettingList, data}})}},
+                         build.passphrase, scratch);
+         },
+         "NUL"},
+        {"NulInSnapshot",
+         [](auto& p, auto& build, auto& scratch) {
+             makeArchive(p,
+                         {{"fulldb", binaryPlistOf(BackupKeys::ApplicationName,
+                                                   binaryText(std::string("iGear\0bag", 9)))}},
+                         build.passphrase, scratch);
+         },
+         "NUL"},
+        {"NulInSettings",
+         [](auto& p, auto& build, auto& scratch) {
+             makeArchive(p,
+                         {{"fulldb", snapshotBytes()},
+                          {"Preferences/" + build.applicationId + ".plist",
+                           binaryPlistOf("kUserSomething", binaryText(std::string("a\0b", 3)))}},
+                         build.passphrase, scratch);
+         },
+         "NUL"},
+        {"DateOutOfRange",
+         [](auto& p, auto& build, auto& scratch) {
+             makeArchive(p,
+                         {{"fulldb", snapshotBytes()},
+                          {"Preferences/" + build.applicationId + ".plist",
+                           binaryPlistOf("kUserSomething", binaryDate(1e300))}},
+                         build.passphrase, scratch);
+         },
+         "date out of range"},
         {"DeviceIdentifier", [](auto& p, auto&, auto&) { ZipMaker(p).add(".deviceIdentifier", "x"); },
          "not part of a backup"},
         {"Registry",

@@ -13,16 +13,20 @@
 #include "wallet/WalletStore.h"
 
 #include <minizip/unzip.h>
+#include <plist/plist.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -95,8 +99,8 @@ double now(const BackupEnvironment& env) {
     return env.now ? env.now() : static_cast<double>(std::time(nullptr));
 }
 
-bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    return writeFileAtomically(path, std::string(bytes.begin(), bytes.end()));
+bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, mode_t mode) {
+    return writeFileAtomically(path, std::string(bytes.begin(), bytes.end()), {}, mode);
 }
 
 // Reads a list's file in its form; nullopt when missing or not of that form.
@@ -123,9 +127,45 @@ bool isWalletPictureName(const std::string& name) {
 }
 bool isDaysUntilPhotoName(const std::string& name) { return matches(name, "ddayimage[0-9-]+(thumbnail)?"); }
 
-// A plain name: one path part that is not hidden.
+// A plain name: one path part, not "." or "..", without a slash, backslash, NUL or other
+// control character.
 bool isPlainName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+    if (name.empty() || name == "." || name == "..") return false;
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+// A relative path of one or more plain names joined by "/".
+bool isPlainPath(const std::string& path) {
+    if (path.empty()) return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = path.find('/', start);
+        if (!isPlainName(path.substr(start, end == std::string::npos ? std::string::npos : end - start)))
+            return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
+// Files only their owner may read: the wallet, its pictures and the settings file. Everything
+// else a restore writes gets the mode the tools' own writers give.
+bool isPrivateFile(const std::string& relativePath, const std::string& applicationId) {
+    return relativePath == WalletStore::FileName || relativePath.rfind(WalletStore::PicturePrefix, 0) == 0 ||
+           relativePath == std::string("Preferences/") + applicationId + ".plist";
+}
+
+mode_t restoredMode(const std::string& relativePath, const std::string& applicationId) {
+    return isPrivateFile(relativePath, applicationId) ? 0600 : 0644;
+}
+
+// A simulated kill (see BackupEnvironment::stopAfterStep): unwinds to the pipeline's entry
+// point, which returns without cleaning up.
+struct RestoreStopped {};
+
+void step(const BackupEnvironment& env, const std::string& name) {
+    if (env.stopAfterStep && env.stopAfterStep(name)) throw RestoreStopped{};
 }
 
 // Files (not folders) under `root` at any depth, relative to it with "/", sorted.
@@ -140,17 +180,6 @@ std::vector<std::string> filesUnder(const fs::path& root) {
     }
     std::sort(out.begin(), out.end());
     return out;
-}
-
-// The settings as they were before a restore, to be put back when it fails.
-void putBackSettings(SettingsStore& settings, const PlistDict& before) {
-    const PlistDict now = settings.persistentValues();
-    for (const auto& [key, value] : now)
-        if (!before.count(key)) settings.removeObject(key);
-    for (const auto& [key, value] : before)
-        if (!(settings.persistentValues().count(key) && settings.persistentValues().at(key) == value))
-            settings.setObject(key, value);
-    settings.synchronize();
 }
 
 }  // namespace
@@ -324,15 +353,18 @@ UnpackRules backupArchiveRules(const std::string& applicationId) {
     UnpackRules rules;
     const std::string settingsFile = applicationId + ".plist";
     rules.allowName = [settingsFile](const std::string& name, bool folder) {
-        if (folder) return name == kAlarmFolder || name == kSoundFolder || name == kPreferencesFolder;
+        // Downloaded clock faces and sounds, at any depth (a clock face keeps its pictures in
+        // folders of its own).
+        for (const std::string tree : {kAlarmFolder, kSoundFolder}) {
+            if (name == tree) return folder;
+            const std::string prefix = tree + "/";
+            if (name.rfind(prefix, 0) == 0) return isPlainPath(name.substr(prefix.size()));
+        }
+        if (folder) return name == kPreferencesFolder;
         if (name == BackupFiles::Snapshot || name == settingsFile || name == BackupFiles::DashboardBackground)
             return true;
         if (name == std::string(kPreferencesFolder) + "/" + settingsFile) return true;
         if (isWalletPictureName(name) || isDaysUntilPhotoName(name)) return true;
-        for (const std::string folderName : {kAlarmFolder, kSoundFolder}) {
-            const std::string prefix = folderName + "/";
-            if (name.rfind(prefix, 0) == 0 && isPlainName(name.substr(prefix.size()))) return true;
-        }
         return false;
     };
     return rules;
@@ -360,6 +392,14 @@ bool isValidBackupSnapshot(const PlistValue& snapshot, std::string* reason) {
                         : list.form == Form::Dict ? v->isDict()
                                                   : v->isData();
         if (!ok) return fail(std::string("\"") + list.key + "\" has the wrong type");
+        // The tool registry and the Dashboard settings travel as their files' bytes; the tools
+        // read them as property lists, so they must be clean ones. The wallet is sealed.
+        if (list.form == Form::Data && list.key != std::string(BackupKeys::WalletList)) {
+            const auto& bytes = v->asData().bytes;
+            std::string why;
+            if (!backupPlistParsesCleanly(std::string(bytes.begin(), bytes.end()), &why))
+                return fail(std::string("\"") + list.key + "\" " + why);
+        }
     }
     if (auto it = d.find(BackupKeys::BackupDate); it != d.end() && !it->second.isDate())
         return fail("the backup date has the wrong type");
@@ -368,50 +408,378 @@ bool isValidBackupSnapshot(const PlistValue& snapshot, std::string* reason) {
     return true;
 }
 
+namespace {
+
+constexpr int kMaxPlistDepth = 256;
+// Years 1000 to 9999, in seconds since 1970: what a property list's date text can hold.
+constexpr std::int64_t kEarliestDate = -30610224000;
+constexpr std::int64_t kLatestDate = 253402300799;
+
+// The seconds since 1970 of a date node, through its text form (the node's accessor carries
+// only 32-bit seconds); nullopt when that form is not a date of four-digit years.
+std::optional<std::int64_t> dateNodeSeconds(plist_t node) {
+    plist_t root = plist_new_array();
+    plist_array_append_item(root, plist_copy(node));
+    char* xml = nullptr;
+    uint32_t len = 0;
+    plist_to_xml(root, &xml, &len);
+    plist_free(root);
+    std::optional<std::int64_t> out;
+    if (xml) {
+        const std::string text(xml, len);
+        const auto at = text.find("<date>");
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, used = 0;
+        if (at != std::string::npos &&
+            std::sscanf(text.c_str() + at + 6, "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &y, &mo, &d, &h, &mi, &sec,
+                        &used) == 6 &&
+            used == 20 && y >= 1000 && mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h <= 23 && mi <= 59 &&
+            sec <= 60) {
+            std::tm t{};
+            t.tm_year = y - 1900, t.tm_mon = mo - 1, t.tm_mday = d, t.tm_hour = h, t.tm_min = mi,
+            t.tm_sec = sec;
+            out = static_cast<std::int64_t>(::timegm(&t));
+        }
+    }
+    if (xml) plist_to_xml_free(xml);
+    return out;
+}
+
+bool plistNodeIsClean(plist_t node, int depth, std::string& reason) {
+    if (depth > kMaxPlistDepth) {
+        reason = "is nested too deeply";
+        return false;
+    }
+    switch (plist_get_node_type(node)) {
+    case PLIST_STRING: {
+        uint64_t len = 0;
+        const char* text = plist_get_string_ptr(node, &len);
+        if (!text || std::strlen(text) != len) {
+            reason = "holds a text with a NUL in it";
+            return false;
+        }
+        return true;
+    }
+    case PLIST_DATE: {
+        const auto seconds = dateNodeSeconds(node);
+        if (!seconds || *seconds < kEarliestDate || *seconds > kLatestDate) {
+            reason = "holds a date out of range";
+            return false;
+        }
+        return true;
+    }
+    case PLIST_ARRAY: {
+        const uint32_t n = plist_array_get_size(node);
+        for (uint32_t i = 0; i < n; ++i)
+            if (!plistNodeIsClean(plist_array_get_item(node, i), depth + 1, reason)) return false;
+        return true;
+    }
+    case PLIST_DICT: {
+        plist_dict_iter it = nullptr;
+        plist_dict_new_iter(node, &it);
+        bool ok = true;
+        while (ok) {
+            char* key = nullptr;
+            plist_t value = nullptr;
+            plist_dict_next_item(node, it, &key, &value);
+            if (!value) {
+                std::free(key);
+                break;
+            }
+            // A key cut short by a NUL (or given twice) finds another value, or none.
+            if (!key || plist_dict_get_item(node, key) != value) {
+                reason = "holds a key with a NUL in it, or one key twice";
+                ok = false;
+            } else {
+                ok = plistNodeIsClean(value, depth + 1, reason);
+            }
+            std::free(key);
+        }
+        std::free(it);
+        return ok;
+    }
+    case PLIST_BOOLEAN:
+    case PLIST_UINT:
+    case PLIST_REAL:
+    case PLIST_DATA:
+        return true;
+    default:
+        reason = "holds a value of an unknown kind";
+        return false;
+    }
+}
+
+}  // namespace
+
+bool backupPlistParsesCleanly(const std::string& bytes, std::string* reason) {
+    auto fail = [reason](const std::string& why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (bytes.empty() || bytes.size() > 0x7fffffffu) return fail("is not a property list");
+    plist_t root = nullptr;
+    plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+    if (!root) return fail("is not a property list");
+    std::string why;
+    const bool ok = plistNodeIsClean(root, 0, why);
+    plist_free(root);
+    return ok ? true : fail(why);
+}
+
 // ---- setting aside ------------------------------------------------------------------------------
 
-std::optional<std::vector<std::string>> setAsideDataFiles(const BackupEnvironment& env) {
-    const fs::path data = dataFolder(env);
-    const fs::path aside = data / BackupFiles::SetAsideFolder;
-    std::error_code ec;
-    fs::remove_all(aside, ec);
-    fs::create_directories(aside, ec);
-    if (ec) return std::nullopt;
-    // The settings file stays where it is (it is applied key by key); a copy lets a restore
-    // that was interrupted put the earlier values back at the next start.
-    const std::string settingsFile = env.paths.preferencesPath(env.build.applicationId);
-    if (isFile(settingsFile)) {
-        fs::create_directories(aside / kPreferencesFolder, ec);
-        fs::copy_file(settingsFile, aside / kPreferencesFolder / fs::path(settingsFile).filename(),
-                      fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            fs::remove_all(aside, ec);
+namespace {
+
+constexpr const char* kJournalHeader = "pocketkit restore journal 1";
+
+fs::path journalPath(const BackupEnvironment& env) { return dataFolder(env) / BackupFiles::Journal; }
+fs::path asidePath(const BackupEnvironment& env) { return dataFolder(env) / BackupFiles::SetAsideFolder; }
+fs::path settingsCopyPath(const BackupEnvironment& env) {
+    return asidePath(env) / kPreferencesFolder / settingsName(env);
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Journal lines are "<word> <path>"; a path's "%", control characters and DEL are written as
+// "%XX" so that every line is one line.
+std::string escapePath(const std::string& path) {
+    std::string out;
+    for (unsigned char c : path) {
+        if (c == '%' || c < 0x20 || c == 0x7f) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> unescapePath(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
+            return std::nullopt;
+        out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+    }
+    return out;
+}
+
+// Appends one line and flushes it to disk before the step it announces is taken.
+bool appendJournal(const BackupEnvironment& env, const std::string& line) {
+    const int fd = ::open(journalPath(env).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return false;
+    const std::string text = line + "\n";
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ::close(fd);
+    return ok;
+}
+
+struct Journal {
+    bool settingsPresent = false;
+    std::vector<std::string> aside;    // top-level names, in the order they are moved
+    std::vector<std::string> created;  // paths inside the data folder's folders, in order made
+    bool committed = false;
+};
+
+// A journal's complete lines (a line cut short by a kill was never acted on); nullopt when it
+// is not one.
+std::optional<Journal> readJournal(const BackupEnvironment& env) {
+    auto text = readWholeFile(journalPath(env).string());
+    if (!text) return std::nullopt;
+    Journal j;
+    std::size_t start = 0;
+    bool first = true;
+    for (std::size_t end; (end = text->find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text->substr(start, end - start);
+        if (first) {
+            if (line != kJournalHeader) return std::nullopt;
+            first = false;
+            continue;
+        }
+        const std::size_t space = line.find(' ');
+        const std::string word = line.substr(0, space);
+        std::optional<std::string> path;
+        if (space != std::string::npos) path = unescapePath(line.substr(space + 1));
+        if (word == "commit") {
+            j.committed = true;
+        } else if (word == "settings" && path) {
+            j.settingsPresent = *path == "present";
+        } else if (word == "aside" && path && isPlainName(*path)) {
+            j.aside.push_back(*path);
+        } else if (word == "create" && path && isPlainPath(*path)) {
+            j.created.push_back(*path);
+        } else {
             return std::nullopt;
         }
     }
-    std::vector<std::string> moved;
+    if (first) return std::nullopt;
+    return j;
+}
+
+// Puts the data folder back as the journal found it, then drops the journal.
+bool undoJournal(const BackupEnvironment& env, const Journal& j) {
+    const fs::path data = dataFolder(env);
+    const fs::path aside = asidePath(env);
+    std::error_code ec;
+    // What the restore made inside the folders, newest first.
+    for (auto it = j.created.rbegin(); it != j.created.rend(); ++it) fs::remove_all(data / *it, ec);
+    // The top level: what was not set aside, or set aside and not yet moved, is the restore's.
+    const std::set<std::string> asideNames(j.aside.begin(), j.aside.end());
+    std::vector<fs::path> restoreOwn;
+    for (const auto& entry : fs::directory_iterator(data, ec)) {
+        std::error_code e2;
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory(e2) && !entry.is_symlink(e2)) continue;
+        if (name == BackupFiles::Journal || name == BackupFiles::DeviceIdentifier) continue;
+        if (asideNames.count(name) && !existsHere(aside / name)) continue;  // never moved
+        restoreOwn.push_back(entry.path());
+    }
+    for (const auto& p : restoreOwn) fs::remove(p, ec);
+    bool ok = true;
+    for (const auto& name : j.aside) {
+        if (!existsHere(aside / name)) continue;
+        std::error_code e2;
+        fs::rename(aside / name, data / name, e2);
+        if (e2) ok = false;
+    }
+    const fs::path settingsFile = env.paths.preferencesPath(env.build.applicationId);
+    if (j.settingsPresent) {
+        // Without a copy the restore had not reached the settings yet.
+        if (isFile(settingsCopyPath(env))) {
+            std::error_code e2;
+            fs::create_directories(settingsFile.parent_path(), e2);
+            fs::rename(settingsCopyPath(env), settingsFile, e2);
+            if (e2) ok = false;
+        }
+    } else {
+        fs::remove(settingsFile, ec);
+    }
+    syncFolder(settingsFile.parent_path());
+    syncFolder(data);
+    if (ok) {
+        fs::remove_all(aside, ec);
+        fs::remove(journalPath(env), ec);
+        syncFolder(data);
+    }
+    env.settings.reload();
+    return ok;
+}
+
+// Marks the journal done; from then on a recovery finishes the restore instead of undoing it.
+void commitJournal(const BackupEnvironment& env) {
+    appendJournal(env, "commit");
+    step(env, "committed");
+    std::error_code ec;
+    fs::remove_all(asidePath(env), ec);
+    step(env, "set-aside files discarded");
+    fs::remove(journalPath(env), ec);
+    syncFolder(dataFolder(env));
+}
+
+// The files a restore makes inside the data folder's folders are journaled, each before it is
+// made: the folders on the way that are missing, then the file.
+bool journalCreation(const BackupEnvironment& env, const std::string& relativePath) {
+    const fs::path data = dataFolder(env);
+    std::error_code ec;
+    std::string prefix;
+    const fs::path rel(relativePath);
+    std::vector<std::string> parts;
+    for (const auto& part : rel) parts.push_back(part.string());
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        prefix += (i ? "/" : "") + parts[i];
+        if (existsHere(data / prefix)) continue;
+        if (!appendJournal(env, "create " + escapePath(prefix))) return false;
+        fs::create_directory(data / prefix, ec);
+        if (ec) return false;
+    }
+    return appendJournal(env, "create " + escapePath(relativePath));
+}
+
+std::optional<std::vector<std::string>> setAsideImpl(const BackupEnvironment& env) {
+    const fs::path data = dataFolder(env);
+    const fs::path aside = asidePath(env);
+    std::error_code ec;
+    if (existsHere(journalPath(env))) return std::nullopt;  // an earlier restore is not undone yet
+    fs::remove_all(aside, ec);
+    // Unflushed settings are part of what comes back.
+    env.settings.synchronize();
+    std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(data, ec)) {
         const std::string name = entry.path().filename().string();
         std::error_code e2;
         if (entry.is_directory(e2) && !entry.is_symlink(e2)) continue;
-        if (name == BackupFiles::DeviceIdentifier) continue;
-        moved.push_back(name);
+        if (name == BackupFiles::DeviceIdentifier || name == BackupFiles::Journal) continue;
+        names.push_back(name);
     }
-    std::sort(moved.begin(), moved.end());
-    for (std::size_t i = 0; i < moved.size(); ++i) {
-        fs::rename(data / moved[i], aside / moved[i], ec);
-        if (ec) {
-            for (std::size_t j = 0; j < i; ++j) fs::rename(aside / moved[j], data / moved[j], ec);
-            fs::remove_all(aside, ec);
-            return std::nullopt;
-        }
+    if (ec) return std::nullopt;
+    std::sort(names.begin(), names.end());
+    const std::string settingsFile = env.paths.preferencesPath(env.build.applicationId);
+    const bool settingsPresent = isFile(settingsFile);
+
+    std::string text = std::string(kJournalHeader) + "\n";
+    text += std::string("settings ") + (settingsPresent ? "present" : "absent") + "\n";
+    for (const auto& name : names) text += "aside " + escapePath(name) + "\n";
+    if (!writeFileAtomically(journalPath(env).string(), text, {}, 0600)) return std::nullopt;
+    syncFolder(data);
+    step(env, "journal written");
+
+    auto undo = [&]() -> std::optional<std::vector<std::string>> {
+        if (auto j = readJournal(env)) undoJournal(env, *j);
+        return std::nullopt;
+    };
+    fs::create_directories(aside, ec);
+    if (ec) return undo();
+    if (settingsPresent) {
+        // The copy keeps the file's mode: on undo it becomes the settings file again.
+        auto bytes = readWholeFile(settingsFile);
+        struct stat st {};
+        fs::create_directories(settingsCopyPath(env).parent_path(), ec);
+        if (!bytes || ::stat(settingsFile.c_str(), &st) != 0 ||
+            !writeFileAtomically(settingsCopyPath(env).string(), *bytes, {}, st.st_mode & 07777))
+            return undo();
+        syncFolder(settingsCopyPath(env).parent_path());
+        step(env, "settings copied");
     }
-    return moved;
+    for (const auto& name : names) {
+        fs::rename(data / name, aside / name, ec);
+        if (ec) return undo();
+        step(env, "set aside " + name);
+    }
+    syncFolder(aside);
+    syncFolder(data);
+    return names;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> setAsideDataFiles(const BackupEnvironment& env) {
+    try {
+        return setAsideImpl(env);
+    } catch (const RestoreStopped&) {
+        return std::nullopt;
+    }
 }
 
 bool returnSetAsideFiles(const BackupEnvironment& env) {
+    if (existsHere(journalPath(env))) {
+        if (auto j = readJournal(env)) return undoJournal(env, *j);
+    }
+    // A folder an older version left: its files come back over what is there.
     const fs::path data = dataFolder(env);
-    const fs::path aside = data / BackupFiles::SetAsideFolder;
+    const fs::path aside = asidePath(env);
     std::error_code ec;
     if (!fs::is_directory(aside, ec)) return true;
     bool ok = true;
@@ -428,8 +796,15 @@ bool returnSetAsideFiles(const BackupEnvironment& env) {
 }
 
 void discardSetAsideFiles(const BackupEnvironment& env) {
+    if (existsHere(journalPath(env))) {
+        try {
+            commitJournal(env);
+        } catch (const RestoreStopped&) {
+        }
+        return;
+    }
     std::error_code ec;
-    fs::remove_all(dataFolder(env) / BackupFiles::SetAsideFolder, ec);
+    fs::remove_all(asidePath(env), ec);
 }
 
 bool recoverInterruptedRestore(const BackupEnvironment& env) {
@@ -440,10 +815,28 @@ bool recoverInterruptedRestore(const BackupEnvironment& env) {
         fs::remove_all(data / BackupFiles::RestoreFolder, ec);
         left = true;
     }
-    const fs::path aside = data / BackupFiles::SetAsideFolder;
+    if (existsHere(journalPath(env))) {
+        left = true;
+        const auto j = readJournal(env);
+        if (j && j->committed) {
+            fs::remove_all(asidePath(env), ec);
+            fs::remove(journalPath(env), ec);
+            syncFolder(data);
+            return left;
+        }
+        if (j) {
+            if (!undoJournal(env, *j))
+                std::cerr << "pocketkit: an interrupted restore could not be undone completely\n";
+            return left;
+        }
+        // Not one of ours: the set-aside files come back as an older version's would.
+        std::cerr << "pocketkit: the restore journal cannot be read\n";
+        fs::remove(journalPath(env), ec);
+    }
+    const fs::path aside = asidePath(env);
     if (fs::is_directory(aside, ec)) {
         left = true;
-        const fs::path settingsCopy = aside / kPreferencesFolder / settingsName(env);
+        const fs::path settingsCopy = settingsCopyPath(env);
         if (isFile(settingsCopy)) {
             const std::string settingsFile = env.paths.preferencesPath(env.build.applicationId);
             fs::create_directories(fs::path(settingsFile).parent_path(), ec);
@@ -486,8 +879,10 @@ PlistArray convertOlderCurrencyList(const PlistArray& entries) {
     return out;
 }
 
-bool applyBackupSnapshot(const BackupEnvironment& env, const std::string& snapshotPath,
-                         std::vector<std::string>* written) {
+namespace {
+
+bool applySnapshotImpl(const BackupEnvironment& env, const std::string& snapshotPath,
+                       std::vector<std::string>* written) {
     auto snapshot = PlistFile::read(snapshotPath);
     if (!snapshot || !isValidBackupSnapshot(*snapshot)) return false;
     const PlistDict& d = snapshot->asDict();
@@ -516,21 +911,36 @@ bool applyBackupSnapshot(const BackupEnvironment& env, const std::string& snapsh
             if (list.key == std::string(BackupKeys::ToolsConfList)) continue;
             std::error_code ec;
             fs::remove(path, ec);
+            step(env, std::string("removed ") + list.file);
             continue;
         } else if (list.form == Form::Data) {
-            ok = writeBytes(path, value->asData().bytes);
+            ok = writeBytes(path, value->asData().bytes, restoredMode(list.file, env.build.applicationId));
         } else {
             ok = PlistFile::writeXml(path, *value);
         }
         if (!ok) return false;
+        step(env, std::string("wrote ") + list.file);
         if (value && written) written->push_back(list.file);
     }
     return true;
 }
 
+}  // namespace
+
+bool applyBackupSnapshot(const BackupEnvironment& env, const std::string& snapshotPath,
+                         std::vector<std::string>* written) {
+    try {
+        return applySnapshotImpl(env, snapshotPath, written);
+    } catch (const RestoreStopped&) {
+        return false;
+    }
+}
+
 // ---- repairs --------------------------------------------------------------------------------------
 
-void fixUpAfterRestore(const BackupEnvironment& env) {
+namespace {
+
+void fixUpImpl(const BackupEnvironment& env) {
     SettingsStore& settings = env.settings;
     // The Mirror tool needs a front camera.
     ToolRegistry registry(env.paths.dataPath(kToolsConfFile), settings);
@@ -555,6 +965,7 @@ void fixUpAfterRestore(const BackupEnvironment& env) {
         std::cerr << "Mirror app as a default app found and removed.\n";
         settings.synchronize();
     }
+    step(env, "mirror repaired");
 
     // The Wallet's key: the device's own key settings are gone with the restored wallet; the key
     // is asked for only when the restored wallet does not open with the built-in passphrase.
@@ -568,9 +979,20 @@ void fixUpAfterRestore(const BackupEnvironment& env) {
         settings.setBool(WalletStore::PasswordEnabled, true);
         settings.synchronize();
     }
+    step(env, "wallet key repaired");
 
     settings.setBool(WalletStore::CleanupFlag, true);
     settings.synchronize();
+    step(env, "picture clean-up asked for");
+}
+
+}  // namespace
+
+void fixUpAfterRestore(const BackupEnvironment& env) {
+    try {
+        fixUpImpl(env);
+    } catch (const RestoreStopped&) {
+    }
 }
 
 // ---- the archive branch -----------------------------------------------------------------------------
@@ -587,7 +1009,7 @@ std::vector<std::string> writtenFiles(const BackupEnvironment& env,
         std::error_code e2;
         const std::string name = entry.path().filename().string();
         if (entry.is_regular_file(e2) && name != BackupFiles::DeviceIdentifier &&
-            !isInterruptedWriteName(name))
+            name != BackupFiles::Journal && !isInterruptedWriteName(name))
             out.push_back(name);
     }
     for (const auto& rel : intoFolders)
@@ -597,48 +1019,39 @@ std::vector<std::string> writtenFiles(const BackupEnvironment& env,
     return out;
 }
 
-// Runs after the data were set aside: on failure everything is undone.
-struct RestoreTransaction {
-    const BackupEnvironment& env;
-    PlistDict settingsBefore;
-    std::vector<std::string> intoFolders;  // files moved into the data folder's folders
-    bool setAside = false;
-
-    explicit RestoreTransaction(const BackupEnvironment& e)
-        : env(e), settingsBefore(e.settings.persistentValues()) {}
-
-    void rollback() {
-        std::error_code ec;
-        for (const auto& rel : intoFolders) fs::remove(dataFolder(env) / rel, ec);
-        if (setAside) {
-            // What the restore wrote at the top level goes; the set-aside files come back.
-            for (const auto& entry : fs::directory_iterator(dataFolder(env), ec)) {
-                std::error_code e2;
-                const std::string name = entry.path().filename().string();
-                if (entry.is_regular_file(e2) && name != BackupFiles::DeviceIdentifier)
-                    fs::remove(entry.path(), e2);
-            }
-            returnSetAsideFiles(env);
-        }
-        putBackSettings(env.settings, settingsBefore);
-    }
-};
-
 RestoreResult failed(const std::string& reason) {
     RestoreResult r;
     r.reason = reason;
     return r;
 }
 
-void finishCommon(const BackupEnvironment& env) {
-    DaysUntilData(env.paths.libraryDir(), [&env] { return now(env); }).renameAllImages();
-    fixUpAfterRestore(env);
+// Private files are the owner's alone, whoever wrote them last (the settings store and the
+// archive's files are written with other modes).
+void keepPrivateFilesPrivate(const BackupEnvironment& env) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dataFolder(env), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (isFile(entry.path()) && isPrivateFile(name, env.build.applicationId))
+            ::chmod(entry.path().c_str(), 0600);
+    }
+    const std::string settingsFile = env.paths.preferencesPath(env.build.applicationId);
+    if (isFile(settingsFile)) ::chmod(settingsFile.c_str(), 0600);
 }
 
-}  // namespace
+void finishCommon(const BackupEnvironment& env) {
+    DaysUntilData(env.paths.libraryDir(), [&env] { return now(env); }).renameAllImages();
+    step(env, "photos renamed");
+    fixUpImpl(env);
+}
 
-RestoreResult completeRestoreFromZip(const BackupEnvironment& env, bool unpacked,
-                                     const std::string& unpackFailure) {
+// The settings file an unpacked archive holds, when it holds one.
+std::optional<fs::path> unpackedSettings(const BackupEnvironment& env, const fs::path& restore) {
+    for (const fs::path& p : {restore / settingsEntryName(env), restore / settingsName(env)})
+        if (isFile(p)) return p;
+    return std::nullopt;
+}
+
+RestoreResult completeImpl(const BackupEnvironment& env, bool unpacked, const std::string& unpackFailure) {
     const fs::path data = dataFolder(env);
     const fs::path restore = data / BackupFiles::RestoreFolder;
     auto cleanup = [&] {
@@ -648,51 +1061,47 @@ RestoreResult completeRestoreFromZip(const BackupEnvironment& env, bool unpacked
     auto rearm = [&] {
         if (env.rearmAlarms) env.rearmAlarms();
     };
-    if (!unpacked) {
+    auto refuse = [&](const std::string& reason) {
         cleanup();
-        rearm();
-        return failed(unpackFailure.empty() ? "the archive cannot be read" : unpackFailure);
-    }
-    // Everything is checked before anything is set aside.
-    const fs::path snapshotPath = restore / BackupFiles::Snapshot;
-    if (!isFile(snapshotPath)) {
-        cleanup();
-        rearm();
-        return failed("the archive holds no backup data");
-    }
-    auto snapshot = PlistFile::read(snapshotPath.string());
-    std::string why;
-    if (!snapshot || !isValidBackupSnapshot(*snapshot, &why)) {
-        cleanup();
-        rearm();
-        return failed(snapshot ? why : "the backup data cannot be read");
-    }
-
-    RestoreTransaction tx(env);
-    auto abort = [&](const std::string& reason) {
-        tx.rollback();
-        cleanup();
-        discardSetAsideFiles(env);
         rearm();
         return failed(reason);
     };
-    if (!setAsideDataFiles(env)) {
-        cleanup();
-        rearm();
-        return failed("the current data cannot be set aside");
+    if (!unpacked) return refuse(unpackFailure.empty() ? "the archive cannot be read" : unpackFailure);
+    // Everything is checked before anything is set aside.
+    const fs::path snapshotPath = restore / BackupFiles::Snapshot;
+    if (!isFile(snapshotPath)) return refuse("the archive holds no backup data");
+    std::string why;
+    const auto snapshotBytes = readWholeFile(snapshotPath.string());
+    if (!snapshotBytes || !backupPlistParsesCleanly(*snapshotBytes, &why))
+        return refuse("the backup data " + (snapshotBytes ? why : std::string("cannot be read")));
+    auto snapshot = PlistFile::parse(*snapshotBytes);
+    if (!snapshot || !isValidBackupSnapshot(*snapshot, &why))
+        return refuse(snapshot ? why : "the backup data cannot be read");
+    if (auto settingsFile = unpackedSettings(env, restore)) {
+        const auto bytes = readWholeFile(settingsFile->string());
+        if (!bytes || !backupPlistParsesCleanly(*bytes, &why))
+            return refuse("the backed-up settings " + (bytes ? why : std::string("cannot be read")));
     }
-    tx.setAside = true;
-    if (!applyBackupSnapshot(env, snapshotPath.string())) return abort("the backup data cannot be written");
+
+    auto abort = [&](const std::string& reason) {
+        returnSetAsideFiles(env);
+        return refuse(reason);
+    };
+    if (!setAsideImpl(env)) return refuse("the current data cannot be set aside");
+    if (!applySnapshotImpl(env, snapshotPath.string(), nullptr))
+        return abort("the backup data cannot be written");
     std::error_code ec;
     fs::remove(snapshotPath, ec);
 
     RestoreResult result;
+    std::vector<std::string> intoFolders;
     const std::string settingsEntry = settingsEntryName(env);
     for (const auto& rel : filesUnder(restore)) {
         const fs::path from = restore / rel;
         if (rel == settingsEntry || rel == settingsName(env)) {
             if (auto keys = applyBackedUpSettings(env, from.string()))
                 result.settingsApplied.insert(result.settingsApplied.end(), keys->begin(), keys->end());
+            step(env, "settings applied");
             continue;
         }
         const fs::path to = data / rel;
@@ -702,23 +1111,40 @@ RestoreResult completeRestoreFromZip(const BackupEnvironment& env, bool unpacked
             continue;
         }
         if (env.beforeWrite && !env.beforeWrite(rel)) return abort("\"" + rel + "\" cannot be written");
-        fs::create_directories(to.parent_path(), ec);
+        const bool inFolder = rel.find('/') != std::string::npos;
+        if (inFolder && !journalCreation(env, rel)) return abort("\"" + rel + "\" cannot be written");
         fs::rename(from, to, ec);
         if (ec) return abort("\"" + rel + "\" cannot be written");
-        if (rel.find('/') != std::string::npos) tx.intoFolders.push_back(rel);
+        ::chmod(to.c_str(), restoredMode(rel, env.build.applicationId));
+        if (inFolder) intoFolders.push_back(rel);
+        step(env, "moved " + rel);
     }
     finishCommon(env);
     if (!env.settings.synchronize()) return abort("the settings cannot be written");
+    keepPrivateFilesPrivate(env);
+    syncFolder(data);
+    step(env, "restored");
 
     result.ok = true;
-    result.filesWritten = writtenFiles(env, tx.intoFolders);
+    result.filesWritten = writtenFiles(env, intoFolders);
     std::sort(result.settingsApplied.begin(), result.settingsApplied.end());
     result.settingsApplied.erase(std::unique(result.settingsApplied.begin(), result.settingsApplied.end()),
                                  result.settingsApplied.end());
+    commitJournal(env);
     cleanup();
-    discardSetAsideFiles(env);
     rearm();
     return result;
+}
+
+}  // namespace
+
+RestoreResult completeRestoreFromZip(const BackupEnvironment& env, bool unpacked,
+                                     const std::string& unpackFailure) {
+    try {
+        return completeImpl(env, unpacked, unpackFailure);
+    } catch (const RestoreStopped&) {
+        return failed("stopped");
+    }
 }
 
 RestoreResult restoreFromArchive(const BackupEnvironment& env, const std::string& archivePath,
@@ -752,12 +1178,15 @@ RestoreResult restoreFromArchive(const BackupEnvironment& env, const std::string
 ServerRestoreStep doRestoreMainServer(const BackupEnvironment& env, const std::string& snapshotPath) {
     ServerRestoreStep step;
     std::error_code ec;
-    auto snapshot = PlistFile::read(snapshotPath);
-    std::string why;
+    std::string why = "cannot be read";
+    std::optional<PlistValue> snapshot;
+    if (const auto bytes = readWholeFile(snapshotPath); bytes && backupPlistParsesCleanly(*bytes, &why))
+        snapshot = PlistFile::parse(*bytes);
+    if (!snapshot) why = "the backup data " + why;
     if (!snapshot || !isValidBackupSnapshot(*snapshot, &why)) {
         fs::remove(snapshotPath, ec);
         returnSetAsideFiles(env);
-        step.reason = snapshot ? why : "the backup data cannot be read";
+        step.reason = why;
         return step;
     }
     if (!applyBackupSnapshot(env, snapshotPath)) {
@@ -785,11 +1214,16 @@ RestoreResult finishRestorewithextrafiles(const BackupEnvironment& env) {
     if (isFile(downloaded))
         if (auto keys = applyBackedUpSettings(env, downloaded)) result.settingsApplied = *keys;
     if (isFile(env.paths.dataPath(BackupFiles::WalletPictures))) unpackWalletPictures(env);
-    finishCommon(env);
-    discardSetAsideFiles(env);
-    if (env.rearmAlarms) env.rearmAlarms();
+    try {
+        finishCommon(env);
+    } catch (const RestoreStopped&) {
+        return failed("stopped");
+    }
+    keepPrivateFilesPrivate(env);
     result.ok = true;
     result.filesWritten = writtenFiles(env, {});
+    discardSetAsideFiles(env);
+    if (env.rearmAlarms) env.rearmAlarms();
     return result;
 }
 
@@ -806,6 +1240,7 @@ bool unpackWalletPictures(const BackupEnvironment& env) {
         for (const auto& name : names) {
             fs::remove_all(data / name, ec);
             fs::rename(staging / name, data / name, ec);
+            ::chmod((data / name).c_str(), restoredMode(name, env.build.applicationId));
         }
     fs::remove_all(staging, ec);
     fs::remove(archive, ec);

@@ -6,8 +6,10 @@
 //
 // A restore is all or nothing: the archive is unpacked and every entry and the snapshot are
 // checked before anything is set aside; when any later step fails, the files written go, the
-// set-aside files come back and the settings take their earlier values again. The device's own
-// secrets (passcode, Wallet key, cloud link) are never packed and never taken from a backup.
+// set-aside files come back and the settings take their earlier values again; a restore the
+// process did not live to finish is undone the same way at the next start, by its journal
+// (see setAsideDataFiles). The device's own secrets (passcode, Wallet key, cloud link) are never
+// packed and never taken from a backup.
 //
 // Qt-free. The pipeline runs on the main thread; the packing and unpacking are MRKZip's.
 
@@ -40,6 +42,10 @@ struct BackupEnvironment {
     // For tests that make a write fail: asked before each file a restore writes (its path
     // relative to the data folder); returning false fails that write.
     std::function<bool(const std::string& relativePath)> beforeWrite = {};
+    // For tests that kill a restore: asked after each step of the pipeline (its name);
+    // returning true stops the restore there as if the process had died: nothing after that
+    // step runs, no cleanup either.
+    std::function<bool(const std::string& step)> stopAfterStep = {};
 
     // The running application's: its host's camera and clock, its alarm engine.
     static BackupEnvironment forContext(AppContext& context);
@@ -76,6 +82,8 @@ inline constexpr const char* SetAsideFolder = "backupfolder";
 inline constexpr const char* WalletPictures = "w.zip";
 inline constexpr const char* DashboardBackground = "dashboardBackground.png";
 inline constexpr const char* DeviceIdentifier = ".deviceIdentifier";
+// The running restore's journal, in the data folder (see setAsideDataFiles).
+inline constexpr const char* Journal = ".restoreJournal";
 inline constexpr const char* Extension = ".backup";
 }  // namespace BackupFiles
 
@@ -144,14 +152,20 @@ std::optional<std::vector<std::string>> applyBackedUpSettings(const BackupEnviro
 // ---- checking an archive's content ------------------------------------------------------------
 
 // The names a backup archive may hold: "fulldb", "Preferences/<id>.plist", "<id>.plist",
-// "dashboardBackground.png", Wallet pictures, Days Until photos, plain names under "Alarm/"
-// and "mp3/" (and those three folders as folder entries).
+// "dashboardBackground.png", Wallet pictures, Days Until photos, and under "Alarm/" and "mp3/"
+// paths of any depth whose every part is a plain name (and folder entries on those paths and
+// for "Preferences").
 UnpackRules backupArchiveRules(const std::string& applicationId);
 // "w.zip": Wallet pictures and the Dashboard background only.
 UnpackRules walletPicturesRules();
-// Whether a snapshot is a dictionary whose known keys hold values of their types; `reason`
-// says what is wrong otherwise.
+// Whether a snapshot is a dictionary whose known keys hold values of their types, and whose
+// data values that are property-list files (the tool registry, the Dashboard settings) parse
+// cleanly; `reason` says what is wrong otherwise.
 bool isValidBackupSnapshot(const PlistValue& snapshot, std::string* reason = nullptr);
+// Whether property-list bytes parse, and parse cleanly: no NUL inside a string or a key, every
+// date finite and within the years 1000 to 9999, no nesting deeper than the reader takes.
+// `reason` says what is wrong otherwise.
+bool backupPlistParsesCleanly(const std::string& bytes, std::string* reason = nullptr);
 
 // ---- the restore pipeline ---------------------------------------------------------------------
 
@@ -164,16 +178,26 @@ struct RestoreResult {
     std::vector<std::string> settingsApplied;
 };
 
-// Moves every file directly in the data folder (not folders, not the device identifier) into
-// "backupfolder", replacing an old one. Returns the names moved; nullopt when a move failed
-// (what had moved is back then).
+// A restore is undone from a journal in the data folder (".restoreJournal"), written and
+// flushed to disk before the first file moves: it names the settings file's state (its copy
+// lies in "backupfolder/Preferences"), every file set aside, and, each before it is made, every
+// file and folder the restore creates inside the data folder's folders. From the set-aside on,
+// the top level of the data folder is the restore's: whatever lies there that was not set
+// aside (or not yet moved) is the restore's and goes on undo. A "commit" line ends it.
+
+// Writes the journal, copies the settings file, and moves every file directly in the data
+// folder (not folders, not the device identifier or the journal) into "backupfolder". Returns
+// the names moved; nullopt when that failed (everything is back then) or when an earlier
+// restore is still to be undone.
 std::optional<std::vector<std::string>> setAsideDataFiles(const BackupEnvironment& env);
-// Moves the set-aside files back (a file written since in their place goes), removes the folder.
+// Undoes the running restore by its journal: what it created goes, the set-aside files and the
+// settings file come back, the settings store is reloaded; the journal goes. Without a journal
+// (a folder left by an older version) the set-aside files are moved back.
 bool returnSetAsideFiles(const BackupEnvironment& env);
-// Deletes "backupfolder".
+// Commits the running restore: the journal is marked done, "backupfolder" and the journal go.
 void discardSetAsideFiles(const BackupEnvironment& env);
-// At start: a "backupfolder" or "restore" left by an interrupted restore is undone (the
-// set-aside files come back, the unpacked files go). Returns whether anything was left.
+// At start: a restore that was interrupted is undone by its journal (or finished, when it had
+// been committed); "restore" goes. Returns whether anything was left.
 bool recoverInterruptedRestore(const BackupEnvironment& env);
 
 // Writes the snapshot's lists back to their files (absent lists delete their files, the tool

@@ -347,6 +347,69 @@ TEST(Restore, SetAsideFilesLeftByAnInterruptedRestoreComeBackAtStart) {
     EXPECT_FALSE(recoverInterruptedRestore(b.env)) << "nothing left the second time";
 }
 
+// The device of the interruption tests: its own data, no alarms and no translations, one clock
+// face the backup also holds (so a folder of the restore's path exists already) and no sounds.
+void fillDevice(Home& b) {
+    fillHome(b.t.paths, b.t.settings, b.t.build.passphrase);
+    for (const char* gone : {"alarms.db", "translatorFavorites.db", "mp3"}) fs::remove_all(b.data() / gone);
+    writeText(b.data() / "Alarm/Flip/Black/common/f_bk_day_0.png", "device face");
+    setProtectedSettings(b.t.settings, "b");
+}
+
+std::map<std::string, TreeEntry> treeWithoutWalletBytes(const fs::path& root) {
+    auto tree = treeWithModes(root);
+    tree["Library/wallet.db"].bytes.clear();  // sealed afresh by each restore's loader
+    return tree;
+}
+
+// A restore killed after any of its steps, followed by one start, leaves the home exactly as it
+// was; killed once it had committed, exactly as a finished restore leaves it.
+TEST(Restore, KilledAfterAnyStepIsUndoneAtTheNextStart) {
+    Home a;
+    fillPopulatedHome(a.t.paths, a.t.settings, a.t.build.passphrase);
+    a.t.settings.setString("kUserSomething", "from the backup");
+    a.t.settings.synchronize();
+    const std::string archive = backupOf(a);
+
+    std::vector<std::string> steps;
+    std::map<std::string, TreeEntry> finished;
+    {
+        Home b;
+        fillDevice(b);
+        b.env.stopAfterStep = [&](const std::string& step) {
+            steps.push_back(step);
+            return false;
+        };
+        ASSERT_TRUE(restoreFromArchive(b.env, archive).ok);
+        finished = treeWithoutWalletBytes(b.t.paths.home());
+    }
+    const auto committed = std::find(steps.begin(), steps.end(), "committed");
+    ASSERT_NE(committed, steps.end());
+    ASSERT_NE(std::find(steps.begin(), steps.end(), "moved Alarm/Flip/Black/common/f_bk_day_1.png"),
+              steps.end());
+
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE("killed after " + steps[k]);
+        Home b;
+        fillDevice(b);
+        const auto before = treeWithModes(b.t.paths.home());
+        std::size_t n = 0;
+        b.env.stopAfterStep = [&](const std::string&) { return n++ == k; };
+        EXPECT_FALSE(restoreFromArchive(b.env, archive).ok);
+
+        // The next start: a new process over the same home.
+        SettingsStore settings(b.t.paths.preferencesPath(b.t.build.applicationId));
+        BackupEnvironment start{b.t.paths, b.t.build, settings};
+        EXPECT_TRUE(recoverInterruptedRestore(start));
+        if (k < static_cast<std::size_t>(committed - steps.begin())) {
+            EXPECT_EQ(treeDifference(treeWithModes(b.t.paths.home()), before), "");
+        } else {
+            EXPECT_EQ(treeDifference(treeWithoutWalletBytes(b.t.paths.home()), finished), "");
+        }
+        EXPECT_FALSE(recoverInterruptedRestore(start)) << "nothing is left for a second start";
+    }
+}
+
 TEST(Restore, ServerBranchAppliesSnapshotSettingsAndPictures) {
     Home b;
     setProtectedSettings(b.t.settings, "b");
@@ -384,6 +447,20 @@ TEST(Restore, ServerBranchAppliesSnapshotSettingsAndPictures) {
     EXPECT_NE(photo, kDDayPhoto) << "renamed after the picture downloads";
     EXPECT_EQ(readText(b.data() / photo), "downloaded photo");
     EXPECT_EQ(b.rearmed, 1);
+}
+
+// A downloaded snapshot with a NUL inside a text is refused and the data come back as they were.
+TEST(Restore, ServerSnapshotThatDoesNotParseCleanlyChangesNothing) {
+    Home b;
+    fillHome(b.t.paths, b.t.settings, b.t.build.passphrase);
+    const auto before = treeWithModes(b.t.paths.home());
+    ASSERT_TRUE(setAsideDataFiles(b.env));
+    const std::string snapshot = (b.data() / "0123abcd").string();
+    writeText(snapshot, binaryPlistOf(BackupKeys::ApplicationName, binaryText(std::string("iGear\0bag", 9))));
+    const ServerRestoreStep step = doRestoreMainServer(b.env, snapshot);
+    EXPECT_FALSE(step.ok);
+    EXPECT_NE(step.reason.find("NUL"), std::string::npos) << step.reason;
+    EXPECT_EQ(treeDifference(treeWithModes(b.t.paths.home()), before), "");
 }
 
 TEST(Restore, WalletPicturesArchiveTakesOnlyPictures) {

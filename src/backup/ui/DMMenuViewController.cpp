@@ -1202,11 +1202,21 @@ void DMMenuViewController::finishServerDownloads() {
         return alertNoBackup();
     }
     const std::string snapshotPath = d.folder->file("snapshot");
-    const auto snapshot = PlistFile::read(snapshotPath);
-    std::string reason;
+    std::string reason = "it cannot be read";
+    std::optional<PlistValue> snapshot;
+    if (const auto bytes = readWholeFile(snapshotPath); bytes && backupPlistParsesCleanly(*bytes, &reason))
+        snapshot = PlistFile::parse(*bytes);
     if (!snapshot || !isValidBackupSnapshot(*snapshot, &reason)) {
         std::fprintf(stderr, "pocketkit: the server's snapshot is not usable: %s\n", reason.c_str());
         return serverRestoreFailed(kRestoreFailedMessage);
+    }
+    // The settings are checked as well before anything of the device's is touched.
+    if (std::error_code ec; fs::exists(d.folder->file("settings.plist"), ec)) {
+        const auto bytes = readWholeFile(d.folder->file("settings.plist"));
+        if (!bytes || !backupPlistParsesCleanly(*bytes, &reason)) {
+            std::fprintf(stderr, "pocketkit: the server's settings are not usable: %s\n", reason.c_str());
+            return serverRestoreFailed(kRestoreFailedMessage);
+        }
     }
     const BackupEnvironment e = env();
     if (!setAsideDataFiles(e)) return serverRestoreFailed(kRestoreFailedMessage);

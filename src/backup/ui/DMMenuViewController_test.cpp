@@ -1,6 +1,7 @@
 // Data Management on the fake host with the real archive core: backups written into the
 // Documents folder and read back, the restore choices, failures and cancels, the progress
 // counter, the two file lists and the mobile-connection prompts. Runs under en_US and de_DE.
+#include "backup/BackupTesting.h"
 #include "backup/ui/BackupFileListViewController.h"
 #include "backup/ui/DMMenuViewController.h"
 #include "backup/ui/DropBoxFileListViewController.h"
@@ -99,6 +100,32 @@ TEST_F(DataManagement, BackupWritesAnArchiveThatRestoresTheData) {
     EXPECT_EQ(eventTitle(), "Before");
     EXPECT_TRUE(host.alerts.empty());
     EXPECT_FALSE(t.settings.objectForKey(BackupSettings::FilePath));
+}
+
+// A home in use, backed up through the screen and restored through the screen of another
+// device, comes back whole.
+TEST_F(DataManagement, PopulatedHomeComesBackWholeOnAnotherDevice) {
+    test::fillPopulatedHome(t.paths, t.settings, t.build.passphrase);
+    DMMenuViewController dm(t.ctx);
+    const std::string name = makeBackup(dm);
+    ASSERT_FALSE(name.empty());
+
+    test::TestContext b;
+    b.host.frontCamera = true;
+    fs::copy_file(t.paths.documentsPath(name), b.paths.documentsPath(name));
+    DMMenuViewController other(b.ctx);
+    other.tapRow("restore");
+    ASSERT_EQ(b.host.sheets.size(), 1u);
+    ASSERT_TRUE(b.host.pressSheetButton(tb("Replace")));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((other.panelVisible() || !other.tableEnabled()) && std::chrono::steady_clock::now() < deadline) {
+        if (b.host.pendingTimerCount() > 0) b.host.advance(0.1);
+        b.host.runPosted();
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(other.tableEnabled());
+    EXPECT_TRUE(b.host.alerts.empty());
+    test::expectRestoredHome(t.paths, b.paths, b.settings);
 }
 
 TEST_F(DataManagement, RestoreAsksOpensTheListOrSaysThereIsNone) {
