@@ -6,6 +6,7 @@
 #include "foundation/PlistFile.h"
 #include "foundation/Resources.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/StampedName.h"
 #include "planners/AlarmClock.h"
 #include "planners/BlossomData.h"
 #include "planners/DaysUntilData.h"
@@ -23,7 +24,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,14 +118,10 @@ std::optional<PlistValue> readList(const std::string& path, Form form) {
     return value;
 }
 
-bool matches(const std::string& name, const char* pattern) {
-    return std::regex_match(name, std::regex(pattern));
-}
-
 bool isWalletPictureName(const std::string& name) {
-    return matches(name, "PKT_WALLET_PHOTO_IMAGE[0-9-]+(thumb)?");
+    return isStampedName(name, "PKT_WALLET_PHOTO_IMAGE", "thumb");
 }
-bool isDaysUntilPhotoName(const std::string& name) { return matches(name, "ddayimage[0-9-]+(thumbnail)?"); }
+bool isDaysUntilPhotoName(const std::string& name) { return isStampedName(name, "ddayimage", "thumbnail"); }
 
 // A plain name: one path part, not "." or "..", without a slash, backslash, NUL or other
 // control character.

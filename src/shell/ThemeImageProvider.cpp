@@ -1,13 +1,12 @@
 #include "ThemeImageProvider.h"
 
+#include "ThemePaintersStamp.h"
 #include "ThemePictures.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstring>
@@ -99,11 +98,10 @@ bool writePicture(const QString& file, const QImage& drawn) {
     return out.commit();
 }
 
-// Names this build: a rebuilt program draws its pictures again.
+// Names what draws the pictures: the painters' sources (their digest, made by the build) and the
+// Qt that renders them. Relinking the program with the same painters keeps the cache.
 QString buildStamp() {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QByteArray key = QByteArray::number(program.size()) + '-' +
-                           QByteArray::number(program.lastModified().toMSecsSinceEpoch());
+    const QByteArray key = QByteArrayLiteral(PK_THEME_PAINTERS_STAMP) + '-' + qVersion();
     return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/PlistFile.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/StampedName.h"
 #include "foundation/Strings.h"
 #include "wallet/WalletContainer.h"
 #include "wallet/WalletData.h"
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <regex>
 #include <set>
 
 namespace pk {
@@ -307,8 +307,7 @@ int WalletStore::deleteUnnamedPictures(const PlistDict& wallet) {
 }
 
 bool WalletStore::isPictureName(const std::string& name) {
-    static const std::regex form("^PKT_WALLET_PHOTO_IMAGE[0-9-]+(thumb)?$");
-    return std::regex_match(name, form);
+    return isStampedName(name, "PKT_WALLET_PHOTO_IMAGE", "thumb");
 }
 
 std::string WalletStore::newPictureName(double now) const {
