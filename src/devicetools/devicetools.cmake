@@ -52,7 +52,7 @@ if(POCKETKIT_BUILD_UI)
             BatteryViewControllerV2=ui/BatteryView.qml
             SysInfoViewController=ui/SysInfoView.qml
             MirrorViewController=ui/MirrorView.qml
-        LIBS pk_devicetools pk_pictures pk_sysinfo pk_app pk_numpad_ui Qt6::Multimedia
+        LIBS pk_devicetools pk_pictures pk_sysinfo pk_app pk_numpad_ui pk_common_ui Qt6::Multimedia
         DEPENDENCIES Pocketkit.NumPad QtQuick
         REGISTER registerDeviceToolsScreens
     )

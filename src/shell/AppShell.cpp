@@ -1,5 +1,7 @@
 #include "AppShell.h"
 
+#include "PrivateImageProvider.h"
+#include "PrivatePictures.h"
 #include "ResourceImageProvider.h"
 #include "Theme.h"
 #include "ThemeImageProvider.h"
@@ -67,6 +69,7 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
     engine.addImageProvider(QStringLiteral("theme"), new ThemeImageProvider(QString::fromStdString(
                                                          context_->paths.home() + "/Caches")));
     engine.addImageProvider(QStringLiteral("resource"), new ResourceImageProvider);
+    engine.addImageProvider(QString::fromLatin1(PrivatePictures::kProviderName), new PrivateImageProvider);
     Theme::setPicturesAvailable(true);
     if (windowScale_ <= 0) windowScale_ = desktopFit();
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -98,10 +98,13 @@ WalletKey::Verdict WalletKey::verify(const std::string& key) {
     return Verdict::Accepted;
 }
 
-bool WalletKey::rekey(const PlistDict& wallet, const std::string& newKey, bool enabled,
-                      const std::optional<std::string>& hint) {
+bool WalletKey::rekey(const PlistDict& wallet, const std::string& oldKey, const std::string& newKey,
+                      bool enabled, const std::optional<std::string>& hint) {
     const auto oldFile = store_.rawFile();
     if (!oldFile) return false;
+    // The pictures follow the wallet file to the new key; all are sealed in memory first.
+    const auto pictures = store_.resealPictures(oldKey, newKey);
+    if (!pictures) return false;
     // The settings as they were, to put back when anything fails.
     std::vector<std::pair<std::string, std::optional<PlistValue>>> before;
     for (const char* k :
@@ -117,6 +120,11 @@ bool WalletKey::rekey(const PlistDict& wallet, const std::string& newKey, bool e
     };
 
     if (!store_.saveWith(wallet, newKey)) return false;
+    if (!store_.writeResealed(*pictures, true)) {
+        store_.writeResealed(*pictures, false);
+        store_.restoreRawFile(*oldFile);
+        return false;
+    }
     settings_.setBool(WalletStore::PasswordEnabled, enabled);
     for (const char* k : kDroppedKeys) settings_.removeObject(k);
     settings_.removeObject(HintOld);
@@ -132,6 +140,7 @@ bool WalletKey::rekey(const PlistDict& wallet, const std::string& newKey, bool e
     if (!settings_.synchronize()) {
         putBack();
         store_.restoreRawFile(*oldFile);
+        store_.writeResealed(*pictures, false);
         return false;
     }
     WalletSession::setKey(enabled ? std::optional<std::string>(newKey) : std::nullopt);
@@ -144,7 +153,7 @@ bool WalletKey::turnOn(const std::string& newKey, const std::string& hint) {
     if (!store_.exists() && !store_.load()) return false;
     auto wallet = store_.loadWith(store_.builtInPassphrase());
     if (!wallet) return false;
-    return rekey(*wallet, newKey, true, hint);
+    return rekey(*wallet, store_.builtInPassphrase(), newKey, true, hint);
 }
 
 bool WalletKey::change(const std::string& oldKey, const std::string& newKey, const std::string& hint) {
@@ -152,14 +161,14 @@ bool WalletKey::change(const std::string& oldKey, const std::string& newKey, con
     if (verify(oldKey) != Verdict::Accepted) return false;
     auto wallet = store_.loadWith(oldKey);
     if (!wallet) return false;
-    return rekey(*wallet, newKey, true, hint);
+    return rekey(*wallet, oldKey, newKey, true, hint);
 }
 
 bool WalletKey::turnOff(const std::string& key) {
     if (verify(key) != Verdict::Accepted) return false;
     auto wallet = store_.loadWith(key);
     if (!wallet) return false;
-    return rekey(*wallet, store_.builtInPassphrase(), false, std::nullopt);
+    return rekey(*wallet, key, store_.builtInPassphrase(), false, std::nullopt);
 }
 
 void WalletKey::help() {

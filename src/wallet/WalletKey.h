@@ -61,8 +61,9 @@ public:
 private:
     void countFailure();
     void resetFailures();
-    // Writes the file with `newKey` and the settings after it; puts everything back on failure.
-    bool rekey(const PlistDict& wallet, const std::string& newKey, bool enabled,
+    // Writes the file and the pictures (sealed under `oldKey` now) with `newKey`, and the
+    // settings after them; puts everything back on failure.
+    bool rekey(const PlistDict& wallet, const std::string& oldKey, const std::string& newKey, bool enabled,
                const std::optional<std::string>& hint);
 
     WalletStore& store_;

@@ -140,7 +140,10 @@ bool WalletStore::saveWith(const PlistDict& wallet, const std::string& key) {
     const std::string xml = PlistFile::toXml(PlistValue(wallet));
     auto sealed = WalletContainer::seal(WalletContainer::Bytes(xml.begin(), xml.end()), key);
     if (!sealed) return false;
-    return writeFileAtomically(walletPath(), std::string(sealed->begin(), sealed->end()), {}, 0600);
+    if (!writeFileAtomically(walletPath(), std::string(sealed->begin(), sealed->end()), {}, 0600))
+        return false;
+    sealPlainPictures(wallet, key);
+    return true;
 }
 
 std::optional<std::string> WalletStore::rawFile() const { return readWholeFile(walletPath()); }
@@ -334,7 +337,97 @@ void WalletStore::removePicture(const std::string& name) const {
 
 bool WalletStore::writePicture(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     if (!isPictureName(name)) return false;
-    return writeFileAtomically(picturePath(name), std::string(bytes.begin(), bytes.end()), {}, 0600);
+    const auto key = currentKey();
+    if (!key) return false;
+    const auto sealed = WalletContainer::seal(bytes, *key);
+    if (!sealed) return false;
+    return writeFileAtomically(picturePath(name), std::string(sealed->begin(), sealed->end()), {}, 0600);
+}
+
+std::optional<std::vector<std::uint8_t>> WalletStore::readPicture(const std::string& name) const {
+    const auto key = currentKey();
+    if (!key) return std::nullopt;
+    return openPicture(folder_, name, *key);
+}
+
+bool WalletStore::isPlainPicture(const std::vector<std::uint8_t>& bytes) {
+    static constexpr std::uint8_t jpeg[] = {0xFF, 0xD8, 0xFF};
+    static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    auto startsWith = [&](const auto& magic) {
+        return bytes.size() >= std::size(magic) &&
+               std::equal(std::begin(magic), std::end(magic), bytes.begin());
+    };
+    return startsWith(jpeg) || startsWith(png);
+}
+
+std::optional<std::vector<std::uint8_t>>
+WalletStore::openPicture(const std::string& folder, const std::string& name, const std::string& key) {
+    if (!isPictureName(name)) return std::nullopt;
+    const auto raw = readWholeFile((fs::path(folder) / name).string());
+    if (!raw) return std::nullopt;
+    WalletContainer::Bytes bytes(raw->begin(), raw->end());
+    if (WalletContainer::isSealed(bytes)) return WalletContainer::open(bytes, key);
+    // Pictures were never written in the wallet file's older cipher: anything else unsealed is
+    // damaged.
+    if (isPlainPicture(bytes)) return bytes;
+    return std::nullopt;
+}
+
+int WalletStore::sealPlainPictures(const PlistDict& wallet, const std::string& key) const {
+    int sealed = 0;
+    for (const auto& picture : pictureNames(wallet)) {
+        if (!isPictureName(picture) || picture.ends_with("thumb")) continue;
+        for (const std::string& name : {picture, picture + "thumb"}) {
+            const std::string path = picturePath(name);
+            std::error_code ec;
+            if (!fs::is_regular_file(path, ec)) continue;
+            // Every save looks: only the first bytes are read unless the picture is plain.
+            WalletContainer::Bytes head(8);
+            {
+                std::ifstream in(path, std::ios::binary);
+                in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+                head.resize(static_cast<std::size_t>(in.gcount()));
+            }
+            if (!isPlainPicture(head)) continue;
+            const auto raw = readWholeFile(path);
+            if (!raw) continue;
+            const WalletContainer::Bytes bytes(raw->begin(), raw->end());
+            if (!isPlainPicture(bytes)) continue;
+            const auto box = WalletContainer::seal(bytes, key);
+            if (box && writeFileAtomically(path, std::string(box->begin(), box->end()), {}, 0600))
+                ++sealed;
+            else
+                std::fprintf(stderr, "Wallet: a picture could not be sealed.\n");
+        }
+    }
+    return sealed;
+}
+
+std::optional<std::vector<WalletStore::Resealed>>
+WalletStore::resealPictures(const std::string& oldKey, const std::string& newKey) const {
+    std::vector<Resealed> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!isPictureName(name) || !entry.is_regular_file(ec)) continue;
+        const auto raw = readWholeFile(entry.path().string());
+        const auto plain = openPicture(folder_, name, oldKey);
+        if (!raw || !plain) {
+            std::fprintf(stderr, "Wallet: a picture that does not open was left as it is.\n");
+            continue;
+        }
+        const auto box = WalletContainer::seal(*plain, newKey);
+        if (!box) return std::nullopt;
+        out.push_back({name, *raw, std::string(box->begin(), box->end())});
+    }
+    return out;
+}
+
+bool WalletStore::writeResealed(const std::vector<Resealed>& pictures, bool after) const {
+    bool ok = true;
+    for (const auto& p : pictures)
+        ok = writeFileAtomically(picturePath(p.name), after ? p.after : p.before, {}, 0600) && ok;
+    return ok;
 }
 
 }  // namespace pk

@@ -3,6 +3,10 @@
 // formats once), saving sealed and owner-only, identifiers, deleting items with their pictures,
 // resetting categories, removing everything, and the picture clean-up after a restore.
 //
+// Item pictures (a card's front and back are the secret itself) are sealed like the wallet file,
+// under the same key, one file each, names unchanged. Older versions wrote them as plain JPEG
+// files: those still read, and are sealed when the wallet is next saved.
+//
 // The key used is the session's user key when one is set (WalletSession), else the built-in
 // passphrase. Picture files are touched only when their names have the picture form, so a name
 // from the file such as "../x" is never opened or deleted.
@@ -41,6 +45,7 @@ public:
     const std::string& builtInPassphrase() const { return builtIn_; }
     std::string walletPath() const;
     std::string picturePath(const std::string& name) const;
+    const std::string& folder() const { return folder_; }
     bool exists() const;
 
     // Loads with the current key; creates the default wallet when there is no file.
@@ -87,7 +92,33 @@ public:
     std::string newPictureName(double now) const;
     // Removes a picture and its "thumb" file (only picture names; a missing file is fine).
     void removePicture(const std::string& name) const;
+    // Seals `bytes` (an encoded picture) under the current key and writes them; false when the
+    // name is not a picture name, the key is not known or the write fails.
     bool writePicture(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+    // The encoded picture: opened under the current key, or as it is when it is an older plain
+    // picture; nullopt when missing, damaged or sealed under another key.
+    std::optional<std::vector<std::uint8_t>> readPicture(const std::string& name) const;
+    // The same for a given folder and key, touching nothing else (safe on any thread).
+    static std::optional<std::vector<std::uint8_t>>
+    openPicture(const std::string& folder, const std::string& name, const std::string& key);
+    // Whether encoded bytes are a plain (unsealed) picture as older versions wrote them.
+    static bool isPlainPicture(const std::vector<std::uint8_t>& bytes);
+    // Seals under `key` the plain pictures (and their "thumb" files) that `wallet` names; returns
+    // how many files were sealed.
+    int sealPlainPictures(const PlistDict& wallet, const std::string& key) const;
+    // A picture file's contents before and after sealing it under another key.
+    struct Resealed {
+        std::string name;
+        std::string before, after;
+    };
+    // Every picture file of the folder opened under `oldKey` (or plain) and sealed under `newKey`,
+    // nothing written yet; files that do not open are left out (and named on the log). nullopt
+    // when sealing fails.
+    std::optional<std::vector<Resealed>> resealPictures(const std::string& oldKey,
+                                                        const std::string& newKey) const;
+    // Writes the files of `pictures`, their new contents (`after`) or their old ones; false when
+    // any write fails.
+    bool writeResealed(const std::vector<Resealed>& pictures, bool after) const;
 
     // The line written to the diagnostic log when the file does not open or parse.
     static constexpr const char* UnreadableLine = "Wallet: the wallet file could not be read.";

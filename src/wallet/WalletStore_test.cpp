@@ -220,3 +220,79 @@ TEST(WalletStore, IdentifiersAndPictureNames) {
     EXPECT_EQ(mode(h.file(name)), 0600u);
     EXPECT_FALSE(h.store.writePicture("../evil", {1}));
 }
+
+namespace {
+// A few bytes that read as a JPEG file to anything that looks at its signature.
+const std::vector<std::uint8_t> kJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J',  'F',
+                                         'I',  'F',  0,    1,    2, 3,    0xFF, 0xD9};
+
+bool plainOnDisk(const test::WalletHome& h, const std::string& name) {
+    const auto raw = readWholeFile(h.file(name)).value_or("");
+    return raw.find("\xFF\xD8\xFF") != std::string::npos || raw.find("JFIF") != std::string::npos;
+}
+
+PlistDict walletWithPicture(const std::string& pic) {
+    return PlistDict{{FormatVersion, "1.0"},
+                     {TypeInfoArray,
+                      PlistArray{test::categoryRecord("T1", "Cards", {{"F1", "Front", "Image", "Normal"}})}},
+                     {"T1", PlistArray{test::itemRecord("card", {{"F1", pic}})}}};
+}
+}  // namespace
+
+TEST(WalletStore, PicturesAreSealedUnderTheWalletsKeyAndOlderPlainOnesAreSealedAtTheNextSave) {
+    test::WalletHome h;
+    const std::string pic = h.store.newPictureName(h.t.host.now());
+    ASSERT_TRUE(h.store.writePicture(pic, kJpeg));
+    ASSERT_TRUE(h.store.writePicture(pic + "thumb", kJpeg));
+    for (const auto& name : {pic, pic + "thumb"}) {
+        EXPECT_FALSE(plainOnDisk(h, name)) << name;
+        EXPECT_EQ(readWholeFile(h.file(name))->substr(0, 4), "PKW2");
+        EXPECT_EQ(h.store.readPicture(name), kJpeg);
+        EXPECT_EQ(mode(h.file(name)), 0600u);
+    }
+    EXPECT_FALSE(WalletStore::openPicture(h.t.paths.libraryDir(), pic, "another key"));
+
+    // A picture an older version wrote in the clear opens as it is, and is sealed with the wallet.
+    const std::string old = "PKT_WALLET_PHOTO_IMAGE2019-05-0612000000-3";
+    h.touch(old, std::string(kJpeg.begin(), kJpeg.end()));
+    h.touch(old + "thumb", std::string(kJpeg.begin(), kJpeg.end()));
+    h.touch("PKT_WALLET_PHOTO_IMAGE2019-05-0612000000-4", "damaged");  // neither sealed nor a picture
+    EXPECT_EQ(h.store.readPicture(old), kJpeg);
+    EXPECT_FALSE(h.store.readPicture("PKT_WALLET_PHOTO_IMAGE2019-05-0612000000-4"));
+    ASSERT_TRUE(h.store.save(walletWithPicture(old)));
+    for (const auto& name : {old, old + "thumb"}) {
+        EXPECT_FALSE(plainOnDisk(h, name)) << name;
+        EXPECT_EQ(h.store.readPicture(name), kJpeg) << name;
+        EXPECT_EQ(mode(h.file(name)), 0600u);
+    }
+}
+
+TEST(WalletStore, SettingChangingAndTurningOffTheKeySealsThePicturesAgain) {
+    test::WalletHome h;
+    ASSERT_TRUE(h.store.load());
+    const std::string pic = h.store.newPictureName(h.t.host.now());
+    ASSERT_TRUE(h.store.writePicture(pic, kJpeg));
+    ASSERT_TRUE(h.store.writePicture(pic + "thumb", kJpeg));
+    h.touch("PKT_WALLET_PHOTO_IMAGE2019-05-0612000000-4", "damaged");  // left as it is, blocks nothing
+    const std::string folder = h.t.paths.libraryDir();
+    const std::string builtIn = h.t.build.passphrase;
+    auto opensUnder = [&](const std::string& key) {
+        return WalletStore::openPicture(folder, pic, key) == kJpeg &&
+               WalletStore::openPicture(folder, pic + "thumb", key) == kJpeg;
+    };
+    EXPECT_TRUE(opensUnder(builtIn));
+
+    ASSERT_TRUE(h.key.turnOn("first key", ""));
+    EXPECT_TRUE(opensUnder("first key"));
+    EXPECT_FALSE(WalletStore::openPicture(folder, pic, builtIn));
+    EXPECT_EQ(h.store.readPicture(pic), kJpeg);
+
+    ASSERT_TRUE(h.key.change("first key", "second key", ""));
+    EXPECT_TRUE(opensUnder("second key"));
+    EXPECT_FALSE(WalletStore::openPicture(folder, pic, "first key"));
+
+    ASSERT_TRUE(h.key.turnOff("second key"));
+    EXPECT_TRUE(opensUnder(builtIn));
+    EXPECT_FALSE(plainOnDisk(h, pic));
+    EXPECT_EQ(readWholeFile(h.file("PKT_WALLET_PHOTO_IMAGE2019-05-0612000000-4")), "damaged");
+}

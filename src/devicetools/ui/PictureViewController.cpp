@@ -1,5 +1,6 @@
 #include "PictureViewController.h"
 
+#include "PrivatePictures.h"
 #include "foundation/Strings.h"
 #include "platform/PrintPhotoPageRenderer.h"
 
@@ -29,6 +30,7 @@ std::optional<Bytes> readFile(const std::string& path) {
 struct Pending {
     std::string path;
     PictureViewController::KeyGuardFactory keyGuard;
+    std::string privateSource;
 };
 std::optional<Pending>& pending() {
     static std::optional<Pending> p;
@@ -50,8 +52,9 @@ enum Action { EmailAction, SaveAction, PrintAction };
 
 }  // namespace
 
-void PictureViewController::setPendingImagePath(const std::string& path, KeyGuardFactory keyGuard) {
-    pending() = Pending{path, std::move(keyGuard)};
+void PictureViewController::setPendingImagePath(const std::string& path, KeyGuardFactory keyGuard,
+                                                std::string privateSource) {
+    pending() = Pending{path, std::move(keyGuard), std::move(privateSource)};
 }
 
 void PictureViewController::setPendingActionSheet(bool open) { pendingActionSheet() = open; }
@@ -60,14 +63,17 @@ PictureViewController::PictureViewController(QObject* parent)
     : QObject(parent), ctx_(AppContext::require(kScreenName)) {
     Pending p = takePending();
     imagePath_ = std::move(p.path);
+    privateSource_ = std::move(p.privateSource);
     if (p.keyGuard) keyGuard_ = p.keyGuard(ctx_);
     openSheetWhenLoaded_ = std::exchange(pendingActionSheet(), false);
     GuardedScreen::add(kScreenName, this);
 }
 
 PictureViewController::PictureViewController(AppContext& context, std::string imagePath,
-                                             KeyGuardFactory keyGuard, QObject* parent)
-    : QObject(parent), ctx_(context), imagePath_(std::move(imagePath)) {
+                                             KeyGuardFactory keyGuard, QObject* parent,
+                                             std::string privateSource)
+    : QObject(parent), ctx_(context), imagePath_(std::move(imagePath)),
+      privateSource_(std::move(privateSource)) {
     if (keyGuard) keyGuard_ = keyGuard(ctx_);
     GuardedScreen::add(kScreenName, this);
 }
@@ -83,12 +89,13 @@ QString PictureViewController::text(const QString& key) const { return q(common(
 
 bool PictureViewController::show(const std::string& path) {
     if (path.empty()) return false;
-    const auto data = readFile(path);
+    const auto data = privateSource_.empty() ? readFile(path) : PrivatePictures::read(privateSource_, path);
     if (!data) return false;
     auto picture = ctx_.host.decodeImage(*data);
     if (!picture || picture->isNull()) return false;
     shown_ = std::move(picture);
-    imageSource_ = QUrl::fromLocalFile(q(path)).toString();
+    imageSource_ = privateSource_.empty() ? QUrl::fromLocalFile(q(path)).toString()
+                                          : PrivatePictures::url(privateSource_, path);
     emit imageChanged();
     return true;
 }

@@ -45,15 +45,18 @@ public:
     using KeyGuardFactory = std::function<std::unique_ptr<GuardedScreen>(AppContext&)>;
 
     // The viewer the next screen opens: the full picture's path; its small copy is the same
-    // path followed by "thumb". A key guard factory (may be empty) comes with it.
-    static void setPendingImagePath(const std::string& path, KeyGuardFactory keyGuard = {});
+    // path followed by "thumb". A key guard factory (may be empty) comes with it. With a private
+    // source (PrivatePictures), `path` is the picture's name there: it is read through that
+    // source's reader and never shown from a file.
+    static void setPendingImagePath(const std::string& path, KeyGuardFactory keyGuard = {},
+                                    std::string privateSource = {});
     // For demonstrations such as the screenshot tour: the next viewer opens its action sheet
     // once the full picture shows.
     static void setPendingActionSheet(bool open);
 
     explicit PictureViewController(QObject* parent = nullptr);
     PictureViewController(AppContext& context, std::string imagePath, KeyGuardFactory keyGuard = {},
-                          QObject* parent = nullptr);
+                          QObject* parent = nullptr, std::string privateSource = {});
     ~PictureViewController() override;
 
     QString title() const;
@@ -94,6 +97,7 @@ private:
 
     AppContext& ctx_;
     std::string imagePath_;
+    std::string privateSource_;
     std::unique_ptr<GuardedScreen> keyGuard_;
     std::optional<Image> shown_;
     QString imageSource_;

@@ -1,3 +1,5 @@
+#include "PictureViewController.h"
+#include "PrivatePictures.h"
 #include "WalletEditItemViewController.h"
 #include "WalletItemViewController.h"
 #include "WalletItemsViewController.h"
@@ -204,11 +206,29 @@ TEST_F(WalletScreens, TwoPicksLeaveOnePairAndCancelLeavesNone) {
             const PlistValue* v = valueOf(*item(*stored, 0, 1), "F1");
             ASSERT_TRUE(v);
             EXPECT_EQ(v->asString() + "thumb", files[1]);
-            const std::string thumbFile = *readWholeFile(folder + "/" + files[1]);
-            const auto thumb = h.t.host.decodeImage(Bytes(thumbFile.begin(), thumbFile.end()));
+            // On disk the pictures are sealed; the store opens them.
+            for (const auto& f : files) EXPECT_EQ(readWholeFile(folder + "/" + f)->substr(0, 4), "PKW2") << f;
+            const auto thumbFile = h.store.readPicture(files[1]);
+            ASSERT_TRUE(thumbFile);
+            const auto thumb = h.t.host.decodeImage(*thumbFile);
             ASSERT_TRUE(thumb);
             EXPECT_EQ(thumb->width, 480);  // the second, landscape picture
             EXPECT_EQ(thumb->height, 360);
+
+            // The item screen and the picture viewer show it through the sealed-picture reader,
+            // never from the file.
+            doc->pendingType = 0;
+            doc->pendingItem = 1;
+            WalletItemViewController shown(h.t.ctx);
+            const QString url = shown.rows()[0].toMap()["picture"].toString();
+            EXPECT_EQ(url, PrivatePictures::url(WalletDocument::kPictureSource, files[1]));
+            EXPECT_EQ(PrivatePictures::read(url.section('/', 3)), thumbFile);
+            PictureViewController viewer(h.t.ctx, v->asString(), {}, nullptr, WalletDocument::kPictureSource);
+            viewer.viewDidLoad();
+            EXPECT_EQ(viewer.imageSource(), url);
+            EXPECT_EQ(viewer.imageWidth(), 480);
+            h.t.host.advance(1);  // the full picture
+            EXPECT_EQ(viewer.imageWidth(), 1600);
         } else {
             EXPECT_EQ(pictureFiles(folder).size(), 2u);  // the saved pair stays, the cancelled pick is gone
         }

@@ -98,8 +98,7 @@ QVariantList WalletEditItemViewController::rows() const {
             if (!r.preview.isEmpty())
                 m["picture"] = r.preview;
             else if (!removed && !r.imageFilename.empty())
-                m["picture"] =
-                    QUrl::fromLocalFile(qs(doc_.store().picturePath(r.imageFilename + "thumb"))).toString();
+                m["picture"] = doc_.pictureUrl(r.imageFilename + "thumb");
             m["showClear"] = !m["picture"].toString().isEmpty();
         }
         m["keyboard"] = r.type == "Number" || r.type == "Phone" ? "number"

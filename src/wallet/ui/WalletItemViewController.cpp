@@ -71,7 +71,7 @@ void WalletItemViewController::loadData() {
             if (raw.empty()) {
                 row["value"] = walletText("No image");
             } else {
-                row["picture"] = QUrl::fromLocalFile(qs(doc_.store().picturePath(raw + "thumb"))).toString();
+                row["picture"] = doc_.pictureUrl(raw + "thumb");
                 row["selectable"] = true;
                 row["height"] = 160;
             }
@@ -107,10 +107,14 @@ void WalletItemViewController::selectRow(int row) {
     auto& host = doc_.context().host;
     const QString accessory = r["accessory"].toString();
     if (r["kind"] == "image") {
-        PictureViewController::setPendingImagePath(doc_.store().picturePath(value), [](AppContext& c) {
-            return std::make_unique<WalletGuard>(WalletDocument::shared(c), "PictureViewController", false,
-                                                 false);
-        });
+        doc_.pictureUrl(value);  // the viewer reads through the wallet's picture reader
+        PictureViewController::setPendingImagePath(
+            value,
+            [](AppContext& c) {
+                return std::make_unique<WalletGuard>(WalletDocument::shared(c), "PictureViewController",
+                                                     false, false);
+            },
+            WalletDocument::kPictureSource);
         host.pushScreen("PictureViewController", true);
     } else if (accessory == "phone") {
         ActionSheet sheet{Strings::tr("common", "Would you like to make a phone call or SMS?"),

@@ -10,6 +10,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace pk {
@@ -67,7 +68,8 @@ void WalletItemsViewController::addRow(const WalletItemWrapper& w, int shade, QV
         {"name", qs(w.itemName)},
         {"detail", cat ? qs(WalletItemList::secondLine(*cat, w.itemInfo, shortDate, mediumDate)) : QString()},
         {"icon", iconNumber(text(w.itemInfo, ItemIconPath))},
-        {"picture", thumb.empty() ? QString() : QUrl::fromLocalFile(qs(thumb)).toString()},
+        {"picture",
+         thumb.empty() ? QString() : doc_.pictureUrl(std::filesystem::path(thumb).filename().string())},
         {"typeIndex", w.typeIndex},
         {"itemIndex", w.itemIndex},
         {"shade", shade % 2 == 0 ? 0.2 : 0.055}});

@@ -1,5 +1,6 @@
 #include "WalletSessionUi.h"
 
+#include "PrivatePictures.h"
 #include "app/ui/passcode/PasswordViewController.h"
 #include "foundation/Resources.h"
 #include "foundation/Strings.h"
@@ -106,6 +107,19 @@ bool WalletDocument::save() {
 
 void WalletDocument::info(const std::string& message) {
     showInfoAlert(ctx_.host, Strings::tr("common", "Info"), message, Strings::tr("common", "OK"));
+}
+
+QString WalletDocument::pictureUrl(const std::string& name) {
+    // The reader opens pictures on the picture loader's thread: it holds its own copies of the
+    // folder and the key as they are now (a key the session does not know shows nothing).
+    const auto key = store_.currentKey();
+    PrivatePictures::Reader reader;
+    if (key)
+        reader = [folder = store_.folder(), key = *key](const std::string& picture) {
+            return WalletStore::openPicture(folder, picture, key);
+        };
+    PrivatePictures::setReader(kPictureSource, std::move(reader));
+    return PrivatePictures::url(kPictureSource, name);
 }
 
 WalletGuard::WalletGuard(WalletDocument& doc, std::string screenName, bool entry, bool registerScreen)

@@ -39,6 +39,9 @@ public:
     bool prepareKey(QObject* receiver, std::function<void()> ready);
     // An alert "Info" with one "OK".
     void info(const std::string& message);
+    // The URL QML shows a sealed item picture by (opened under the current key when shown).
+    QString pictureUrl(const std::string& name);
+    static constexpr const char* kPictureSource = "wallet";
 
     // Where the next pushed screen looks (category and item position; -1 for none/new).
     int pendingType = -1;
