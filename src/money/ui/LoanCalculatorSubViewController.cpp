@@ -380,7 +380,8 @@ int LoanCalculatorSubViewController::daysInMonth(int year, int month) const {
 void LoanCalculatorSubViewController::startBlinking() {
     if (blinkTimer_) return;
     setMarkerVisible(true);
-    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true, [this] { setMarkerVisible(!markerVisible_); });
+    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true,
+                                       lifetime_.guard([this] { setMarkerVisible(!markerVisible_); }));
 }
 
 void LoanCalculatorSubViewController::stopBlinking() {

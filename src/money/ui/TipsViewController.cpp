@@ -416,7 +416,8 @@ void TipsViewController::setMarkerVisible(bool visible) {
 void TipsViewController::startBlinking() {
     setMarkerVisible(true);
     if (!shown_ || blinkTimer_) return;
-    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true, [this] { setMarkerVisible(!markerVisible_); });
+    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true,
+                                       lifetime_.guard([this] { setMarkerVisible(!markerVisible_); }));
 }
 
 void TipsViewController::stopBlinking() {

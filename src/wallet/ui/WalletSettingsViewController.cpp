@@ -109,7 +109,7 @@ void WalletSettingsViewController::resetCategory() {
     Alert confirm{Strings::tr("common", "Reset Category"),
                   "",
                   {Strings::tr("common", "Cancel"), Strings::tr("common", "Reset")}};
-    host.showAlert(confirm, [this, &host](int index) {
+    host.showAlert(confirm, lifetime_.guard([this, &host](int index) {
         if (index != 1) return;
         auto reset = [this, &host](bool ok) {
             if (!ok) return;
@@ -127,7 +127,7 @@ void WalletSettingsViewController::resetCategory() {
             WalletGuard::askOnce(doc_, 2, reset);
         else
             reset(true);
-    });
+    }));
 }
 
 void WalletSettingsViewController::resetWalletData() {
@@ -135,7 +135,7 @@ void WalletSettingsViewController::resetWalletData() {
     Alert confirm{Strings::tr("common", "Remove Notice"),
                   "",
                   {Strings::tr("common", "Cancel"), Strings::tr("common", "Remove")}};
-    host.showAlert(confirm, [this, &host](int index) {
+    host.showAlert(confirm, lifetime_.guard([this, &host](int index) {
         if (index != 1) return;
         doc_.store().removeAllData();
         doc_.wallet().reset();
@@ -144,7 +144,7 @@ void WalletSettingsViewController::resetWalletData() {
         host.showAlert(Alert{Strings::tr("common", "Remove Data"),
                              Strings::tr("common", "The wallet data has been removed successfully."),
                              {Strings::tr("common", "OK")}});
-    });
+    }));
 }
 
 void WalletSettingsViewController::done() { doc_.context().host.popScreen(true); }
