@@ -4,7 +4,6 @@
 #include "foundation/Resources.h"
 #include "foundation/Strings.h"
 
-#include <QPointer>
 #include <QUrl>
 
 #include <cmath>

@@ -4,8 +4,6 @@
 #include "foundation/CommonUI.h"
 #include "foundation/Strings.h"
 
-#include <QPointer>
-
 #include <cstdio>
 
 namespace pk {

@@ -4,7 +4,6 @@
 #include "calendar/MRKDateLib.h"
 #include "planners/PCalendarGuard.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 namespace pk {

@@ -3,8 +3,6 @@
 #include "BlossomUi.h"
 #include "calendar/MRKDateLib.h"
 
-#include <QPointer>
-
 namespace pk {
 
 namespace {

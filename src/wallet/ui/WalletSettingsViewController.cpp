@@ -111,7 +111,8 @@ void WalletSettingsViewController::resetCategory() {
                   {Strings::tr("common", "Cancel"), Strings::tr("common", "Reset")}};
     host.showAlert(confirm, lifetime_.guard([this, &host](int index) {
         if (index != 1) return;
-        auto reset = [this, &host](bool ok) {
+        // The key check answers later, maybe after the screen left.
+        auto reset = lifetime_.guard([this, &host](bool ok) {
             if (!ok) return;
             auto wallet = doc_.store().load();
             if (!wallet || !doc_.store().resetCategories(*wallet)) {
@@ -122,7 +123,7 @@ void WalletSettingsViewController::resetCategory() {
             host.showAlert(Alert{Strings::tr("common", "Reset Category"),
                                  Strings::tr("common", "The wallet category has been reset successfully."),
                                  {Strings::tr("common", "OK")}});
-        };
+        });
         if (doc_.key().keySet())
             WalletGuard::askOnce(doc_, 2, reset);
         else

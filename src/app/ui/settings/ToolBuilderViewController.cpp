@@ -7,7 +7,6 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/Strings.h"
 
-#include <QPointer>
 #include <QVariantMap>
 #include <algorithm>
 

@@ -358,9 +358,9 @@ void EventEdit::choosePhoto() {
         if (choice == 0) pickPhotoFrom(PhotoSource::Camera);
         if (choice == 1) pickPhotoFrom(PhotoSource::Library);
         if (choice == 2)
-            PhotoCrop::chooseAndResize(ctx_.host, 640, [this](std::optional<Image> square) {
+            PhotoCrop::chooseAndResize(ctx_.host, 640, lifetime_.guard([this](std::optional<Image> square) {
                 if (square) photoPicked(square);
-            });
+            }));
     }));
 }
 
