@@ -49,8 +49,9 @@ public:
     std::vector<UpcomingHoliday> getUpcomingHolidays(unsigned count, const CalendarDay& today) const;
 
     // Up to `count` holidays of one country from today on (today included), in date order,
-    // running into the following years as needed. Empty for an unknown code, for a year whose
-    // list is only a notice, and when neither this year nor the next has a holiday left.
+    // running into the following years as needed, never past the last year of the holiday
+    // rules. Empty for an unknown code, for a year whose list is only a notice, and when neither
+    // this year nor the next has a holiday left.
     static std::vector<UpcomingHoliday> getUpcomingHolidays(unsigned count, const std::string& countryCode,
                                                             const CalendarDay& today);
     // Appends (title, day, code) for each dated entry of `holidays` on or after today, in list

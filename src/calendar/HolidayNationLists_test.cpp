@@ -280,5 +280,21 @@ TEST(HolidayYearStrip, DragsAndTaps) {
             << c.start << " -> " << c.release;
 }
 
+TEST(HolidayYears, NothingBeyondTheYearsOfTheRules) {
+    const int us = HolidayCountry::indexOfCode("US");
+    EXPECT_TRUE(NationalHolidays::holidaysForIndexOfCountry(us, 9999));
+    EXPECT_FALSE(NationalHolidays::holidaysForIndexOfCountry(us, 10000));
+    EXPECT_FALSE(NationalHolidays::holidaysForIndexOfCountry(us, 0));
+    // Upcoming holidays from the last weeks of 9999 stop at its end.
+    const auto upcoming = HolidayNationLists::getUpcomingHolidays(5, "US", CalendarDay{9999, 12, 1});
+    ASSERT_FALSE(upcoming.empty());
+    EXPECT_EQ(upcoming.back().day.year, 9999);
+    EXPECT_EQ(HolidayNationLists::getUpcomingHolidays(5, "US", CalendarDay{9999, 12, 31}).size(),
+              1u);  // that day
+    // The year strip does not page past either end.
+    EXPECT_EQ(HolidayYearStrip::yearAfterTouch(9998, 250, 120, 130), 9999);
+    EXPECT_EQ(HolidayYearStrip::yearAfterTouch(2, 120, 250, 130), 1);
+}
+
 }  // namespace
 }  // namespace pk

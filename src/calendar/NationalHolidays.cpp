@@ -53,7 +53,7 @@ CalendarDay dayOfStoredInstant(double seconds) {
 }  // namespace
 
 std::optional<HolidayList> NationalHolidays::holidaysForIndexOfCountry(int index, int year) {
-    if (index < 0 || index >= kCountryCount) return std::nullopt;
+    if (index < 0 || index >= kCountryCount || !yearInRange(year)) return std::nullopt;
     return builders()[static_cast<std::size_t>(index)](year);
 }
 

@@ -24,9 +24,14 @@ public:
     NationalHolidays() = delete;
 
     static constexpr int kCountryCount = 98;
+    // The years the rules are evaluated for: four-digit civil years, as days are written and
+    // as the Hebrew calendar behind Israel's list is computed.
+    static constexpr int kFirstYear = 1;
+    static constexpr int kLastYear = 9999;
+    static bool yearInRange(int year) { return year >= kFirstYear && year <= kLastYear; }
 
-    // The holiday list of that country and year; none for an index outside 0-97 and for India
-    // when the India list resource is missing.
+    // The holiday list of that country and year; none for an index outside 0-97, for a year
+    // outside kFirstYear-kLastYear and for India when the India list resource is missing.
     static std::optional<HolidayList> holidaysForIndexOfCountry(int index, int year);
 
     // ---- builders -------------------------------------------------------------------------

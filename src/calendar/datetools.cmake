@@ -98,8 +98,8 @@ if(POCKETKIT_BUILD_TESTS)
         "weekday|date weekday 2012-02-15|^Wednesday\n$|0"
         "lunar_leap|date lunar 2020-04-30 --to-solar --leap|This lunar month has no leap month[^\n]*\n2020-05-22\n|0"
         "lunar_day31|date lunar 2020-04-31 --to-solar|^2020-05-22\n$|0"
-        "lunar_1899|date lunar 1899-06-01 --to-solar|supports year from 1900 to 2043.\n1900-06-27\n|0"
-        "lunar_2044|date lunar 2044-02-29|supports year from 1900 to 2043.\n2043-01-19\n|0"
+        "lunar_1899|date lunar 1899-06-01 --to-solar|^date: This lunar calculator supports year from 1900 to 2043.\n$|1"
+        "lunar_2044|date lunar 2044-02-29|^date: This lunar calculator supports year from 1900 to 2043.\n$|1"
         "lunar_none|date lunar 2020-02-30 --to-solar|no leap month[^\n]*\nnone\n$|1"
         "lunar_bad|date lunar 2012-02-30|invalid date|2"
     )

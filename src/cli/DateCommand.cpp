@@ -1,5 +1,6 @@
 // pocketkit-cli date diff|add|weekday|lunar: the Date Calc tool's pages from the command line.
-// Dates are strict YYYY-MM-DD; texts are the English ones; bad arguments exit with status 2.
+// Dates are strict YYYY-MM-DD; texts are the English ones; bad arguments exit with status 2, a
+// lunar conversion outside the years of the lunar table with status 1.
 #include "cli/Commands.h"
 
 #include "calendar/DateCalculator.h"
@@ -113,10 +114,14 @@ int lunar(const CommandArgs& a) {
         return 2;
     }
     const auto c = pk::DateCalculator::convertLunarSolar(*entered, !toSolar, leap);
-    if (c.rangeAlert)
+    if (c.rangeAlert) {
+        // The screen converts the nearest year of the table instead; a script gets no date that
+        // it did not ask for.
         std::fprintf(
-            stderr, "%s\n",
+            stderr, "date: %s\n",
             pk::Strings::tr("common", "This lunar calculator supports year from 1900 to 2043.").c_str());
+        return 1;
+    }
     if (c.leapAlert) std::fprintf(stderr, "%s\n", pk::Strings::tr("common", "LunarMsg2").c_str());
     if (!c.result) {
         std::printf("none\n");

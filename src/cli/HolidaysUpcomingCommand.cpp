@@ -6,6 +6,7 @@
 #include "calendar/HolidayCountry.h"
 #include "calendar/HolidayNationLists.h"
 #include "calendar/LocalCalendar.h"
+#include "calendar/NationalHolidays.h"
 
 #include <charconv>
 #include <cstdio>
@@ -54,6 +55,11 @@ int runHolidaysUpcomingCommand(const CommandArgs& args) {
     }
     const pk::CalendarDay today =
         from.value_or(pk::LocalCalendar::current().dayContaining(static_cast<double>(std::time(nullptr))));
+    if (!pk::NationalHolidays::yearInRange(today.year)) {
+        std::fprintf(stderr, "holidays: the holiday rules cover the years %d to %d\n",
+                     pk::NationalHolidays::kFirstYear, pk::NationalHolidays::kLastYear);
+        return 1;
+    }
     for (const auto& h :
          pk::HolidayNationLists::getUpcomingHolidays(static_cast<unsigned>(count), code, today))
         std::printf("%s\t%s\t%lld\n", h.day.isoString().c_str(), h.title.c_str(),

@@ -2,7 +2,8 @@
 // figures without rounding ("%.10f"): the monthly payment, the total amount, the total interest
 // and the monthly average interest; with --schedule one line per payment,
 // k<TAB>principal part<TAB>interest<TAB>balance after, as the schedule screen computes them.
-// Numbers are read with a dot; a term beyond 1200 months is cut to 1200 as in the tool.
+// Numbers are read with a dot; a term beyond 1200 months is cut to 1200 as in the tool; an
+// amount beyond 1e12 or a rate outside 0-100 % is refused (status 1).
 #include "cli/Commands.h"
 
 #include "money/LoanCalculator.h"
@@ -60,7 +61,22 @@ int runLoanCommand(const CommandArgs& args) {
         std::fprintf(stderr, "pocketkit-cli loan: the term must be at least 1 month\n");
         return 1;
     }
-    const pk::LoanResult loan = pk::LoanCalculator::calculate(*amount, *months, *rate);
+    using pk::LoanCalculator;
+    if (!LoanCalculator::amountInRange(*amount)) {
+        std::fprintf(stderr, "pocketkit-cli loan: the amount must lie between 0 and %.0f\n",
+                     LoanCalculator::kMaximumAmount);
+        return 1;
+    }
+    if (!LoanCalculator::rateInRange(*rate)) {
+        std::fprintf(stderr, "pocketkit-cli loan: the annual rate must lie between 0 and %.0f %%\n",
+                     LoanCalculator::kMaximumRate);
+        return 1;
+    }
+    const pk::LoanResult loan = LoanCalculator::calculate(*amount, *months, *rate);
+    if (loan.outOfRange) {
+        std::fprintf(stderr, "pocketkit-cli loan: the figures of this loan are out of range\n");
+        return 1;
+    }
     if (loan.termLimited)
         std::fprintf(stderr, "pocketkit-cli loan: term cut to %lld months\n",
                      static_cast<long long>(pk::LoanCalculator::kMaximumTerm));

@@ -41,6 +41,11 @@ int runRandomCommand(const CommandArgs& args) {
             if (!v) return fail("options take a whole number");
             if (a == "--count") {
                 if (*v < 1) return fail("--count must be at least 1");
+                if (!pk::RandomNumber::countInRange(*v)) {
+                    std::fprintf(stderr, "pocketkit-cli random: --count takes at most %llu numbers\n",
+                                 static_cast<unsigned long long>(pk::RandomNumber::kMaximumCount));
+                    return 1;
+                }
                 count = *v;
             } else {
                 seed = *v;

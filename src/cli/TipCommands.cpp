@@ -1,7 +1,7 @@
 // pocketkit-cli tip, sale and unit-price: the arithmetic of the tip calculator, the sale-price
 // calculator and "Price Grab", as their screens do it, one name<TAB>value line per result.
 // Values are printed with "%.10f" before a money text would round them down; numbers are read
-// with a dot; a bad number or option exits 2 with the usage.
+// with a dot; a bad number or option exits 2 with the usage, a number out of range exits 1.
 #include "cli/Commands.h"
 
 #include "money/PriceCompare.h"
@@ -95,6 +95,16 @@ int runTipCommand(const CommandArgs& args) {
         }
     }
     if (values.size() != 2 || (withTax && !tax)) return usage(kTipUsage);
+    // Well-formed numbers the calculator does not answer for are refused (status 1).
+    auto refuse = [](const char* what) {
+        std::fprintf(stderr, "pocketkit-cli tip: %s\n", what);
+        return 1;
+    };
+    if (!TipCalculator::amountInRange(values[0])) return refuse("the amount must lie between 0 and 1e12");
+    if (!TipCalculator::percentInRange(values[1]) || (tax && !TipCalculator::percentInRange(*tax)))
+        return refuse("the tip and tax percentages must lie between 0 and 1000");
+    if (split && !TipCalculator::splitInRange(TipCalculator::wholeNumber(*split)))
+        return refuse("--split takes a number of people from 1 to 1000");
 
     // The typed amount as its field shows it; with tax the other amount follows from it.
     const double typed = TipCalculator::moneyValue(values[0], digits);
@@ -106,9 +116,10 @@ int runTipCommand(const CommandArgs& args) {
         else
             bill = TipCalculator::moneyValue(TipCalculator::billFromAmount(typed, *tax, digits), digits);
     }
-    const std::int64_t people = split ? TipCalculator::splitCount(TipCalculator::wholeNumber(*split)) : 1;
+    const std::int64_t people = split ? TipCalculator::wholeNumber(*split) : 1;
     const pk::TipResult r =
         TipCalculator::calculateTip(amount, tax ? bill : amount, values[1], people, mode, target);
+    if (r.outOfRange) return refuse("the figures of this bill are out of range");
     line("amount", amount);
     if (tax) line("bill", bill);
     line("tip", r.tip);

@@ -3,6 +3,7 @@
 #include "converters/UnitConversion.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -61,6 +62,16 @@ int runUnitsCommand(const CommandArgs& args) {
             return 1;
         }
     }
-    std::printf("%.17g\n", UnitConversion::convert(*category, *from, *to, *value));
+    if (!std::isfinite(*value)) {
+        std::fprintf(stderr, "pocketkit-cli units: the value must be a finite number\n");
+        return 1;
+    }
+    const std::optional<double> result = UnitConversion::convertInRange(*category, *from, *to, *value);
+    if (!result) {
+        std::fprintf(stderr, "pocketkit-cli units: %s %s has no finite value in %s\n", args[1].c_str(),
+                     args[2].c_str(), args[3].c_str());
+        return 1;
+    }
+    std::printf("%.17g\n", *result);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "converters/UnitConversion.h"
 
+#include <cmath>
 #include <limits>
 
 namespace pk {
@@ -84,6 +85,13 @@ double UnitConversion::fuelFromBase(int u, double base) {
 double UnitConversion::temperature(int from, int to, double v) {
     if (from < 0 || from > 4 || to < 0 || to > 4) return kNaN;
     return kTemperatureFormulas[from][to](v);
+}
+
+std::optional<double> UnitConversion::convertInRange(int c, int from, int to, double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double result = convert(c, from, to, value);
+    if (!std::isfinite(result)) return std::nullopt;
+    return result;
 }
 
 double UnitConversion::convert(int c, int from, int to, double value) {

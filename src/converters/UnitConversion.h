@@ -86,6 +86,10 @@ public:
     // range. Infinities and NaN follow double arithmetic (0 "kilometer/liter" is infinitely
     // many "liters/100km").
     static double convert(int c, int from, int to, double value);
+    // The same for front ends that show the result: none when the value or the result is not a
+    // finite number (NaN or infinity typed in, 0 "kilometer/liter" in "liters/100km", a value
+    // whose conversion overflows), so that no "inf" or "nan" is shown as a quantity.
+    static std::optional<double> convertInRange(int c, int from, int to, double value);
 
     // Fuel consumption's base, liters per meter.
     static double fuelToBase(int u, double value);

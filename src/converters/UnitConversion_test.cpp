@@ -165,5 +165,32 @@ TEST(UnitStrings, EveryUnitHasASymbolAndEveryCategoryAGermanName) {
     Strings::setLanguage("");
 }
 
+TEST(UnitConversion, ResultsOutOfRangeAreNone) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const int length = *U::categoryIndex("Length");
+    const int fuel = *U::categoryIndex("Fuel Consumption");
+    const int kilometers = *U::unitIndex(length, "kilometers"),
+              millimeters = *U::unitIndex(length, "millimeters");
+    const int perLiter = *U::unitIndex(fuel, "kilometer/liter"), per100 = *U::unitIndex(fuel, "liters/100km");
+    const struct {
+        int c, from, to;
+        double value;
+        std::optional<double> expected;
+    } cases[] = {
+        {length, kilometers, millimeters, 2, 2e6},
+        {length, kilometers, kilometers, inf, std::nullopt},  // even to the same unit
+        {length, kilometers, millimeters, std::nan(""), std::nullopt},
+        {length, kilometers, millimeters, 1e308, std::nullopt},  // overflows
+        {fuel, perLiter, per100, 0, std::nullopt},               // no finite consumption
+        {fuel, perLiter, per100, 10, 10},
+        {length, kilometers, 99, 1, std::nullopt},  // no such unit
+    };
+    for (const auto& c : cases) {
+        const auto r = U::convertInRange(c.c, c.from, c.to, c.value);
+        EXPECT_EQ(r.has_value(), c.expected.has_value()) << c.value;
+        if (r && c.expected) EXPECT_NEAR(*r, *c.expected, 1e-9 * std::fabs(*c.expected)) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace pk

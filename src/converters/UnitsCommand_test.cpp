@@ -15,7 +15,6 @@ TEST(UnitsCommand, Conversions) {
         {"Length 1 inches centimeters", "2.54\n"},
         {"Length 12 inches centimeters", "30.48\n"},
         {"\"Fuel Consumption\" 30 \"miles/gal(US)\" liters/100km", "7.8404861111111099\n"},
-        {"\"Fuel Consumption\" 0 kilometer/liter liters/100km", "inf\n"},
         {"Temperature -40 °F °C", "-40\n"},
         {"Temperature 37 °C °F", "98.600000000000009\n"},
         {"Temperature 80 Réaumure °C", "100\n"},

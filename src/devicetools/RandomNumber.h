@@ -13,6 +13,11 @@ namespace pk {
 
 class RandomNumber {
 public:
+    // The most numbers one request draws (the command line's --count): enough for any list a
+    // person reads, and a bound on the output a mistyped count can cause.
+    static constexpr std::uint64_t kMaximumCount = 10000;
+    static bool countInRange(std::uint64_t count) { return count >= 1 && count <= kMaximumCount; }
+
     // A whole number between lowest and highest inclusive (swapped when lowest > highest).
     // The span is computed in unsigned 64 bits; a span of 0 stands for the full range and takes
     // a draw as it is. Otherwise draws at or above the largest multiple of the span below 2^64

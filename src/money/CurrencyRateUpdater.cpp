@@ -21,11 +21,10 @@ constexpr double kStartDelay = 0.2;  // the button's download starts after the s
 }
 
 CurrencyRateUpdater::CurrencyRateUpdater(AppContext& context)
-    : timeoutSeconds(CurrencyRateFile::kTimeoutSeconds), ctx_(context), alive_(std::make_shared<bool>(true)) {
-}
+    : timeoutSeconds(CurrencyRateFile::kTimeoutSeconds), ctx_(context) {}
 
 CurrencyRateUpdater::~CurrencyRateUpdater() {
-    *alive_ = false;
+    lifetime_.end();
     if (pendingStart_) ctx_.host.cancelTimer(pendingStart_);
     if (updating_) ctx_.host.setNetworkActivityIndicator(false);
 }
@@ -78,8 +77,8 @@ void CurrencyRateUpdater::updateButton() {
         alertNetworkNotAvailable();
         return;
     }
-    auto startSoon = [this, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired() || !*alive.lock()) return;
+    auto startSoon = [this, alive = lifetime_.token()] {
+        if (!alive.alive()) return;
         if (pendingStart_) ctx_.host.cancelTimer(pendingStart_);
         pendingStart_ = ctx_.host.startTimer(kStartDelay, false, [this] {
             pendingStart_ = 0;
@@ -109,9 +108,8 @@ bool CurrencyRateUpdater::updateAllRatesByRequestStarts() {
     // settings change while it is on its way.
     const CurrencyRateSource source = CurrencyRateSource::fromBuild(ctx_.build);
     ctx_.host.httpGet(source.address, timeoutSeconds,
-                      [this, source, alive = std::weak_ptr<bool>(alive_)](const HttpResponse& response) {
-                          const auto token = alive.lock();
-                          if (!token || !*token) return;
+                      [this, source, alive = lifetime_.token()](const HttpResponse& response) {
+                          if (!alive.alive()) return;
                           if (response.error.empty())
                               requestFinished(source, response);
                           else

@@ -9,6 +9,7 @@
 // arrives after the updater is gone is dropped.
 
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "money/CurrencyRecord.h"
 
 #include <functional>
@@ -76,7 +77,7 @@ private:
     std::vector<std::pair<int, Listener>> listeners_;
     std::vector<std::pair<int, std::function<void()>>> changeListeners_;
     int nextListener_ = 1;
-    std::shared_ptr<bool> alive_;
+    Lifetime lifetime_;  // host callbacks run only while the updater lives
     TimerId pendingStart_ = 0;
 };
 

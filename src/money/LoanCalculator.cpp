@@ -9,7 +9,9 @@ double LoanCalculator::monthlyPayment(double principal, std::int64_t months, dou
     const double n = static_cast<double>(months);
     if (monthlyRate != 0) {
         const double z = std::pow(1 + monthlyRate, n);
-        return principal * monthlyRate * z / (z - 1);
+        const double growth =
+            std::fabs(n * monthlyRate) < 1e-6 ? std::expm1(n * std::log1p(monthlyRate)) : z - 1;
+        return principal * monthlyRate * z / growth;
     }
     return principal / n;
 }
@@ -31,6 +33,10 @@ LoanResult LoanCalculator::calculate(double principal, std::int64_t months, doub
     r.months = r.termLimited ? kMaximumTerm : months;
     r.monthlyRate = monthlyInterest(annualRatePercent);
     r.monthlyPayment = monthlyPayment(principal, r.months, r.monthlyRate);
+    const bool finite = std::isfinite(r.monthlyPayment) && std::isfinite(r.totalAmount()) &&
+                        std::isfinite(r.totalInterest()) && std::isfinite(r.monthlyAvgInterest());
+    // A term of 0 has no payment at all, whatever the other inputs: its figures show as zero.
+    r.outOfRange = r.months > 0 && (!amountInRange(principal) || !rateInRange(annualRatePercent) || !finite);
     return r;
 }
 

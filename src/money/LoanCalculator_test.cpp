@@ -11,6 +11,8 @@
 namespace pk {
 namespace {
 
+double kNaN() { return std::numeric_limits<double>::quiet_NaN(); }
+
 TEST(LoanCalculator, PaymentAndTotals) {
     struct Case {
         double principal;
@@ -39,6 +41,34 @@ TEST(LoanCalculator, TermOfZeroIsNotANumber) {
     EXPECT_FALSE(std::isfinite(LoanCalculator::calculate(100000, 0, 6).monthlyPayment));
     EXPECT_FALSE(std::isfinite(LoanCalculator::calculate(100000, 0, 0).monthlyPayment));
     EXPECT_TRUE(std::isnan(LoanCalculator::calculate(0, 0, 0).monthlyPayment));
+}
+
+TEST(LoanCalculator, InputsAndResultsOutOfRange) {
+    const struct {
+        double principal;
+        std::int64_t months;
+        double rate;
+        bool outOfRange;
+    } cases[] = {
+        {1e12, 1200, 100, false},   // the largest loan still has finite figures
+        {0, 360, 6, false},         // nothing borrowed
+        {100000, 0, 1e308, false},  // a term of 0 has no payment, whatever the rate
+        {1.5e12, 360, 6, true},      {-1, 360, 6, true},         {100000, 360, 100.01, true},
+        {100000, 360, -0.5, true},   {100000, 360, 1e308, true}, {kNaN(), 360, 6, true},
+        {100000, 360, kNaN(), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoanCalculator::calculate(c.principal, c.months, c.rate).outOfRange, c.outOfRange)
+            << c.principal << " " << c.months << " " << c.rate;
+}
+
+TEST(LoanCalculator, TinyRatesTendToEqualParts) {
+    // (1 + i)^n rounds to 1 for such rates; the payment is still the amount in equal parts.
+    for (double rate : {1e-300, 1e-12, 1e-9}) {
+        const LoanResult r = LoanCalculator::calculate(100000, 360, rate);
+        EXPECT_FALSE(r.outOfRange) << rate;
+        EXPECT_NEAR(r.monthlyPayment, 100000.0 / 360, 1e-6) << rate;
+    }
 }
 
 TEST(LoanCalculator, TermLimit) {

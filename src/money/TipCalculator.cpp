@@ -67,9 +67,11 @@ TipResult TipCalculator::calculateTip(double amount, double base, double tipPerc
     default:
         break;
     }
-    r.tip = finiteOrZero(tip);
-    r.total = finiteOrZero(r.total);
-    r.personTotal = finiteOrZero(r.personTotal);
+    r.outOfRange = !amountInRange(amount) || !amountInRange(base) || !percentInRange(tipPercent) ||
+                   !splitInRange(splitCount(split)) || !std::isfinite(tip) || !std::isfinite(r.total) ||
+                   !std::isfinite(r.personTotal);
+    if (r.outOfRange) return TipResult{0, 0, 0, true};
+    r.tip = tip;
     return r;
 }
 

@@ -18,11 +18,28 @@ struct TipResult {
     double tip = 0;          // the tip, after rounding moved it
     double total = 0;        // bill (with tax when tax is on) plus tip
     double personTotal = 0;  // each person's share of the total
+    // An input lies outside what the calculator answers for (see amountInRange and the others)
+    // or a result is not finite: the figures are 0 and are not to be shown.
+    bool outOfRange = false;
 };
 
 class TipCalculator {
 public:
     TipCalculator() = delete;
+
+    // The largest amount (bill or amount before tax): a trillion keeps a money text exact to
+    // the cent, and every result finite.
+    static constexpr double kMaximumAmount = 1e12;
+    // The highest tip or tax percentage.
+    static constexpr double kMaximumPercent = 1000;
+    // The most people a bill is split between.
+    static constexpr std::int64_t kMaximumSplit = 1000;
+
+    // 0 to kMaximumAmount; 0 to kMaximumPercent; NaN is in no range.
+    static bool amountInRange(double amount) { return amount >= 0 && amount <= kMaximumAmount; }
+    static bool percentInRange(double percent) { return percent >= 0 && percent <= kMaximumPercent; }
+    // A split as typed: 1 to kMaximumSplit people (the screen reads a split below 2 as 1 first).
+    static bool splitInRange(std::int64_t people) { return people >= 1 && people <= kMaximumSplit; }
 
     // The value with binary noise below 1e-9 taken off (7.000000000000001 -> 7), so that a
     // ceiling, a floor or a rounding down does not move a whole step for it. Large values keep
@@ -40,7 +57,8 @@ public:
 
     // The tip, total and share. `amount` is the amount before tax (the tip is computed on it),
     // `base` what the tip is added to (the bill with tax when tax is on, else the amount),
-    // `split` the people (below 1 counts as 1).
+    // `split` the people (below 1 counts as 1). An amount, base or percentage out of range, more
+    // people than kMaximumSplit or a result that is not finite gives 0s and `outOfRange`.
     //  target 0 (Tip):          tip = rounded(P/100 x amount); total = base + tip; share = total / split
     //  target 1 (Total):        total = rounded(base + tip); tip = total - base; share = total / split
     //  target 2 (Person Total): share = rounded((base + tip) / split); total = split x share; tip = total -

@@ -72,6 +72,31 @@ TEST(TipCalculator, NothingInfiniteComesOut) {
     EXPECT_TRUE(std::isfinite(r.tip) && std::isfinite(r.total) && std::isfinite(r.personTotal));
 }
 
+TEST(TipCalculator, InputsOutOfRangeAreReported) {
+    const struct {
+        const char* name;
+        double amount, base, percent;
+        std::int64_t split;
+        bool outOfRange;
+    } cases[] = {
+        {"the largest bill", 1e12, 1e12, 1000, 1000, false},
+        {"split below 1 counts as 1", 50, 50, 15, -3, false},
+        {"amount beyond a trillion", 1.01e12, 1.01e12, 15, 1, true},
+        {"base beyond a trillion", 50, 1e308, 15, 1, true},
+        {"negative amount", -5, -5, 15, 1, true},
+        {"tip beyond 1000 %", 50, 50, 1000.5, 1, true},
+        {"negative tip", 50, 50, -1, 1, true},
+        {"NaN tip", 50, 50, kNaN, 1, true},
+        {"more than 1000 people", 50, 50, 15, 1001, true},
+    };
+    for (const auto& c : cases) {
+        const TipResult r = TipCalculator::calculateTip(c.amount, c.base, c.percent, c.split, TipRoundExact,
+                                                        TipTargetPersonTotal);
+        EXPECT_EQ(r.outOfRange, c.outOfRange) << c.name;
+        if (c.outOfRange) EXPECT_EQ(r.tip + r.total + r.personTotal, 0) << c.name;
+    }
+}
+
 TEST(TipCalculator, TaxConversionsAtTheCurrencyDigits) {
     EXPECT_DOUBLE_EQ(TipCalculator::amountFromBill(107, 7, 2), 100);
     EXPECT_DOUBLE_EQ(TipCalculator::billFromAmount(100, 7, 2), 107);

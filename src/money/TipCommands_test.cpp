@@ -34,12 +34,10 @@ TEST(TipCommand, Figures) {
          "amount\t14.2800000000\ntip\t0.0000000000\ntotal\t14.2800000000\nperson\t14.2800000000\n"},
         {"tip 100 7 --round up --target tip",
          "amount\t100.0000000000\ntip\t7.0000000000\ntotal\t107.0000000000\nperson\t107.0000000000\n"},
-        // A tax rate of -100 %: no amount follows from the bill, and nothing infinite is printed.
-        {"tip 107 15 --tax -100 --with-tax",
-         "amount\t0.0000000000\nbill\t107.0000000000\ntip\t0.0000000000\ntotal\t107.0000000000\n"
-         "person\t107.0000000000\n"},
-        {"tip 50 15 --split 0",
-         "amount\t50.0000000000\ntip\t7.5000000000\ntotal\t57.5000000000\nperson\t57.5000000000\n"},
+        // The largest figures the calculator answers for.
+        {"tip 1e12 1000 --split 1000 --round exact", "amount\t1000000000000.0000000000\ntip\t10000000000000."
+                                                     "0000000000\ntotal\t11000000000000.0000000000\n"
+                                                     "person\t11000000000.0000000000\n"},
     };
     for (const auto& c : cases) {
         const CliResult r = run(c.args);

@@ -70,10 +70,10 @@ std::string MainViewController::springboardStyle() const {
 // ---- start-up ----------------------------------------------------------------------------------
 
 void MainViewController::viewDidLoad() {
-    initTimer_ = ctx_.host.startTimer(0.5, false, [this] {
+    initTimer_ = ctx_.host.startTimer(0.5, false, lifetime_.guard([this] {
         initTimer_ = 0;
         initInBackground();
-    });
+    }));
     readFromFile();
     buildSpringBoardView();
     currentToolID_ = -1;
@@ -213,7 +213,7 @@ bool MainViewController::checkUserPasscodeStart() {
     r.delegate = this;
     const bool full = !lock.useSimple();
     if (full) r.hint = lock.storedHint();
-    r.finished = [this](bool valid) { startUpCheckClosed(valid); };
+    r.finished = lifetime_.guard([this](bool valid) { startUpCheckClosed(valid); });
     if (!PasscodeCheck::present(ctx_.host, full, std::move(r), false)) return false;
     lock.setStartupOwed(true);
     exitCode_ = ExitPasscodeShown;

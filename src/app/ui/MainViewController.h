@@ -11,6 +11,7 @@
 #include "app/ToolRegistry.h"
 #include "app/ui/SpringboardButtonModel.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QStringList>
@@ -217,6 +218,8 @@ private:
     bool scrollStarted_ = false;
     TimerId pageTurnTimer_ = 0;   // a page turn is under way
     bool passcodeValid_ = false;  // the start-up screen's result flag
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -29,10 +29,10 @@ void MainViewController::touchDown(int buttonId) {
     if (!isLayoutEditingMode_) {
         if (scrollStarted_ || !layout_.editingAvailable()) return;
         cancelLongPress();
-        moveStartTimer_ = ctx_.host.startTimer(kLongPressSeconds, false, [this, buttonId] {
+        moveStartTimer_ = ctx_.host.startTimer(kLongPressSeconds, false, lifetime_.guard([this, buttonId] {
             moveStartTimer_ = 0;
             enterEditingMode(buttonId);
-        });
+        }));
         return;
     }
     if (buttonSelected_ < 0) inflateButton(buttonId);
@@ -67,7 +67,8 @@ void MainViewController::touchMoved(int buttonId, double x, double y) {
     if (!pageTurnTimer_) {
         if (auto page = SpringboardLayout::pageTurn(x, currentPage_, pageCount_)) {
             setCurrentPage(*page);
-            pageTurnTimer_ = ctx_.host.startTimer(kPageTurnSeconds, false, [this] { pageTurnTimer_ = 0; });
+            pageTurnTimer_ = ctx_.host.startTimer(kPageTurnSeconds, false,
+                                                  lifetime_.guard([this] { pageTurnTimer_ = 0; }));
             return;
         }
     }
@@ -132,7 +133,7 @@ void MainViewController::deleteTool(int buttonId) {
     sheet.title = title;
     sheet.cancelButton = Strings::tr("common", "Cancel");
     sheet.destructiveButton = Strings::tr("common", "Delete");
-    ctx_.host.showActionSheet(sheet, [this, buttonId](int index) {
+    ctx_.host.showActionSheet(sheet, lifetime_.guard([this, buttonId](int index) {
         if (index != 0) return;  // "Delete" is the first button
         const int position = positionOfButton(buttonId);
         if (position < 0) return;
@@ -148,7 +149,7 @@ void MainViewController::deleteTool(int buttonId) {
         updatePageCount();
         emit toolsChanged();
         emit editingChanged();
-    });
+    }));
 }
 
 void MainViewController::exitEditingMode() {

@@ -17,7 +17,7 @@ BackupFileListViewController::BackupFileListViewController(AppContext& context, 
     reload();
 }
 
-BackupFileListViewController::~BackupFileListViewController() { *alive_ = false; }
+BackupFileListViewController::~BackupFileListViewController() { lifetime_.end(); }
 
 QString BackupFileListViewController::tr(const QString& text) const {
     return QString::fromStdString(Strings::tr("backup", text.toStdString()));
@@ -62,12 +62,12 @@ void BackupFileListViewController::tapRow(int index) {
     emit changed();
     const std::string path = ctx_.paths.documentsPath(rows_[static_cast<std::size_t>(index)].name);
     auto t = [](const char* key) { return Strings::tr("backup", key); };
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.showActionSheet(
         ActionSheet{
             t("Are you going to replace existing data with the backup data?"), t("Cancel"), t("Replace"), {}},
         [this, alive, path](int button) {
-            if (auto a = alive.lock(); !a || !*a) return;
+            if (!alive.alive()) return;
             if (button == 0) {
                 ctx_.settings.setBool(BackupSettings::AddAndRestore, true);
                 ctx_.settings.setString(BackupSettings::FilePath, path);

@@ -4,6 +4,8 @@
 // hands the file back to Data Management through "BackupFilePath" and "AddAndRestore".
 // "Edit" lets the user delete files; the list closes when none is left.
 
+#include "foundation/Lifetime.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -62,7 +64,7 @@ private:
     bool editing_ = false;
     bool buttonsVisible_ = true;
     bool listEnabled_ = true;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

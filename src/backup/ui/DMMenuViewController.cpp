@@ -161,7 +161,7 @@ void DMMenuViewController::applyTourStop() {
 }
 
 DMMenuViewController::~DMMenuViewController() {
-    *alive_ = false;
+    lifetime_.end();
     cancelNetwork();
     zip_.reset();
     if (dateFetch_) dateFetch_->wait();
@@ -331,9 +331,9 @@ void DMMenuViewController::showSampleProgress(Activity activity, double done, do
 }
 
 void DMMenuViewController::after(double seconds, std::function<void()> fn) {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.startTimer(seconds, false, [alive, fn = std::move(fn)] {
-        if (auto a = alive.lock(); a && *a) fn();
+        if (alive.alive()) fn();
     });
 }
 
@@ -483,9 +483,9 @@ void DMMenuViewController::askCellular(bool upload) {
                       t("Cancel"),
                       {},
                       {upload ? t("Upload 2G/3G") : t("Download 2G/3G")}};
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.showActionSheet(sheet, [this, alive](int index) {
-        if (auto a = alive.lock(); !a || !*a) return;
+        if (!alive.alive()) return;
         if (index == 0)
             cellularConfirmed();
         else {
@@ -809,16 +809,16 @@ void DMMenuViewController::openHelp() {
 // ---- cloud -------------------------------------------------------------------------------------------
 
 void DMMenuViewController::linkAccount() {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.cloudRemotes([this, alive](std::vector<std::string> remotes) {
-        if (auto a = alive.lock(); !a || !*a) return;
+        if (!alive.alive()) return;
         if (remotes.empty()) {
             showInfoAlert(ctx_.host, t("Link account"), t("NoCloudStorage"), t("OK"));
             return;
         }
         ActionSheet sheet{t("ChooseCloudStorage"), t("Cancel"), {}, remotes};
         ctx_.host.showActionSheet(sheet, [this, alive, remotes](int index) {
-            if (auto a = alive.lock(); !a || !*a) return;
+            if (!alive.alive()) return;
             if (index < 0 || index >= static_cast<int>(remotes.size())) return emit changed();
             const std::string remote = remotes[static_cast<std::size_t>(index)];
             ctx_.settings.setObject(BackupSettings::CloudRemote, PlistValue(remote));
@@ -826,7 +826,7 @@ void DMMenuViewController::linkAccount() {
             ctx_.settings.synchronize();
             emit changed();
             ctx_.host.cloudAccountEmail(remote, [this, alive, remote](std::optional<std::string> email) {
-                if (auto a = alive.lock(); !a || !*a) return;
+                if (!alive.alive()) return;
                 if (email && cloudRemote() == remote) {
                     ctx_.settings.setObject(BackupSettings::CloudEmail, PlistValue(*email));
                     ctx_.settings.synchronize();
@@ -848,10 +848,10 @@ void DMMenuViewController::unlinkAccount() {
 }
 
 void DMMenuViewController::listCloudFolder(bool forDateOnly) {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.cloudList(cloudRemote(), kCloudBackupFolder,
                         [this, alive, forDateOnly](const CloudListing& listing) {
-                            if (auto a = alive.lock(); !a || !*a) return;
+                            if (!alive.alive()) return;
                             if (forDateOnly) {
                                 if (activity_ != CloudFolderListing) return;  // cancelled
                                 updateBackupDateFromDropbox(&listing);
@@ -912,9 +912,9 @@ void DMMenuViewController::completeDropboxBackup(bool success) {
 }
 
 void DMMenuViewController::createCloudFolderThenList() {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.cloudCreateFolder(cloudRemote(), kCloudBackupFolder, [this, alive](const CloudResult& r) {
-        if (auto a = alive.lock(); !a || !*a) return;
+        if (!alive.alive()) return;
         if (!r.ok) {
             if (uploading_) {
                 uploading_ = false;
@@ -942,9 +942,9 @@ void DMMenuViewController::checkPocketkitDir(const CloudListing& listing) {
                         [&](const CloudEntry& e) { return !e.isFolder && e.path == target; });
         if (!present) return uploadFile();
         // A backup of the same day is replaced: deleted first, then uploaded.
-        std::weak_ptr<bool> alive = alive_;
+        const LifetimeToken alive = lifetime_.token();
         ctx_.host.cloudDeleteFile(cloudRemote(), target, [this, alive](const CloudResult&) {
-            if (auto a = alive.lock(); !a || !*a) return;
+            if (!alive.alive()) return;
             uploadFile();
         });
         return;
@@ -970,16 +970,15 @@ void DMMenuViewController::checkPocketkitDir(const CloudListing& listing) {
 }
 
 void DMMenuViewController::uploadFile() {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     const double size = cloudArchiveSize_;
     ctx_.host.cloudUpload(
         cloudArchivePath_, cloudRemote(), std::string(kCloudBackupFolder) + "/" + cloudArchiveName_,
         [this, alive, size](double fraction) {
-            if (auto a = alive.lock(); a && *a && activity_ == CloudUpload)
-                setProgress(fraction * size, size);
+            if (alive.alive() && activity_ == CloudUpload) setProgress(fraction * size, size);
         },
         [this, alive](const CloudResult& r) {
-            if (auto a = alive.lock(); !a || !*a) return;
+            if (!alive.alive()) return;
             uploading_ = false;
             std::error_code ec;
             fs::remove(cloudArchivePath_, ec);  // the local copy is not kept either way
@@ -1024,16 +1023,15 @@ void DMMenuViewController::startCloudDownload(const std::string& name, std::int6
     const std::string local = ctx_.paths.documentsPath(name);
     showActivityIndicator(CloudDownload);
     ctx_.settings.setObject(BackupSettings::FilePath, PlistValue(local));
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     const double total = static_cast<double>(size);
     ctx_.host.cloudDownload(
         cloudRemote(), std::string(kCloudBackupFolder) + "/" + name, local,
         [this, alive, total](double fraction) {
-            if (auto a = alive.lock(); a && *a && activity_ == CloudDownload)
-                setProgress(fraction * total, total);
+            if (alive.alive() && activity_ == CloudDownload) setProgress(fraction * total, total);
         },
         [this, alive, local](const CloudResult& r) {
-            if (auto a = alive.lock(); !a || !*a) return;
+            if (!alive.alive()) return;
             ctx_.settings.removeObject(BackupSettings::FilePath);
             if (!r.ok) {
                 removeActivityIndicator();
@@ -1060,11 +1058,11 @@ void DMMenuViewController::updateBackupDateFromServer() {
     emit changed();
     const std::string address = server_.snapshotAddress(deviceId_);
     HostServices& host = ctx_.host;
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     dateFetch_.reset(QThread::create([this, &host, alive, address] {
         const HttpResponse r = host.httpGetSync(address, kServerDateTimeoutSeconds);
         host.postToMainThread([this, alive, r] {
-            if (auto a = alive.lock(); !a || !*a) return;
+            if (!alive.alive()) return;
             searching_ = false;
             serverDate_.reset();
             serverHasBackup_ = false;
@@ -1144,7 +1142,7 @@ void DMMenuViewController::sendRequestForRestoreFromServer() {
         {ctx_.build.applicationId + ".plist", "settings.plist"},
         {BackupFiles::WalletPictures, "w.zip"},
     };
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     for (const auto& [remoteName, localName] : files) {
         const bool isSnapshot = localName == "snapshot";
         const std::string local = downloads->folder->file(localName);
@@ -1153,7 +1151,7 @@ void DMMenuViewController::sendRequestForRestoreFromServer() {
         *id = ctx_.host.download(
             server_.fileAddress(restoreId_, remoteName), local,
             [this, alive, downloads, id](const DownloadProgress& p) {
-                if (auto a = alive.lock(); !a || !*a || downloads_ != downloads) return;
+                if (!alive.alive() || downloads_ != downloads) return;
                 downloads->progress[*id] = {p.received, std::max<std::int64_t>(p.expected, p.received)};
                 double done = 0, total = 0;
                 for (const auto& [tid, rt] : downloads->progress)
@@ -1161,7 +1159,7 @@ void DMMenuViewController::sendRequestForRestoreFromServer() {
                 setProgress(done, total);
             },
             [this, alive, downloads, id, isSnapshot, local](const HttpResponse& r) {
-                if (auto a = alive.lock(); !a || !*a || downloads_ != downloads) return;
+                if (!alive.alive() || downloads_ != downloads) return;
                 transfers_.erase(*id);
                 std::error_code ec;
                 if (!r.ok()) {
@@ -1265,7 +1263,7 @@ void DMMenuViewController::downloadImageFromServer() {
     }
     if (names.empty()) return finishServerRestore(true);
     showActivityIndicator(ServerPictureDownload);
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     downloads->pending = static_cast<int>(names.size());
     downloads->progress.clear();
     for (const std::string& name : names) {
@@ -1274,7 +1272,7 @@ void DMMenuViewController::downloadImageFromServer() {
         *id = ctx_.host.download(
             server_.fileAddress(restoreId_, name), local,
             [this, alive, downloads, id](const DownloadProgress& p) {
-                if (auto a = alive.lock(); !a || !*a || downloads_ != downloads) return;
+                if (!alive.alive() || downloads_ != downloads) return;
                 downloads->progress[*id] = {p.received, std::max<std::int64_t>(p.expected, p.received)};
                 double done = 0, total = 0;
                 for (const auto& [tid, rt] : downloads->progress)
@@ -1282,7 +1280,7 @@ void DMMenuViewController::downloadImageFromServer() {
                 setProgress(done, total);
             },
             [this, alive, downloads, id, name, local](const HttpResponse& r) {
-                if (auto a = alive.lock(); !a || !*a || downloads_ != downloads) return;
+                if (!alive.alive() || downloads_ != downloads) return;
                 transfers_.erase(*id);
                 std::error_code ec;
                 if (r.ok()) {
@@ -1315,14 +1313,14 @@ void DMMenuViewController::removeBackupOnServer() {
     if (!serverHasBackup_) return alertNoBackup();
     // Removal cannot be undone: it is asked first.
     ActionSheet sheet{t("RemoveBackupQuestion"), t("Cancel"), t("Remove"), {}};
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.showActionSheet(sheet, [this, alive](int index) {
-        if (auto a = alive.lock(); !a || !*a || index != 0) return;
+        if (!alive.alive() || index != 0) return;
         cancelNetwork();
         setTableEnabled(false);
         ctx_.host.httpPostForm(server_.removeAddress(), {{"uuid", deviceId_}}, kRemoveTimeoutSeconds,
                                [this, alive](const HttpResponse& r) {
-                                   if (auto a = alive.lock(); !a || !*a) return;
+                                   if (!alive.alive()) return;
                                    setTableEnabled(true);
                                    if (!r.ok()) return info("Remove backup data failed.");
                                    info("Backup data has been removed from the server successfully.");

@@ -11,6 +11,7 @@
 #include "backup/BackupData.h"
 #include "backup/BackupServer.h"
 #include "backup/MRKZip.h"
+#include "foundation/Lifetime.h"
 #include "platform/HostServices.h"
 
 #include <QObject>
@@ -254,7 +255,7 @@ private:
     std::set<TransferId> transfers_;
 
     std::unique_ptr<QThread> dateFetch_;  // a Qt thread: the host's request uses Qt timers
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -21,7 +21,7 @@ DropBoxFileListViewController::DropBoxFileListViewController(AppContext& context
 }
 
 DropBoxFileListViewController::~DropBoxFileListViewController() {
-    *alive_ = false;
+    lifetime_.end();
     if (downloading_ || loading_) ctx_.host.cancelCloudOperations();
 }
 
@@ -77,9 +77,9 @@ void DropBoxFileListViewController::reload() {
     }
     loading_ = true;
     emit changed();
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.cloudList(remote(), kCloudBackupFolder, [this, alive](const CloudListing& listing) {
-        if (auto a = alive.lock(); !a || !*a) return;
+        if (!alive.alive()) return;
         loading_ = false;
         std::vector<std::pair<std::string, std::int64_t>> found;
         for (const CloudEntry& e : listing.entries)
@@ -101,12 +101,12 @@ void DropBoxFileListViewController::tapRow(int index) {
     emit changed();
     const std::string name = names_[static_cast<std::size_t>(index)];
     const double size = static_cast<double>(sizes_[static_cast<std::size_t>(index)]);
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.showActionSheet(
         ActionSheet{
             t("Are you going to replace existing data with the backup data?"), t("Cancel"), t("Replace"), {}},
         [this, alive, name, size](int button) {
-            if (auto a = alive.lock(); !a || !*a) return;
+            if (!alive.alive()) return;
             if (button != 0) {
                 checked_ = -1;
                 buttonsVisible_ = true;
@@ -125,12 +125,12 @@ void DropBoxFileListViewController::tapRow(int index) {
             ctx_.host.cloudDownload(
                 remote(), std::string(kCloudBackupFolder) + "/" + name, local,
                 [this, alive, size](double fraction) {
-                    if (auto a = alive.lock(); !a || !*a) return;
+                    if (!alive.alive()) return;
                     done_ = fraction * size;
                     emit changed();
                 },
                 [this, alive](const CloudResult& r) {
-                    if (auto a = alive.lock(); !a || !*a) return;
+                    if (!alive.alive()) return;
                     downloading_ = false;
                     ctx_.host.setIdleTimerDisabled(false);
                     emit changed();
@@ -159,9 +159,9 @@ void DropBoxFileListViewController::deleteRow(int index) {
     const std::string path = std::string(kCloudBackupFolder) + "/" + names_[static_cast<std::size_t>(index)];
     loading_ = true;
     emit changed();
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.cloudDeleteFile(remote(), path, [this, alive](const CloudResult& r) {
-        if (auto a = alive.lock(); !a || !*a) return;
+        if (!alive.alive()) return;
         if (r.ok) return reload();
         loading_ = false;
         emit changed();

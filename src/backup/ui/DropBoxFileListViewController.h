@@ -4,6 +4,7 @@
 // Documents folder with the progress panel and hands it back to Data Management through
 // "BackupFilePath" and "AddAndRestore". "Edit" deletes backups in the cloud.
 
+#include "foundation/Lifetime.h"
 #include "platform/HostServices.h"
 
 #include <QObject>
@@ -77,7 +78,7 @@ private:
     bool loading_ = false;
     bool downloading_ = false;
     double done_ = 0, total_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -69,10 +69,10 @@ void NationalHolidayViewController::yearStripReleased(qreal startX, qreal releas
     }
     // The lists follow a moment later, so the strip's snap-back is not held up by the rebuild.
     if (rebuildTimer_) ctx_.host.cancelTimer(*rebuildTimer_);
-    rebuildTimer_ = ctx_.host.startTimer(0.1, false, [this] {
+    rebuildTimer_ = ctx_.host.startTimer(0.1, false, lifetime_.guard([this] {
         rebuildTimer_.reset();
         rebuild();
-    });
+    }));
 }
 
 void NationalHolidayViewController::rebuild() {

@@ -6,6 +6,7 @@
 // moc (C++17 mode here) cannot read <compare>; it needs none of the core's types.
 #ifndef Q_MOC_RUN
 #include "calendar/HolidayNationLists.h"
+#include "foundation/Lifetime.h"
 #endif
 #include "foundation/AppContext.h"
 #include "platform/HostServices.h"
@@ -84,6 +85,8 @@ private:
     QVariantList sections_;
     QVariantList entries_;
     std::optional<TimerId> rebuildTimer_;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

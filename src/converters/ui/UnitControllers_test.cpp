@@ -190,10 +190,10 @@ TEST_F(UnitTest, CategoryWheelAndUnitWheels) {
     all().viewUnits();
     EXPECT_FALSE(all().showingCategories());
     EXPECT_EQ(all().unitRows().size(), 7);
-    // 0 km/l is no economy at all: infinite consumption, shown as the region writes infinity.
+    // 0 km/l is no economy at all: no finite consumption, shown as a dash.
     all().selectUnit(1, 3);
     EXPECT_EQ(s(all().inputText()), "0");
-    EXPECT_NE(s(all().resultText()), "0");
+    EXPECT_EQ(s(all().resultText()), "\u2014");
 }
 
 TEST_F(UnitTest, ShakeClearsOnlyWhileTheSettingIsOn) {
@@ -224,7 +224,9 @@ TEST_F(UnitTest, ClosingThePadOnAnUnfinishedExpressionShowsWhatIsConverted) {
         press(*all().numPad(), keys);
         all().touchOutside();
         EXPECT_FALSE(all().numPad()->isVisible());
-        EXPECT_EQ(s(all().resultText()), s(all().inputText())) << keys;
+        // A division by zero converts to no finite number: a dash.
+        EXPECT_EQ(s(all().resultText()), keys == std::string("7/0") ? "\u2014" : s(all().inputText()))
+            << keys;
         EXPECT_EQ(t.settings.stringForKey(Tab::kLastInputKey), s(all().inputText())) << keys;
     }
 }

@@ -145,8 +145,10 @@ void UnitConverterViewControllerV2::showResult() {
     const int toUnit = unitForRow(to_);
     // Text the region's formatter cannot read converts as 0.
     const double value = inputFormatter_.parse(input_.toStdString()).value_or(0);
-    const double result = UnitConversion::convert(currentCategory_, fromUnit, toUnit, value);
-    result_ = q(resultFormatter_.format(result));
+    // A conversion without a finite result (0 kilometers per liter in liters per 100 km) shows
+    // a dash.
+    const auto result = UnitConversion::convertInRange(currentCategory_, fromUnit, toUnit, value);
+    result_ = result ? q(resultFormatter_.format(*result)) : QStringLiteral("\u2014");
 
     categoryName_ = unitTr(UnitConversion::categoryName(currentCategory_));
     unitPairText_ = unitText(fromUnit) + QStringLiteral(" \u27a4 ") + unitText(toUnit);

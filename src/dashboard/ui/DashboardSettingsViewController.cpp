@@ -27,7 +27,7 @@ DashboardSettingsViewController::DashboardSettingsViewController(AppContext& con
     : QObject(parent), ctx_(context),
       records_(DashboardSettings::read(context.dataPath(DashboardSettings::kFileName))) {}
 
-DashboardSettingsViewController::~DashboardSettingsViewController() { *alive_ = false; }
+DashboardSettingsViewController::~DashboardSettingsViewController() { lifetime_.end(); }
 
 QString DashboardSettingsViewController::title() const { return common("Settings"); }
 QString DashboardSettingsViewController::doneTitle() const { return common("Done"); }
@@ -102,18 +102,18 @@ void DashboardSettingsViewController::photoAction() {
     ActionSheet sheet;
     sheet.cancelButton = Strings::tr("common", "Cancel");
     sheet.otherButtons = {Strings::tr("common", "Take Photo"), Strings::tr("common", "Choose Existing")};
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.showActionSheet(sheet, [this, alive](int index) {
-        if (alive.expired() || !*alive.lock()) return;
+        if (!alive.alive()) return;
         if (index == 0) pick(PhotoSource::Camera);
         if (index == 1) pick(PhotoSource::Library);
     });
 }
 
 void DashboardSettingsViewController::pick(PhotoSource source) {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.pickPhoto(source, [this, alive](std::optional<Bytes> bytes) {
-        if (alive.expired() || !*alive.lock()) return;
+        if (!alive.alive()) return;
         picked(bytes);
     });
 }

@@ -6,6 +6,7 @@
 
 #include "dashboard/DashboardSettings.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -73,7 +74,7 @@ private:
 
     AppContext& ctx_;
     std::vector<DashboardRecord> records_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -204,7 +204,8 @@ QVariantMap DashboardViewController::sectionMap(int section) {
 
 void DashboardViewController::startUpdateTimer() {
     stopUpdateTimer();
-    updateTimer_ = ctx_.host.startTimer(kUpdateInterval, true, [this] { updateRemainingDate(); });
+    updateTimer_ =
+        ctx_.host.startTimer(kUpdateInterval, true, lifetime_.guard([this] { updateRemainingDate(); }));
     emit timerRunningChanged();
     updateRemainingDate();  // at once, not a second late
 }

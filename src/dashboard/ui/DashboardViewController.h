@@ -8,6 +8,7 @@
 // moc (C++17 mode here) cannot read <compare>; it needs none of the core's types.
 #ifndef Q_MOC_RUN
 #include "dashboard/DashboardData.h"
+#include "foundation/Lifetime.h"
 #endif
 #include "foundation/AppContext.h"
 
@@ -158,6 +159,8 @@ private:
     DashboardSystemInfoRow* systemInfoCell_ = nullptr;
     QString background_;
     TimerId updateTimer_ = 0;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

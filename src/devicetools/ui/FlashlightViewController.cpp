@@ -4,7 +4,6 @@
 #include "foundation/Resources.h"
 #include "foundation/Strings.h"
 
-#include <QPointer>
 #include <QUrl>
 
 #include <cmath>
@@ -132,12 +131,11 @@ void FlashlightViewController::viewDidAppear() {
         ctx_.host.showAlert(Alert{"",
                                   common("Turn LED on always? You can change it in the Settings."),
                                   {common("NO"), common("YES")}},
-                            [self = QPointer<FlashlightViewController>(this)](int button) {
-                                if (!self) return;
-                                self->ctx_.settings.setString(kTurnLEDOnKey, button == 1 ? "YES" : "NO");
-                                self->ctx_.settings.synchronize();
-                                if (button == 1) self->setTorchOn();
-                            });
+                            lifetime_.guard([this](int button) {
+                                ctx_.settings.setString(kTurnLEDOnKey, button == 1 ? "YES" : "NO");
+                                ctx_.settings.synchronize();
+                                if (button == 1) setTorchOn();
+                            }));
     }
 }
 
@@ -224,10 +222,11 @@ void FlashlightViewController::runStep() {
             paintCurrent();
         }
     }
-    strobeTimer_ = ctx_.host.startTimer(FlashlightEffects::stepDuration(s.duration, speed_), false, [this] {
-        strobeTimer_ = 0;
-        runStep();
-    });
+    strobeTimer_ = ctx_.host.startTimer(FlashlightEffects::stepDuration(s.duration, speed_), false,
+                                        lifetime_.guard([this] {
+                                            strobeTimer_ = 0;
+                                            runStep();
+                                        }));
     step_ = (step_ + 1) % static_cast<int>(steps_.size());
 }
 
@@ -262,10 +261,10 @@ void FlashlightViewController::setMenuVisible(bool visible) {
     if (menuIdleTimer_) ctx_.host.cancelTimer(menuIdleTimer_);
     menuIdleTimer_ = 0;
     if (visible)
-        menuIdleTimer_ = ctx_.host.startTimer(kMenuIdleTime, false, [this] {
+        menuIdleTimer_ = ctx_.host.startTimer(kMenuIdleTime, false, lifetime_.guard([this] {
             menuIdleTimer_ = 0;
             setMenuVisible(false);
-        });
+        }));
     if (visible == menuVisible_) return;
     menuVisible_ = visible;
     if (!visible) submenu_ = NoSubmenu;

@@ -7,6 +7,7 @@
 
 #include "devicetools/FlashlightEffects.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -125,6 +126,8 @@ private:
     int submenu_ = NoSubmenu;
     TimerId menuIdleTimer_ = 0;
     bool shown_screen_ = false;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

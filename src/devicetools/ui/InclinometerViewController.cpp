@@ -4,8 +4,6 @@
 #include "foundation/CommonUI.h"
 #include "foundation/Strings.h"
 
-#include <QPointer>
-
 #include <cstdio>
 
 namespace pk {
@@ -91,7 +89,7 @@ void InclinometerViewController::viewDidAppear() {
     if (ctx_.host.accelerometerAvailable())
         ctx_.host.startAccelerometerUpdates(
             InclinometerMath::kSampleInterval,
-            [this](const AccelerationSample& s) { accelerometerDidAccelerate(s); });
+            lifetime_.guard([this](const AccelerationSample& s) { accelerometerDidAccelerate(s); }));
 }
 
 void InclinometerViewController::viewWillDisappear() {
@@ -120,10 +118,10 @@ void InclinometerViewController::showView() {
         emit toolbarVisibleChanged();
     }
     if (toolbarTimer_) ctx_.host.cancelTimer(toolbarTimer_);
-    toolbarTimer_ = ctx_.host.startTimer(kToolbarTime, false, [this] {
+    toolbarTimer_ = ctx_.host.startTimer(kToolbarTime, false, lifetime_.guard([this] {
         toolbarTimer_ = 0;
         hideToolbar();
-    });
+    }));
 }
 
 void InclinometerViewController::hideToolbar() {
@@ -242,13 +240,12 @@ void InclinometerViewController::calibrate2Action() {
     ctx_.host.showAlert(Alert{Strings::tr("common", "Info"),
                               inclinometer("CalibrationDone"),
                               {inclinometer("Restart"), inclinometer("Done")}},
-                        [self = QPointer<InclinometerViewController>(this)](int button) {
-                            if (!self) return;
+                        lifetime_.guard([this](int button) {
                             if (button == 1)
-                                self->calibrateDoneAction();
+                                calibrateDoneAction();
                             else
-                                self->resetCalibrationView();
-                        });
+                                resetCalibrationView();
+                        }));
 }
 
 void InclinometerViewController::calibrateDoneAction() {

@@ -10,6 +10,7 @@
 
 #include "devicetools/InclinometerMath.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -136,6 +137,8 @@ private:
     bool shown_ = false;
     bool sensorAvailable_ = false;
     TimerId toolbarTimer_ = 0;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

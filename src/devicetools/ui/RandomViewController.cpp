@@ -68,7 +68,7 @@ void RandomViewController::viewDidAppear() {
     if (ctx_.host.accelerometerAvailable())
         ctx_.host.startAccelerometerUpdates(
             RandomShakeFilter::kSampleInterval,
-            [this](const AccelerationSample& s) { accelerometerDidAccelerate(s); });
+            lifetime_.guard([this](const AccelerationSample& s) { accelerometerDidAccelerate(s); }));
 }
 
 void RandomViewController::viewWillDisappear() {
@@ -124,7 +124,7 @@ void RandomViewController::buttonGenerate() {
         ctx_.host.playSoundEffect(Resources::path("sounds/erase.wav"));
     numGen_ = 0;
     numRepeat_ = static_cast<int>(engine_() % 3) + 8;
-    timer_ = ctx_.host.startTimer(kTickInterval, true, [this] { setRandomNumber(); });
+    timer_ = ctx_.host.startTimer(kTickInterval, true, lifetime_.guard([this] { setRandomNumber(); }));
     emit generatingChanged();
 }
 
@@ -219,10 +219,10 @@ void RandomViewController::commitAllClear() {
 
 void RandomViewController::startTimer() {
     if (blinkTimer_) return;
-    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true, [this] {
+    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true, lifetime_.guard([this] {
         indicatorVisible_ = !indicatorVisible_;
         emit indicatorVisibleChanged();
-    });
+    }));
 }
 
 void RandomViewController::stopTimer() {

@@ -6,6 +6,7 @@
 
 #include "devicetools/RandomNumber.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "numpad/ui/ANumPadViewController.h"
 
 #include <QObject>
@@ -98,6 +99,8 @@ private:
     int numRepeat_ = 0;
     bool shown_ = false;
     std::string grouping_, decimal_;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -4,8 +4,6 @@
 #include "foundation/NumberFormatter.h"
 #include "foundation/Strings.h"
 
-#include <QPointer>
-
 #include <cstdio>
 
 namespace pk {
@@ -30,10 +28,8 @@ QString SysInfoViewController::text(const QString& key) const { return q(common(
 void SysInfoViewController::loadView() {
     updateMemStat();
     if (timer_) return;
-    QPointer<SysInfoViewController> self(this);
-    timer_ = ctx_.host.startTimer(SystemUsage::kUpdateInterval, true, [self] {
-        if (self) self->updateMemStat();
-    });
+    timer_ = ctx_.host.startTimer(SystemUsage::kUpdateInterval, true,
+                                  lifetime_.guard([this] { updateMemStat(); }));
     emit updatingChanged();
 }
 

@@ -4,6 +4,7 @@
 
 #include "devicetools/SystemUsage.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -65,6 +66,8 @@ private:
     QString storage_[3];
     QVariantList memorySlices_, storageSlices_;
     TimerId timer_ = 0;
+    // Host callbacks (alerts, sheets, timers, passcode checks) run only while this lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

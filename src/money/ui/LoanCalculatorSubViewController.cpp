@@ -93,9 +93,13 @@ void LoanCalculatorSubViewController::setInput(int index, const QString& text) {
 }
 
 void LoanCalculatorSubViewController::setOutputs(int loan, const LoanResult& r) {
-    const QString texts[4] = {
-        q(formats_.moneyText(r.monthlyPayment)), q(formats_.moneyText(r.monthlyAvgInterest())),
-        q(formats_.moneyText(r.totalInterest())), q(formats_.moneyText(r.totalAmount()))};
+    // A loan the calculator does not answer for (a rate above 100 %, an amount beyond a
+    // trillion) shows a dash rather than figures that mean nothing.
+    const QString none = QStringLiteral("\u2014");
+    const QString texts[4] = {r.outOfRange ? none : q(formats_.moneyText(r.monthlyPayment)),
+                              r.outOfRange ? none : q(formats_.moneyText(r.monthlyAvgInterest())),
+                              r.outOfRange ? none : q(formats_.moneyText(r.totalInterest())),
+                              r.outOfRange ? none : q(formats_.moneyText(r.totalAmount()))};
     for (int k = 0; k < 4; ++k) outputs_[static_cast<std::size_t>(loan * 4 + k)] = texts[k];
     emit textsChanged();
 }
@@ -212,8 +216,8 @@ void LoanCalculatorSubViewController::calculateAmortizationSchedule() {
             }
         }
         setOutputs(loan, r);
-        pie_[loan].interest = r.totalInterest();
-        pie_[loan].principal = r.principal;
+        pie_[loan].interest = r.outOfRange ? 0 : r.totalInterest();
+        pie_[loan].principal = r.outOfRange ? 0 : r.principal;
     }
     if (viewMode_ == 2) updateBarChart();
     emit chartsChanged();
@@ -380,7 +384,8 @@ int LoanCalculatorSubViewController::daysInMonth(int year, int month) const {
 void LoanCalculatorSubViewController::startBlinking() {
     if (blinkTimer_) return;
     setMarkerVisible(true);
-    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true, [this] { setMarkerVisible(!markerVisible_); });
+    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true,
+                                       lifetime_.guard([this] { setMarkerVisible(!markerVisible_); }));
 }
 
 void LoanCalculatorSubViewController::stopBlinking() {
@@ -399,7 +404,7 @@ void LoanCalculatorSubViewController::scheduleButton() {
     LoanScheduleFigures figures;
     figures.principal = r.principal;
     figures.interestPerMonth = r.monthlyRate;
-    figures.numberOfMonth = r.months;
+    figures.numberOfMonth = r.outOfRange ? 0 : r.months;  // nothing to lay out for such a loan
     figures.monthlyPayment = r.monthlyPayment;
     figures.totalPayment = r.totalAmount();
     figures.startDate = pickerDate_;

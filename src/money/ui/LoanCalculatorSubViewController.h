@@ -10,6 +10,7 @@
 
 #include "calendar/CalendarDay.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "money/BarChartView.h"
 #include "money/LoanCalculator.h"
 #include "money/LoanFormats.h"
@@ -219,6 +220,8 @@ private:
     PieChartView pie_[2];
     BarChartView bars_;
     TimerId blinkTimer_ = 0;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

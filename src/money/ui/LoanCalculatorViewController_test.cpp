@@ -378,10 +378,13 @@ TEST_F(LoanTest, HugeAmountAndTermOfZero) {
     sub.numPad()->hideNumPad();
     expectNoBrokenNumbers(sub);
     EXPECT_NE(s(sub.monthlyPayment()), texts.zero);
+    EXPECT_EQ(s(sub.monthlyPayment()), "\u2014");  // beyond a trillion: a dash, not a figure
 
+    type(sub, Sub::Amount, "100000");
     type(sub, Sub::AnnualInterestRate, "99999999999999999999");
     sub.numPad()->hideNumPad();
     expectNoBrokenNumbers(sub);
+    EXPECT_EQ(s(sub.totalAmount()), "\u2014");  // a rate far beyond 100 %
 
     type(sub, Sub::TermMonth, "0");
     sub.numPad()->hideNumPad();

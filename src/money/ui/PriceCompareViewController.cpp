@@ -269,7 +269,8 @@ void PriceCompareViewController::setMarkerVisible(bool visible) {
 void PriceCompareViewController::startBlinking() {
     setMarkerVisible(true);
     if (!shown_ || blinkTimer_) return;
-    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true, [this] { setMarkerVisible(!markerVisible_); });
+    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true,
+                                       lifetime_.guard([this] { setMarkerVisible(!markerVisible_); }));
 }
 
 void PriceCompareViewController::stopBlinking() {

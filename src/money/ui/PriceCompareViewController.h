@@ -5,6 +5,7 @@
 // on the shared number pad; all seven texts are stored after each calculation.
 
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "money/MoneyTexts.h"
 #include "money/PriceCheckerBarChartView.h"
 #include "numpad/ShakeToClear.h"
@@ -134,6 +135,8 @@ private:
     bool shown_ = false;
     TimerId blinkTimer_ = 0;
     std::unique_ptr<ShakeToClear> shake_;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

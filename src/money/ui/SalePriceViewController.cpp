@@ -241,7 +241,8 @@ void SalePriceViewController::setMarkerVisible(bool visible) {
 void SalePriceViewController::startBlinking() {
     setMarkerVisible(true);
     if (!shown_ || blinkTimer_) return;
-    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true, [this] { setMarkerVisible(!markerVisible_); });
+    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true,
+                                       lifetime_.guard([this] { setMarkerVisible(!markerVisible_); }));
 }
 
 void SalePriceViewController::stopBlinking() {

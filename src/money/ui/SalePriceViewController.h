@@ -6,6 +6,7 @@
 // what was typed. Fields are typed on the shared number pad and stored after each calculation.
 
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "money/MoneyTexts.h"
 #include "numpad/ShakeToClear.h"
 #include "numpad/ui/ANumPadViewController.h"
@@ -132,6 +133,8 @@ private:
     bool shown_ = false;
     TimerId blinkTimer_ = 0;
     std::unique_ptr<ShakeToClear> shake_;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

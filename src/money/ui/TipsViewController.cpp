@@ -273,8 +273,10 @@ void TipsViewController::calculateTip() {
     double amount = texts_.readMoneyField(amountText().toStdString());
     setInput(Amount, money(amount));
     double bill = 0;
+    bool taxInRange = true;
     if (useTax_) {
         const double rate = readTaxRate();
+        taxInRange = TipCalculator::percentInRange(rate);
         setInput(TaxRate, percentText(rate));
         bill = readMoneyForTax(TaxValue);
         setInput(TaxValue, money(bill));
@@ -298,7 +300,14 @@ void TipsViewController::calculateTip() {
 
     const TipResult r = TipCalculator::calculateTip(amount, useTax_ ? bill : amount, percent, people,
                                                     roundMode_, roundingTarget());
-    outputs_ = {money(r.tip), money(r.total), money(r.personTotal)};
+    if (r.outOfRange || !taxInRange) {
+        // Figures beyond what the calculator answers for (a bill beyond a trillion, a tip of
+        // more than 1000 %) show a dash, not a made-up zero.
+        const QString none = QStringLiteral("\u2014");
+        outputs_ = {none, none, none};
+    } else {
+        outputs_ = {money(r.tip), money(r.total), money(r.personTotal)};
+    }
     emit textsChanged();
     writeData();
 }
@@ -416,7 +425,8 @@ void TipsViewController::setMarkerVisible(bool visible) {
 void TipsViewController::startBlinking() {
     setMarkerVisible(true);
     if (!shown_ || blinkTimer_) return;
-    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true, [this] { setMarkerVisible(!markerVisible_); });
+    blinkTimer_ = ctx_.host.startTimer(kBlinkInterval, true,
+                                       lifetime_.guard([this] { setMarkerVisible(!markerVisible_); }));
 }
 
 void TipsViewController::stopBlinking() {

@@ -10,6 +10,7 @@
 // left and upwards, 40 wider and 30 taller).
 
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "money/MoneyTexts.h"
 #include "numpad/ShakeToClear.h"
 #include "numpad/ui/ANumPadViewController.h"
@@ -217,6 +218,8 @@ private:
     bool shown_ = false;
     TimerId blinkTimer_ = 0;
     std::unique_ptr<ShakeToClear> shake_;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

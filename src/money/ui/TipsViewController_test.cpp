@@ -287,14 +287,14 @@ TEST_F(TipsTest, BadStoredTextsAndSplits) {
     } splits[] = {{"0", "1", "100.00"},
                   {"-3", "1", "100.00"},
                   {"2.7", "2", "50.00"},
-                  {"1e15", "1,000,000,000,000,000", "0.00"}};
+                  {"1e15", "1,000,000,000,000,000", nullptr}};  // more people than the calculator splits for
     for (const auto& c : splits) {
         t.settings.setString("kUIDefaultTipsAmount", money("100.00"));
         t.settings.setString("kUIDefaulTipsTipPercent", "0%");
         t.settings.setString("kUIDefaultTipsSplit", german() ? plain(c.stored) : c.stored);
         open(false, true, TipTargetTotal);
         EXPECT_EQ(s(tool->splitLabel()), plain(c.shown)) << c.stored;
-        EXPECT_EQ(results()[2], money(c.person)) << c.stored;
+        EXPECT_EQ(results()[2], c.person ? money(c.person) : "\u2014") << c.stored;
         for (const auto& text : allTexts()) expectReadable(text);
     }
     // A tax rate of -100 %: no amount follows from the bill.

@@ -4,7 +4,6 @@
 #include "calendar/MRKDateLib.h"
 #include "planners/PCalendarGuard.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 namespace pk {
@@ -168,24 +167,24 @@ void BlossomCalendarViewController::dragEnded(qreal dx) {
     settling_ = true;
     shift_ = 160.0 * step;
     emit plateShiftChanged();
-    turnTimer_ = ctx_.host.startTimer(kTurnSeconds, false, [this, step] {
+    turnTimer_ = ctx_.host.startTimer(kTurnSeconds, false, lifetime_.guard([this, step] {
         turnTimer_ = 0;
         pager_.rotate(step);
         settling_ = false;
         shift_ = 0;
         updatePlates();
         emit plateShiftChanged();
-    });
+    }));
     restartHideTimer();
 }
 
 void BlossomCalendarViewController::restartHideTimer() {
     cancelTimer(hideTimer_);
-    hideTimer_ = ctx_.host.startTimer(kHideSeconds, false, [this] {
+    hideTimer_ = ctx_.host.startTimer(kHideSeconds, false, lifetime_.guard([this] {
         hideTimer_ = 0;
         sidePlatesVisible_ = false;
         emit sidePlatesVisibleChanged();
-    });
+    }));
 }
 
 // ---- buttons and notices -----------------------------------------------------------------------
@@ -230,22 +229,21 @@ void BlossomCalendarViewController::showFirstOpenNotices() {
         ctx_.host.showAlert(Alert{Strings::tr("common", "Disclaimer"),
                                   Strings::tr("common", "DisclaimerMsg"),
                                   {Strings::tr("common", "I Agree")}},
-                            [self = QPointer<BlossomCalendarViewController>(this)](int) {
-                                if (self && !self->ctx_.settings.boolForKey(kInstructionKey))
-                                    self->showInstruction();
-                            });
+                            lifetime_.guard([this](int) {
+                                if (!ctx_.settings.boolForKey(kInstructionKey)) showInstruction();
+                            }));
     }
 }
 
 // ---- guard -------------------------------------------------------------------------------------
 
 void BlossomCalendarViewController::securityCheck() {
-    PCalendarGuard::requestAccess(ctx_, [this](bool granted) {
+    PCalendarGuard::requestAccess(ctx_, lifetime_.guard([this](bool granted) {
         if (granted == unlocked_) return;
         unlocked_ = granted;
         emit unlockedChanged();
         redraw();
-    });
+    }));
 }
 
 void BlossomCalendarViewController::setFirstMonthOnOpen(int year, int month) {

@@ -5,6 +5,7 @@
 
 #include "BlossomDocument.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "planners/BlossomCalendarPlate.h"
 
 #include <QObject>
@@ -116,6 +117,8 @@ private:
     bool settling_ = false;
     bool sidePlatesVisible_ = true;
     TimerId turnTimer_ = 0, hideTimer_ = 0;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -3,8 +3,6 @@
 #include "BlossomUi.h"
 #include "calendar/MRKDateLib.h"
 
-#include <QPointer>
-
 namespace pk {
 
 namespace {
@@ -32,10 +30,10 @@ BlossomEditViewController::BlossomEditViewController(AppContext& context,
                                                      QObject* parent)
     : QObject(parent), ctx_(context), doc_(std::move(document)),
       editor_(makeEditor(*doc_, row, MRKDateLib::justDateWithDate(context.host.now()))) {
-    blinkTimer_ = ctx_.host.startTimer(kBlinkSeconds, true, [this] {
+    blinkTimer_ = ctx_.host.startTimer(kBlinkSeconds, true, lifetime_.guard([this] {
         arrowsShown_ = !arrowsShown_;
         emit arrowsShownChanged();
-    });
+    }));
 }
 
 BlossomEditViewController::~BlossomEditViewController() {
@@ -149,9 +147,9 @@ void BlossomEditViewController::saveButton() {
             Alert{info,
                   Strings::tr("common", "The new date you entered overlaps with previous dates."),
                   {Strings::tr("common", "Cancel"), Strings::tr("common", "Continue")}},
-            [self = QPointer<BlossomEditViewController>(this)](int button) {
-                if (self && button == 1) self->store();
-            });
+            lifetime_.guard([this](int button) {
+                if (button == 1) store();
+            }));
         return;
     case BlossomEditor::SaveCheck::Ok:
         store();

@@ -6,6 +6,7 @@
 
 #include "BlossomDocument.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "planners/BlossomEditor.h"
 
 #include <QObject>
@@ -108,6 +109,8 @@ private:
     bool arrowsShown_ = true;
     TimerId blinkTimer_ = 0;
     bool closed_ = false;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -57,7 +57,7 @@ WalletEditItemViewController::WalletEditItemViewController(AppContext& context, 
 }
 
 WalletEditItemViewController::~WalletEditItemViewController() {
-    *alive_ = false;
+    lifetime_.end();
     // Closed without "Save" or "Cancel" (the Wallet gave way to the launcher): as "Cancel".
     for (auto& r : rows_) discardPicked(r);
 }
@@ -203,9 +203,9 @@ void WalletEditItemViewController::setImageButtonAction(int row) {
     sheet.otherButtons.push_back(Strings::tr("common", "Choose and Resize"));
     sheetOpen_ = true;
     const int token = ++sheetToken_;
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     host.showActionSheet(sheet, [this, alive, token, row, camera](int index) {
-        if (alive.expired() || token != sheetToken_ || !sheetOpen_) return;
+        if (!alive.alive() || token != sheetToken_ || !sheetOpen_) return;
         sheetOpen_ = false;
         const int choice = camera ? index : index + 1;  // 0 camera, 1 library, 2 library with crop
         if (choice == 0) pick(row, PhotoSource::Camera, false);
@@ -217,10 +217,10 @@ void WalletEditItemViewController::setImageButtonAction(int row) {
 void WalletEditItemViewController::applicationWillResignActive() { sheetOpen_ = false; }
 
 void WalletEditItemViewController::pick(int row, PhotoSource source, bool crop) {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     auto& host = doc_.context().host;
     auto deliver = [this, alive, row](std::optional<Image> picture) {
-        if (alive.expired() || !picture || picture->isNull()) return;  // cancelled: no change
+        if (!alive.alive() || !picture || picture->isNull()) return;  // cancelled: no change
         saveImage(row, *picture);
     };
     if (crop) {
@@ -255,9 +255,9 @@ void WalletEditItemViewController::saveImage(int row, const Image& picture) {
                                         .toBase64());
     r.pendingPicture = picture;
     r.pendingThumb = thumbJpeg;
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     r.pendingWrite = host.startTimer(kWriteDelay, false, [this, alive, row] {
-        if (alive.expired()) return;
+        if (!alive.alive()) return;
         Row& waiting = rows_[static_cast<size_t>(row)];
         waiting.pendingWrite = 0;
         writePending(waiting);
@@ -266,10 +266,10 @@ void WalletEditItemViewController::saveImage(int row, const Image& picture) {
 }
 
 void WalletEditItemViewController::iconChange() {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     doc_.iconShown = icon_;
     doc_.iconChosen = [this, alive](const std::string& icon) {
-        if (alive.expired()) return;
+        if (!alive.alive()) return;
         icon_ = icon;
         emit changed();
     };

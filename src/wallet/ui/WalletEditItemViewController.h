@@ -5,6 +5,7 @@
 // as it was and deletes the pictures picked since the editor opened.
 
 #include "WalletSessionUi.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -105,7 +106,7 @@ private:
     int dateRow_ = -1;
     bool sheetOpen_ = false;
     int sheetToken_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -147,14 +147,14 @@ void WalletItemViewController::edit() {
 void WalletItemViewController::deleteItem() {
     auto& host = doc_.context().host;
     ActionSheet sheet{"", Strings::tr("common", "Cancel"), Strings::tr("common", "Delete"), {}};
-    host.showActionSheet(sheet, [this, &host](int index) {
+    host.showActionSheet(sheet, lifetime_.guard([this, &host](int index) {
         if (index != 0 || !doc_.wallet()) return;
         if (!doc_.store().deleteItem(*doc_.wallet(), typeIndex_, itemIndex_)) {
             doc_.info(Strings::tr("common", "The wallet could not be saved."));
             return;
         }
         host.popScreen(true);
-    });
+    }));
 }
 
 QString WalletItemViewController::tr(const QString& text) const {

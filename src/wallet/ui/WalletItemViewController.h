@@ -4,6 +4,7 @@
 // open the page, e-mail rows compose a mail, pictures open the viewer; "Delete" removes the item.
 
 #include "WalletSessionUi.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -52,6 +53,8 @@ private:
     int icon_ = 1;
     QVariantList rows_;
     std::vector<std::string> values_;  // per row: the raw value the row acts on
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -128,7 +128,7 @@ WalletGuard::WalletGuard(WalletDocument& doc, std::string screenName, bool entry
 }
 
 WalletGuard::~WalletGuard() {
-    *alive_ = false;
+    lifetime_.end();
     if (registered_) GuardedScreen::remove(this);
     PasscodeCheck::delegateGone(this);
 }
@@ -151,9 +151,9 @@ bool WalletGuard::verifyPasscode(const std::string& text, int) {
 }
 
 void WalletGuard::openCheck() {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     inProgress_ = presentKeyCheck(doc_, this, PasscodeTag::Check, [this, alive](bool ok) {
-        if (alive.expired()) return;
+        if (!alive.alive()) return;
         inProgress_ = false;
         if (!ok) {
             // "Cancel" (or the application left): the Wallet gives way to the launcher.

@@ -5,6 +5,7 @@
 
 #include "app/PasscodeGuard.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "wallet/WalletKey.h"
 #include "wallet/WalletStore.h"
 
@@ -97,7 +98,7 @@ private:
     bool shownBefore_ = false;
     bool needCheck_ = false;
     bool inProgress_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 QString qs(const std::string& s);

@@ -109,9 +109,10 @@ void WalletSettingsViewController::resetCategory() {
     Alert confirm{Strings::tr("common", "Reset Category"),
                   "",
                   {Strings::tr("common", "Cancel"), Strings::tr("common", "Reset")}};
-    host.showAlert(confirm, [this, &host](int index) {
+    host.showAlert(confirm, lifetime_.guard([this, &host](int index) {
         if (index != 1) return;
-        auto reset = [this, &host](bool ok) {
+        // The key check answers later, maybe after the screen left.
+        auto reset = lifetime_.guard([this, &host](bool ok) {
             if (!ok) return;
             auto wallet = doc_.store().load();
             if (!wallet || !doc_.store().resetCategories(*wallet)) {
@@ -122,12 +123,12 @@ void WalletSettingsViewController::resetCategory() {
             host.showAlert(Alert{Strings::tr("common", "Reset Category"),
                                  Strings::tr("common", "The wallet category has been reset successfully."),
                                  {Strings::tr("common", "OK")}});
-        };
+        });
         if (doc_.key().keySet())
             WalletGuard::askOnce(doc_, 2, reset);
         else
             reset(true);
-    });
+    }));
 }
 
 void WalletSettingsViewController::resetWalletData() {
@@ -135,7 +136,7 @@ void WalletSettingsViewController::resetWalletData() {
     Alert confirm{Strings::tr("common", "Remove Notice"),
                   "",
                   {Strings::tr("common", "Cancel"), Strings::tr("common", "Remove")}};
-    host.showAlert(confirm, [this, &host](int index) {
+    host.showAlert(confirm, lifetime_.guard([this, &host](int index) {
         if (index != 1) return;
         doc_.store().removeAllData();
         doc_.wallet().reset();
@@ -144,7 +145,7 @@ void WalletSettingsViewController::resetWalletData() {
         host.showAlert(Alert{Strings::tr("common", "Remove Data"),
                              Strings::tr("common", "The wallet data has been removed successfully."),
                              {Strings::tr("common", "OK")}});
-    });
+    }));
 }
 
 void WalletSettingsViewController::done() { doc_.context().host.popScreen(true); }

@@ -4,6 +4,7 @@
 // handler of the key screens these rows open.
 
 #include "WalletSessionUi.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -56,6 +57,8 @@ private:
     WalletKeyChanges changes_;
     PasscodeGuard passcodeGuard_;
     bool keySet_ = false;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -29,7 +29,7 @@ WalletTypeAddViewController::WalletTypeAddViewController(AppContext& context, QO
 }
 
 WalletTypeAddViewController::~WalletTypeAddViewController() {
-    *alive_ = false;
+    lifetime_.end();
     if (doc_.editingFields == &fields_) doc_.editingFields = nullptr;
 }
 
@@ -59,10 +59,10 @@ void WalletTypeAddViewController::viewWillAppear() {
 }
 
 void WalletTypeAddViewController::chooseIcon() {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     doc_.iconShown = icon_;
     doc_.iconChosen = [this, alive](const std::string& icon) {
-        if (alive.expired()) return;
+        if (!alive.alive()) return;
         icon_ = icon;
         emit changed();
     };
@@ -72,11 +72,11 @@ void WalletTypeAddViewController::chooseIcon() {
 void WalletTypeAddViewController::addField() { editField(-1); }
 
 void WalletTypeAddViewController::editField(int index) {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     doc_.editingFields = &fields_;
     doc_.pendingField = index;
     doc_.fieldsChanged = [this, alive] {
-        if (!alive.expired()) emit changed();
+        if (!!alive.alive()) emit changed();
     };
     doc_.context().host.pushScreen("EditWalletFieldViewController", true);
 }
@@ -130,9 +130,9 @@ void WalletTypeAddViewController::deleteItem() {
     if (!existing()) return;
     auto& host = doc_.context().host;
     ActionSheet sheet{"", Strings::tr("common", "Cancel"), Strings::tr("common", "Delete Category"), {}};
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     host.showActionSheet(sheet, [this, alive, &host](int index) {
-        if (alive.expired() || index != 0 || !doc_.wallet()) return;
+        if (!alive.alive() || index != 0 || !doc_.wallet()) return;
         PlistArray* types = arrayAt(*doc_.wallet(), TypeInfoArray);
         if (!types || typeIndex_ >= static_cast<int>(types->size())) return;
         // The category record goes; its items stay in the file, unseen.
@@ -164,7 +164,7 @@ EditWalletFieldViewController::EditWalletFieldViewController(AppContext& context
     }
 }
 
-EditWalletFieldViewController::~EditWalletFieldViewController() { *alive_ = false; }
+EditWalletFieldViewController::~EditWalletFieldViewController() { lifetime_.end(); }
 
 QString EditWalletFieldViewController::title() const {
     return walletText(index_ >= 0 ? "Edit Field" : "New Field");
@@ -184,10 +184,10 @@ void EditWalletFieldViewController::viewWillAppear() {
 }
 
 void EditWalletFieldViewController::chooseType() {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     doc_.choiceShown = field_.type;
     doc_.choiceMade = [this, alive](const std::string& type) {
-        if (alive.expired()) return;
+        if (!alive.alive()) return;
         field_.type = type;
         emit changed();
     };
@@ -196,10 +196,10 @@ void EditWalletFieldViewController::chooseType() {
 
 void EditWalletFieldViewController::chooseStyle() {
     if (!styleShown()) return;
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     doc_.choiceShown = field_.style;
     doc_.choiceMade = [this, alive](const std::string& style) {
-        if (alive.expired()) return;
+        if (!alive.alive()) return;
         field_.style = style;
         emit changed();
     };

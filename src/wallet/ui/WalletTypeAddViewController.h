@@ -5,6 +5,7 @@
 // the category being edited; the category is stored when the category editor saves.
 
 #include "WalletSessionUi.h"
+#include "foundation/Lifetime.h"
 #include "wallet/WalletData.h"
 
 #include <QObject>
@@ -56,7 +57,7 @@ private:
     QString name_;
     std::string icon_ = "icon_wallet_01.png";
     PlistArray fields_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 class EditWalletFieldViewController : public QObject {
@@ -97,7 +98,7 @@ private:
     int index_ = -1;
     wallet::Field field_;
     std::function<void()> fieldsChanged_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

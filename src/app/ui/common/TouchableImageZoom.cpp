@@ -2,8 +2,6 @@
 
 #include "foundation/AppContext.h"
 
-#include <QPointer>
-
 #include <cmath>
 
 namespace pk {
@@ -87,12 +85,10 @@ void TouchableImageZoom::tapped(qreal x, qreal y, int tapCount, qreal contentX, 
             cancelTapTimer();
             return;
         }
-        QPointer<TouchableImageZoom> self(this);
-        tapTimer_ = host_.startTimer(kSingleTapDelay, false, [self] {
-            if (!self) return;
-            self->tapTimer_ = 0;
-            emit self->singleTap();
-        });
+        tapTimer_ = host_.startTimer(kSingleTapDelay, false, lifetime_.guard([this] {
+            tapTimer_ = 0;
+            emit singleTap();
+        }));
         return;
     }
     cancelTapTimer();

@@ -5,6 +5,7 @@
 // has a meaning, else it is reported at once.
 
 #include "devicetools/ImageZoom.h"
+#include "foundation/Lifetime.h"
 #include "platform/HostServices.h"
 
 #include <QObject>
@@ -99,6 +100,8 @@ private:
     pictures::ZoomState state_;
     bool animated_ = false;
     TimerId tapTimer_ = 0;
+    // Host callbacks (alerts, sheets, timers, passcode checks) run only while this lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

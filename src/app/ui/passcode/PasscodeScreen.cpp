@@ -48,10 +48,10 @@ bool PasscodeScreen::change(const std::optional<std::string>& oldPasscode, const
 
 void PasscodeScreen::closeSoon() {
     if (closed_ || closeTimer_) return;
-    closeTimer_ = ctx_.host.startTimer(0.01, false, [this] {
+    closeTimer_ = ctx_.host.startTimer(0.01, false, lifetime_.guard([this] {
         closeTimer_ = 0;
         close(true);
-    });
+    }));
 }
 
 void PasscodeScreen::cancel() {
@@ -81,12 +81,12 @@ bool PasscodeScreen::lockedOut() {
         std::snprintf(buf, sizeof buf, format.c_str(), minutes);
         text = QString::fromStdString(buf);
         if (!lockTimer_)
-            lockTimer_ = ctx_.host.startTimer(1, true, [this] {
+            lockTimer_ = ctx_.host.startTimer(1, true, lifetime_.guard([this] {
                 if (!lockedOut()) {
                     ctx_.host.cancelTimer(lockTimer_);
                     lockTimer_ = 0;
                 }
-            });
+            }));
     }
     if (text != lockoutText_) {
         lockoutText_ = text;

@@ -4,6 +4,7 @@
 // lock on entry after too many wrong answers.
 
 #include "app/PasscodeGuard.h"
+#include "foundation/Lifetime.h"
 #include "platform/HostServices.h"
 
 #include <QObject>
@@ -69,6 +70,8 @@ private:
     TimerId closeTimer_ = 0;
     TimerId lockTimer_ = 0;
     QString lockoutText_;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -5,8 +5,6 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/Strings.h"
 
-#include <QPointer>
-
 namespace pk {
 
 namespace {
@@ -66,9 +64,7 @@ bool PasscodeSettingViewController::open(bool fullForm, int mode, int tag) {
     r.showCancelButton = true;
     r.delegate = this;
     if (fullForm) r.hint = lock().storedHint();
-    r.finished = [self = QPointer<PasscodeSettingViewController>(this)](bool) {
-        if (self) emit self->changed();
-    };
+    r.finished = lifetime_.guard([this](bool) { emit changed(); });
     return PasscodeCheck::present(ctx_.host, fullForm, std::move(r));
 }
 

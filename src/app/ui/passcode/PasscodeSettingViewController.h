@@ -4,6 +4,7 @@
 // Every change is confirmed on a passcode screen that answers to this screen.
 
 #include "app/PasscodeGuard.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -70,6 +71,8 @@ private:
     bool open(bool fullForm, int mode, int tag);
     AppContext& ctx_;
     PasscodeGuard guard_;
+    // Host callbacks (alerts, sheets, timers, passcode checks) run only while this lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

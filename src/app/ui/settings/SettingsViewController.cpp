@@ -8,8 +8,6 @@
 #include "foundation/TextPattern.h"
 #include "platform/DeviceModel.h"
 
-#include <QPointer>
-
 namespace pk {
 
 namespace {
@@ -84,11 +82,11 @@ bool SettingsViewController::openRow(const QString& screenName) {
         // A failed or cancelled check leaves the user here.
         return PasscodeCheck::presentPasscodeCheck(
             ctx_.host, ctx_.settings, ctx_.build.passphrase, &guard_, PasscodeTag::Check, true,
-            [self = QPointer<SettingsViewController>(this), screen](bool valid) {
-                if (!self || !valid) return;
+            lifetime_.guard([this, screen](bool valid) {
+                if (!valid) return;
                 PasscodeGuard::markUnlocked(PasscodeAreaCode::Settings);
-                self->ctx_.host.pushScreen(screen, true);
-            });
+                ctx_.host.pushScreen(screen, true);
+            }));
     }
     ctx_.host.pushScreen(screen, true);
     return true;

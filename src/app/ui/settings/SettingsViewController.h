@@ -3,6 +3,7 @@
 // the Settings area, and "Done", which returns to the springboard.
 
 #include "app/PasscodeGuard.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -67,6 +68,8 @@ private:
     void storeBool(const char* key, bool on);
     AppContext& ctx_;
     PasscodeGuard guard_;
+    // Host callbacks (alerts, sheets, timers, passcode checks) run only while this lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -7,7 +7,6 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/Strings.h"
 
-#include <QPointer>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -112,11 +111,11 @@ void ToolBuilderViewController::resetToDefault() {
     sheet.destructiveButton = Strings::tr("common", "Reset to Default");
     sheet.cancelButton = Strings::tr("common", "Cancel");
     // The sheet may outlive the screen (the application can return to the springboard meanwhile).
-    ctx_->host.showActionSheet(sheet, [self = QPointer<ToolBuilderViewController>(this)](int index) {
-        if (index != 0 || !self) return;
-        self->registry_->buildDefaultRegistry(self->hasFrontCamera());
-        self->reload();
-    });
+    ctx_->host.showActionSheet(sheet, lifetime_.guard([this](int index) {
+        if (index != 0) return;
+        registry_->buildDefaultRegistry(hasFrontCamera());
+        reload();
+    }));
 }
 
 void ToolBuilderViewController::done() { ctx_->host.popScreen(true); }

@@ -4,6 +4,7 @@
 // "Reset to Default" brings back the default registry. Every accepted change is written at once.
 
 #include "app/ToolRegistry.h"
+#include "foundation/Lifetime.h"
 
 #include "app/PasscodeGuard.h"
 
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<ToolRegistry> registry_;
     std::vector<ToolEntry> entries_;
     std::string iconStyle_ = "ST08";
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

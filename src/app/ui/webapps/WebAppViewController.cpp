@@ -41,13 +41,13 @@ void WebAppViewController::open() {
     }
     if (waitTimer_) return;
     // Look every second; open once the network is back.
-    waitTimer_ = ctx_.host.startTimer(1.0, true, [this] {
+    waitTimer_ = ctx_.host.startTimer(1.0, true, lifetime_.guard([this] {
         if (!online()) return;
         ctx_.host.cancelTimer(waitTimer_);
         waitTimer_ = 0;
         emit stateChanged();
         open();
-    });
+    }));
     emit stateChanged();
 }
 

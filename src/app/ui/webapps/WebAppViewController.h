@@ -5,6 +5,7 @@
 // https (left by older versions) open nothing.
 
 #include "app/WebApps.h"
+#include "foundation/Lifetime.h"
 #include "platform/HostServices.h"
 
 #include <QObject>
@@ -50,6 +51,8 @@ private:
     std::optional<std::string> target_;
     TimerId waitTimer_ = 0;
     int opened_ = 0;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -101,10 +101,10 @@ void WebToolAddViewController::setAddress(const QString& address) {
 }
 
 void WebToolAddViewController::download() {
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.httpGet(WebApps::libraryAddress(ctx_.build.rateServer), kTimeoutSeconds,
                       [this, alive](const HttpResponse& reply) {
-                          if (alive.expired()) return;
+                          if (!alive.alive()) return;
                           auto list = reply.ok() ? WebApps::parseLibrary(reply.body) : std::nullopt;
                           // A list without a usable row does not replace the bundled one.
                           if (list && (!list->empty() || library_.empty())) {
@@ -114,10 +114,10 @@ void WebToolAddViewController::download() {
                               // The bundled list stays; the notice shows only when there is none.
                               state_ = Library::Failed;
                               if (!retryTimer_)
-                                  retryTimer_ = ctx_.host.startTimer(1.0, false, [this] {
+                                  retryTimer_ = ctx_.host.startTimer(1.0, false, lifetime_.guard([this] {
                                       retryTimer_ = 0;
                                       download();
-                                  });
+                                  }));
                           }
                           emit libraryChanged();
                       });

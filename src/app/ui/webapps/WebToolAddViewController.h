@@ -7,6 +7,7 @@
 
 #include "app/PasscodeGuard.h"
 #include "app/WebApps.h"
+#include "foundation/Lifetime.h"
 #include "platform/HostServices.h"
 
 #include <QObject>
@@ -81,7 +82,7 @@ private:
     std::vector<WebAppSuggestion> library_;
     Library state_ = Library::Loading;
     TimerId retryTimer_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -59,7 +59,7 @@ void TranslatorViewController::setOpenWithPickerUp(bool on) { openWithPickerUp =
 
 TranslatorViewController::~TranslatorViewController() {
     // A reply still on its way finds nobody to deliver to.
-    *alive_ = false;
+    lifetime_.end();
     if (translateTimer_) ctx_.host.cancelTimer(translateTimer_);
 }
 
@@ -156,10 +156,10 @@ void TranslatorViewController::translateButton() {
     translating_ = true;
     emit translatingChanged();
     // A moment for the alert to come up before the request starts.
-    translateTimer_ = ctx_.host.startTimer(0.1, false, [this] {
+    translateTimer_ = ctx_.host.startTimer(0.1, false, lifetime_.guard([this] {
         translateTimer_ = 0;
         translateMain();
-    });
+    }));
 }
 
 std::unique_ptr<TranslationService> TranslatorViewController::makeService(std::string* error) const {
@@ -193,11 +193,10 @@ void TranslatorViewController::translateMain() {
         finishTranslation(std::nullopt);
         return;
     }
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.httpGet(service->requestUrl(sourceText_, *from, *to), TranslationService::kTimeoutSeconds,
                       [this, alive, service](const HttpResponse& response) {
-                          const auto token = alive.lock();
-                          if (!token || !*token) return;  // the tool was left meanwhile
+                          if (!alive.alive()) return;  // the tool was left meanwhile
                           finishTranslation(service->readReply(response));
                       });
 }
@@ -300,11 +299,10 @@ void TranslatorViewController::addToFavorite() {
         addToFavoriteMain(true);
         return;
     }
-    std::weak_ptr<bool> alive = alive_;
+    const LifetimeToken alive = lifetime_.token();
     ctx_.host.showAlert(Alert{text("Add to Favorites"), "", {text("Cancel"), text("Add"), text("Replace")}},
                         [this, alive](int button) {
-                            const auto token = alive.lock();
-                            if (!token || !*token) return;
+                            if (!alive.alive()) return;
                             if (button == 1) addToFavoriteMain(true);
                             if (button == 2) addToFavoriteMain(false);
                         });

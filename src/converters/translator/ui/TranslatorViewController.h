@@ -5,6 +5,7 @@
 #include "converters/translator/GoogleTranslateLanguage.h"
 #include "converters/translator/TranslationService.h"
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -139,7 +140,7 @@ private:
     int pickerRows_[2] = {0, 0};
     bool translating_ = false;
     TimerId translateTimer_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

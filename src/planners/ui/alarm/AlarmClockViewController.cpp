@@ -78,7 +78,7 @@ void AlarmClockViewController::startUpdateTimer() {
     stopUpdateTimer();
     updateTime();
     updateTimer_ = ctx_.host.startTimer(AlarmClockFace::tickInterval(AlarmClockFace::theme(themeId_)), true,
-                                        [this] { updateTime(); });
+                                        lifetime_.guard([this] { updateTime(); }));
     startAutoDimTimer();
 }
 
@@ -202,10 +202,10 @@ void AlarmClockViewController::touchBegan(double x, double y) {
     buttonsVisible_ = true;
     emit buttonsVisibleChanged();
     if (buttonHideTimer_) ctx_.host.cancelTimer(buttonHideTimer_);
-    buttonHideTimer_ = ctx_.host.startTimer(kButtonHideSeconds, false, [this] {
+    buttonHideTimer_ = ctx_.host.startTimer(kButtonHideSeconds, false, lifetime_.guard([this] {
         buttonHideTimer_ = 0;
         hideButtons();
-    });
+    }));
 }
 
 void AlarmClockViewController::touchMoved(double x, double y) {
@@ -231,11 +231,11 @@ void AlarmClockViewController::startAutoDimTimer() {
     stopAutoDimTimer();
     const auto minutes = ctx_.settings.integerForKey(kAutoDimKey);
     if (minutes <= 0) return;
-    autoDimTimer_ = ctx_.host.startTimer(static_cast<double>(minutes) * 60, false, [this] {
+    autoDimTimer_ = ctx_.host.startTimer(static_cast<double>(minutes) * 60, false, lifetime_.guard([this] {
         autoDimTimer_ = 0;
         dark_ = true;
         emit dimmingChanged();
-    });
+    }));
 }
 
 void AlarmClockViewController::stopAutoDimTimer() {

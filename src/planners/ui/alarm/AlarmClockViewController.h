@@ -5,6 +5,7 @@
 // after the chosen minutes without touch; with "Use Auto-Lock" off the device stays awake.
 
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 #include "planners/AlarmClockFace.h"
 
 #include <QObject>
@@ -131,6 +132,8 @@ private:
     double lastX_ = 0, lastY_ = 0;
     TimerId updateTimer_ = 0, buttonHideTimer_ = 0, autoDimTimer_ = 0;
     int observer_ = 0;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -74,9 +74,11 @@ void AlarmSettingsViewController::addAlarm() {
     sheet.cancelButton = Strings::tr("common", "Cancel");
     const int token = ++sheetToken_;
     alarmui::presentedOpened();
-    ctx_.host.showActionSheet(sheet, [this, token](int index) {
+    // The sheet may be answered after the screen left: the presentation count is kept either way.
+    ctx_.host.showActionSheet(sheet, [this, token, alive = lifetime_.token()](int index) {
         alarmui::presentedClosed();
-        if (token != sheetToken_ || index < 0 || index >= static_cast<int>(AlarmRules::presetTitles().size()))
+        if (!alive.alive() || token != sheetToken_ || index < 0 ||
+            index >= static_cast<int>(AlarmRules::presetTitles().size()))
             return;
         alarmui::setPendingEdit({-1, AlarmRules::presetDate(index, ctx_.host.now())});
         ctx_.host.pushScreen("AlarmAddViewController", true);

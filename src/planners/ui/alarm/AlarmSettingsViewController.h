@@ -4,6 +4,7 @@
 // editor. The display rows: the theme, four switches and the auto dim.
 
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -67,6 +68,8 @@ private:
     AppContext& ctx_;
     QVariantList rows_;
     int sheetToken_ = 0;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

@@ -24,7 +24,7 @@ AlarmSoundViewController::AlarmSoundViewController(AppContext& context, QObject*
 }
 
 AlarmSoundViewController::~AlarmSoundViewController() {
-    *alive_ = false;
+    lifetime_.end();
     if (transfer_) ctx_.host.cancelTransfer(transfer_);
     stopPreviews();
 }
@@ -164,9 +164,9 @@ void AlarmSoundViewController::selectSound(int row) {
         ctx_.host.showAlert(Alert{"",
                                   Strings::tr("common", AlarmRules::sounds()[static_cast<size_t>(row)].name),
                                   {Strings::tr("common", "Cancel"), Strings::tr("common", "Download")}},
-                            [this, row](int button) {
+                            lifetime_.guard([this, row](int button) {
                                 if (button == 1) download(row);
-                            });
+                            }));
         return;
     }
     if (row == selectedSound_ && normalPreviewing_) {
@@ -205,9 +205,9 @@ void AlarmSoundViewController::download(int row) {
             Alert{Strings::tr("common", "Download via 2G/3G"),
                   "",
                   {Strings::tr("common", "Cancel"), Strings::tr("common", "Download via 3G")}},
-            [this, row](int button) {
+            lifetime_.guard([this, row](int button) {
                 if (button == 1) startDownload(row);
-            });
+            }));
         return;
     }
     startDownload(row);
@@ -228,16 +228,16 @@ void AlarmSoundViewController::startDownload(int sound) {
     auto finished = std::make_shared<bool>(false);
     const TransferId id = ctx_.host.download(
         soundUrl(sound), AlarmClock::soundPath(ctx_, sound),
-        [this, alive = alive_](const DownloadProgress& p) {
-            if (!*alive) return;
+        [this, alive = lifetime_.token()](const DownloadProgress& p) {
+            if (!alive.alive()) return;
             const std::int64_t total = p.expected > 0 ? p.expected : p.received;
             progressText_ = QStringLiteral("%1/%2").arg(sizeText(p.received), sizeText(total));
             progress_ = total > 0 ? static_cast<double>(p.received) / static_cast<double>(total) : 0;
             emit downloadChanged();
         },
-        [this, sound, alive = alive_, finished](const HttpResponse& r) {
+        [this, sound, alive = lifetime_.token(), finished](const HttpResponse& r) {
             *finished = true;
-            if (!*alive) return;
+            if (!alive.alive()) return;
             transfer_ = 0;
             if (r.ok() && AlarmClock::soundAvailable(ctx_, sound)) selectedSound_ = sound;
             emit downloadChanged();

@@ -6,6 +6,7 @@
 // panel that can cancel it; a partial download resumes.
 
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -114,7 +115,7 @@ private:
     TransferId transfer_ = 0;
     QString progressText_;
     double progress_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // download callbacks may outlive the screen
+    Lifetime lifetime_;  // download callbacks may outlive the screen
 };
 
 }  // namespace pk

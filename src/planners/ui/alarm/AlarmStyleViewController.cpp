@@ -39,7 +39,7 @@ AlarmStyleViewController::AlarmStyleViewController(AppContext& context, int type
 }
 
 AlarmStyleViewController::~AlarmStyleViewController() {
-    *alive_ = false;
+    lifetime_.end();
     if (transfer_) ctx_.host.cancelTransfer(transfer_);
 }
 
@@ -119,8 +119,8 @@ void AlarmStyleViewController::selectRow(int row) {
             ctx_.host.showAlert(Alert{"",
                                       Strings::tr("common", AlarmClockFace::theme(id).name),
                                       {Strings::tr("common", "Cancel"), Strings::tr("common", "Download")}},
-                                [this, row, alive = alive_](int button) {
-                                    if (*alive && button == 1) download(row);
+                                [this, row, alive = lifetime_.token()](int button) {
+                                    if (alive.alive() && button == 1) download(row);
                                 });
             return;
         }
@@ -169,8 +169,8 @@ void AlarmStyleViewController::download(int row) {
             Alert{Strings::tr("common", "Download via 2G/3G"),
                   "",
                   {Strings::tr("common", "Cancel"), Strings::tr("common", "Download via 3G")}},
-            [this, id, alive = alive_](int button) {
-                if (*alive && button == 1) startDownload(id);
+            [this, id, alive = lifetime_.token()](int button) {
+                if (alive.alive() && button == 1) startDownload(id);
             });
         return;
     }
@@ -186,21 +186,21 @@ void AlarmStyleViewController::startDownload(int themeId) {
     auto finished = std::make_shared<bool>(false);  // the host may answer before download() returns
     const TransferId id = ctx_.host.download(
         alarmui::downloadUrl(ctx_, std::string("/brightmill/pocketkit/") + theme.pack), packPath(themeId),
-        [this, alive = alive_](const DownloadProgress& p) {
-            if (!*alive) return;
+        [this, alive = lifetime_.token()](const DownloadProgress& p) {
+            if (!alive.alive()) return;
             const std::int64_t total = p.expected > 0 ? p.expected : p.received;
             progressText_ = QStringLiteral("%1/%2").arg(AlarmSoundViewController::sizeText(p.received),
                                                         AlarmSoundViewController::sizeText(total));
             progress_ = total > 0 ? static_cast<double>(p.received) / static_cast<double>(total) : 0;
             emit downloadChanged();
         },
-        [this, themeId, pack = packPath(themeId), alarmDir = ctx_.dataPath("Alarm"), alive = alive_,
-         finished](const HttpResponse& r) {
+        [this, themeId, pack = packPath(themeId), alarmDir = ctx_.dataPath("Alarm"),
+         alive = lifetime_.token(), finished](const HttpResponse& r) {
             *finished = true;
             // The pack is unpacked even when the screen has gone: the user asked for the theme.
             const std::string failure =
                 r.ok() ? AlarmPack::install(AlarmClockFace::theme(themeId), pack, alarmDir) : std::string();
-            if (!*alive) return;
+            if (!alive.alive()) return;
             lastInstallError_ = failure;
             transfer_ = 0;
             emit downloadChanged();

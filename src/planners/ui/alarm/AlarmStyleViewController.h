@@ -5,6 +5,7 @@
 // cancel it (a partial download resumes) and unpacked into the data folder's "Alarm".
 
 #include "foundation/AppContext.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -72,7 +73,7 @@ private:
     QString progressText_;
     double progress_ = 0;
     std::string lastInstallError_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // download callbacks may outlive the screen
+    Lifetime lifetime_;  // download callbacks may outlive the screen
 };
 
 }  // namespace pk

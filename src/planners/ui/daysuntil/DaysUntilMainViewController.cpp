@@ -55,7 +55,7 @@ void DaysUntilMainViewController::rebuild() {
         viewIndex_ = index;
         emit viewIndexChanged();
     }
-    timer_ = ctx_.host.startTimer(1.0, true, [this] { doc_->tick(); });
+    timer_ = ctx_.host.startTimer(1.0, true, lifetime_.guard([this] { doc_->tick(); }));
     emit timerRunningChanged();
 }
 

@@ -6,6 +6,7 @@
 
 #include "DaysUntilDocument.h"
 #include "app/PasscodeGuard.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -75,6 +76,8 @@ private:
     DaysUntilGuard guard_;
     TimerId timer_ = 0;
     int viewIndex_ = 0;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk

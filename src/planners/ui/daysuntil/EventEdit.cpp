@@ -353,19 +353,19 @@ void EventEdit::choosePhoto() {
     if (camera) sheet.otherButtons.push_back(text("Take Photo"));
     sheet.otherButtons.push_back(text("Choose Existing"));
     sheet.otherButtons.push_back(text("Choose and Resize"));
-    ctx_.host.showActionSheet(sheet, [this, camera](int index) {
+    ctx_.host.showActionSheet(sheet, lifetime_.guard([this, camera](int index) {
         const int choice = camera ? index : index + 1;  // 0 camera, 1 library, 2 library and crop
         if (choice == 0) pickPhotoFrom(PhotoSource::Camera);
         if (choice == 1) pickPhotoFrom(PhotoSource::Library);
         if (choice == 2)
-            PhotoCrop::chooseAndResize(ctx_.host, 640, [this](std::optional<Image> square) {
+            PhotoCrop::chooseAndResize(ctx_.host, 640, lifetime_.guard([this](std::optional<Image> square) {
                 if (square) photoPicked(square);
-            });
-    });
+            }));
+    }));
 }
 
 void EventEdit::pickPhotoFrom(PhotoSource source) {
-    ctx_.host.pickPhoto(source, [this](std::optional<Bytes> bytes) {
+    ctx_.host.pickPhoto(source, lifetime_.guard([this](std::optional<Bytes> bytes) {
         if (!bytes) return;  // cancelled: nothing changes
         auto picture = ctx_.host.decodeImage(*bytes);
         if (!picture) {
@@ -373,7 +373,7 @@ void EventEdit::pickPhotoFrom(PhotoSource source) {
             return;
         }
         photoPicked(picture);
-    });
+    }));
 }
 
 void EventEdit::photoPicked(const std::optional<Image>& picture) {
@@ -436,12 +436,12 @@ void EventEdit::deleteEvent() {
     ActionSheet sheet;
     sheet.destructiveButton = text("Delete");
     sheet.cancelButton = text("Cancel");
-    ctx_.host.showActionSheet(sheet, [this](int index) {
+    ctx_.host.showActionSheet(sheet, lifetime_.guard([this](int index) {
         if (index != 0) return;
         doc_->data().deleteItemAtIndexPath(*editPath_);
         doc_->rebuild();
         ctx_.host.popScreen(true);
-    });
+    }));
 }
 
 }  // namespace pk

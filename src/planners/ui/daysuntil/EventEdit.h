@@ -6,6 +6,7 @@
 
 #include "DaysUntilDocument.h"
 #include "app/PasscodeGuard.h"
+#include "foundation/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -152,6 +153,8 @@ private:
     bool editingEnd_ = false;
     QString photoSource_;
     std::string previewPath_;
+    // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
+    Lifetime lifetime_;
 };
 
 }  // namespace pk
