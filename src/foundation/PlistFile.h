@@ -12,8 +12,13 @@ namespace pk {
 
 class PlistFile {
 public:
-    // Parses XML or binary property-list bytes; nullopt for anything unparsable.
+    // Parses XML or binary property-list bytes; nullopt for anything unparsable or damaged: text
+    // (strings, dictionary keys) holding a NUL character, a date that is not a number or lies
+    // outside years 1 to 9999, nesting deeper than 256.
     static std::optional<PlistValue> parse(const std::string& bytes);
+    // Whether bytes are a property list that parse() reads whole: the check for bytes about to be
+    // written in place of a data file (a restore, say), so that nothing unreadable is put there.
+    static bool isClean(const std::string& bytes);
     // A whole file (XML or binary); nullopt when missing, unreadable or unparsable.
     static std::optional<PlistValue> read(const std::string& path);
     // The XML property-list form of a value.

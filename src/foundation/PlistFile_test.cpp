@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -142,4 +145,83 @@ TEST(PlistFile, FractionsOfASecondSurviveTheBinaryForm) {
     auto fromBin = PlistFile::parse(PlistFile::toBinary(v));
     ASSERT_TRUE(fromBin);
     EXPECT_EQ(*fromBin, v);
+}
+
+namespace {
+
+// `bytes` with every `from` byte turned into `to`.
+std::string patched(std::string bytes, char from, char to) {
+    std::replace(bytes.begin(), bytes.end(), from, to);
+    return bytes;
+}
+
+// A binary list holding one date whose stored double (seconds since 2001) is `stored`.
+std::string binaryDate(double stored) {
+    const double placeholder = 1234.5;
+    std::string bytes =
+        PlistFile::toBinary(PlistValue(PlistArray{PlistValue(PlistDate{placeholder + 978307200})}));
+    auto bigEndian = [](double d) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &d, sizeof d);
+        std::string out(8, '\0');
+        for (int i = 7; i >= 0; --i, bits >>= 8) out[static_cast<size_t>(i)] = static_cast<char>(bits & 0xff);
+        return out;
+    };
+    const auto at = bytes.find("\x33" + bigEndian(placeholder));
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) bytes.replace(at + 1, 8, bigEndian(stored));
+    return bytes;
+}
+
+}  // namespace
+
+// A NUL inside a string or a key, in either form, makes the whole file read as damaged (the
+// library would otherwise stop the process on the string and cut the key short).
+TEST(PlistFile, TextWithANulCharacterIsDamage) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
+    const PlistValue withMarks(
+        PlistDict{{"key\x01name", PlistValue("value")}, {"other", PlistValue("a\x02z")}});
+    const PlistValue wide(PlistArray{PlistValue("\xc3\xbc\x01")});  // "ü" makes the string UTF-16
+    const std::string wideBytes = PlistFile::toBinary(wide);
+    std::string wideNul = wideBytes;
+    wideNul.replace(wideNul.find(std::string("\x00\x01", 2)), 2, std::string(2, '\0'));
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"XML string", head + "<array><string>a" + std::string(1, '\0') + "b</string></array></plist>"},
+        {"XML key",
+         head + "<dict><key>a" + std::string(1, '\0') + "b</key><string>v</string></dict></plist>"},
+        {"XML character reference", head + "<array><string>a&#0;b</string></array></plist>"},
+        {"binary string", patched(PlistFile::toBinary(withMarks), '\x02', '\0')},
+        {"binary key", patched(PlistFile::toBinary(withMarks), '\x01', '\0')},
+        {"binary UTF-16 string", wideNul},
+    };
+    for (const auto& [label, bytes] : cases) {
+        EXPECT_FALSE(PlistFile::parse(bytes)) << label;
+        EXPECT_FALSE(PlistFile::isClean(bytes)) << label;
+    }
+    // The unpatched lists are sound, so the check is on the NUL and not on the layout.
+    EXPECT_EQ(PlistFile::parse(PlistFile::toBinary(withMarks)), withMarks);
+    EXPECT_EQ(PlistFile::parse(wideBytes), wide);
+
+    TempDir dir;
+    const std::string path = (dir.path / "toolsconf.db").string();
+    ASSERT_TRUE(writeFileAtomically(path, cases[0].second));
+    EXPECT_FALSE(PlistFile::read(path));
+}
+
+// Dates that are not numbers or lie outside years 1 to 9999 are damage; the ends are read.
+TEST(PlistFile, DatesOutsideTheReadableYearsAreDamage) {
+    constexpr double kOffset = 978307200.0;
+    const double refused[] = {std::nan(""),
+                              HUGE_VAL,
+                              -HUGE_VAL,
+                              1e300,
+                              -1e300,
+                              253402300800.0 - kOffset,   // 10000-01-01
+                              -62135596801.0 - kOffset};  // one second before year 1
+    for (double stored : refused) EXPECT_FALSE(PlistFile::parse(binaryDate(stored))) << stored;
+    for (double seconds : {-62135596800.0, 253402300799.0}) {
+        const auto v = PlistFile::parse(binaryDate(seconds - kOffset));
+        ASSERT_TRUE(v) << seconds;
+        EXPECT_EQ(v->asArray().at(0).asDate().seconds, seconds);
+    }
 }
