@@ -1,5 +1,7 @@
 #include "foundation/PlistFile.h"
 
+#include "foundation/AppPaths.h"
+
 #include <plist/plist.h>
 
 #include <algorithm>
@@ -386,14 +388,27 @@ bool holdsAlready(const std::string& path, const std::string& bytes, unsigned mo
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
-                         const std::function<bool()>& beforeRename, unsigned mode) {
+                         const std::function<bool()>& beforeRename, std::optional<unsigned> requested) {
     namespace fs = std::filesystem;
+    const bool isPrivate = AppPaths::isPrivateFile(path);
+    unsigned mode = AppPaths::newFileMode(path);
+    struct stat existing {};
+    if (isPrivate)
+        mode = 0600;
+    else if (requested)
+        mode = *requested & 07777;
+    else if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        mode = existing.st_mode & 07777;
     // Saving what the file already holds (settings synchronised at each start, say) would cost a
     // flush to disk for nothing.
     if (!beforeRename && holdsAlready(path, bytes, mode)) return true;
     fs::path target(path);
     std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec)) {
+        fs::create_directories(target.parent_path(), ec);
+        if (isPrivate)
+            fs::permissions(target.parent_path(), fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
     std::string tmpl =
         (target.has_parent_path() ? target.parent_path() / ("." + target.filename().string() + ".XXXXXX")
                                   : fs::path("." + target.filename().string() + ".XXXXXX"))

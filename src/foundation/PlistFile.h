@@ -31,9 +31,11 @@ public:
 
 // The atomic replacement step, shared by every writer of whole files (a file already holding these
 // bytes with this mode is left alone). `beforeRename` is a seam for tests that simulate an interruption:
-// returning false abandons the write. `mode` is the permission bits (0600: only the owner may read).
+// returning false abandons the write. `mode` is the permission bits; without one, the file being
+// replaced keeps its own, and a new file gets AppPaths::newFileMode(). A private file
+// (AppPaths::isPrivateFile) is always written 0600, and a folder made for it 0700.
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
-                         const std::function<bool()>& beforeRename = {}, unsigned mode = 0644);
+                         const std::function<bool()>& beforeRename = {}, std::optional<unsigned> mode = {});
 
 std::optional<std::string> readWholeFile(const std::string& path);
 

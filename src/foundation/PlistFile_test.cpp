@@ -1,5 +1,7 @@
 #include "foundation/PlistFile.h"
 
+#include "foundation/AppPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,4 +226,54 @@ TEST(PlistFile, DatesOutsideTheReadableYearsAreDamage) {
         ASSERT_TRUE(v) << seconds;
         EXPECT_EQ(v->asArray().at(0).asDate().seconds, seconds);
     }
+}
+
+namespace {
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+}  // namespace
+
+TEST(PlistFile, PrivateFilesAreNamedInOnePlace) {
+    const std::pair<const char*, bool> cases[] = {
+        {"wallet.db", true},
+        {"/home/Library/wallet.db", true},
+        {"PKT_WALLET_PHOTO_IMAGE2027-01-0412000000-1", true},
+        {"PKT_WALLET_PHOTO_IMAGE2027-01-0412000000-1thumb", true},
+        {"Library/Preferences/org.example.pocketkit.plist", true},
+        {"Documents/Pocketkit.20270104i.backup", true},
+        {"wallet.db.damaged", true},
+        {"wallet.db.damaged.3", true},
+        {"alarms.db", false},
+        {"Library/other.plist", false},
+        {"wallet.db.old", false},
+        {"DDayData.db.damaged", false},
+    };
+    for (const auto& [path, isPrivate] : cases) EXPECT_EQ(AppPaths::isPrivateFile(path), isPrivate) << path;
+}
+
+// Whoever writes a private file, it is left readable by its owner alone, in a folder of its
+// own; any other file keeps the bits the user gave it when it is replaced.
+TEST(PlistFile, ReplacingAFileKeepsItsModeAndPrivateFilesStayPrivate) {
+    TempDir dir;
+    const std::string wallet = (dir.path / "wallet.db").string();
+    const std::string settings = (dir.path / "Preferences" / "org.example.app.plist").string();
+    const std::string alarms = (dir.path / "alarms.db").string();
+
+    ASSERT_TRUE(writeFileAtomically(wallet, "sealed"));
+    EXPECT_EQ(modeOf(wallet), 0600u);
+    ::chmod(wallet.c_str(), 0644);
+    ASSERT_TRUE(writeFileAtomically(wallet, "sealed again", {}, 0644));
+    EXPECT_EQ(modeOf(wallet), 0600u);
+
+    ASSERT_TRUE(PlistFile::writeXml(settings, PlistValue(PlistDict{{"k", PlistValue("v")}})));
+    EXPECT_EQ(modeOf(settings), 0600u);
+    EXPECT_EQ(modeOf((dir.path / "Preferences").string()), 0700u);
+
+    ASSERT_TRUE(PlistFile::writeXml(alarms, PlistValue(PlistArray{})));
+    EXPECT_EQ(modeOf(alarms), 0644u);
+    ::chmod(alarms.c_str(), 0640);
+    ASSERT_TRUE(PlistFile::writeXml(alarms, PlistValue(PlistArray{PlistValue(1)})));
+    EXPECT_EQ(modeOf(alarms), 0640u);
 }
