@@ -110,6 +110,12 @@ bool binaryHoldsNulText(const std::string& bytes) {
     if (offsetSize < 1 || offsetSize > 8 || table < kHeader || table > end ||
         objects > (end - table) / offsetSize)
         return true;
+    // The strings first, then one pass over them in order of their start: the table may name
+    // the same bytes many times, so each search resumes where the last one stopped.
+    struct Text {
+        size_t start, count, unit;
+    };
+    std::vector<Text> texts;
     for (uint64_t i = 0; i < objects; ++i) {
         const uint64_t at = bigEndian(data + table + i * offsetSize, offsetSize);
         if (at < kHeader || at >= end) return true;
@@ -126,9 +132,22 @@ bool binaryHoldsNulText(const std::string& bytes) {
         }
         const size_t unit = kind == 6 ? 2 : 1;
         if (count > (end - pos) / unit) return true;
-        for (uint64_t c = 0; c < count; ++c) {
-            const unsigned char* ch = data + pos + c * unit;
-            if (ch[0] == 0 && (unit == 1 || ch[1] == 0)) return true;
+        if (count > 0) texts.push_back({pos, static_cast<size_t>(count), unit});
+    }
+    std::sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.start < b.start; });
+    // The next NUL byte at or after a position, and the next NUL pair (UTF-16 U+0000) of each
+    // parity; positions only grow, so every byte is looked at a bounded number of times.
+    size_t nextByte = kHeader, nextPair[2] = {kHeader + (kHeader & 1), kHeader + 1 - (kHeader & 1)};
+    for (const Text& t : texts) {
+        if (t.unit == 1) {
+            nextByte = std::max(nextByte, t.start);
+            while (nextByte < end && data[nextByte] != 0) ++nextByte;
+            if (nextByte < t.start + t.count) return true;
+        } else {
+            size_t& at = nextPair[t.start & 1];
+            at = std::max(at, t.start);
+            while (at + 1 < end && !(data[at] == 0 && data[at + 1] == 0)) at += 2;
+            if (at + 1 < end && at < t.start + 2 * t.count) return true;
         }
     }
     return false;
