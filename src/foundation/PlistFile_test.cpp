@@ -3,6 +3,7 @@
 #include "foundation/AppPaths.h"
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include <algorithm>
 #include <cmath>
@@ -151,9 +152,21 @@ TEST(PlistFile, FractionsOfASecondSurviveTheBinaryForm) {
 
 namespace {
 
-// `bytes` with every `from` byte turned into `to`.
-std::string patched(std::string bytes, char from, char to) {
-    std::replace(bytes.begin(), bytes.end(), from, to);
+// Whether the property-list library itself takes the bytes: the fixtures below are lists it
+// accepts, so that what refuses them is the NUL or date check and not a broken layout.
+bool libraryAccepts(const std::string& bytes) {
+    plist_t root = nullptr;
+    plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+    if (!root) return false;
+    plist_free(root);
+    return true;
+}
+
+// `bytes` with the middle byte of the first "<|>" made a NUL.
+std::string withNulAtMark(std::string bytes) {
+    const auto at = bytes.find("<|>");
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) bytes[at + 1] = '\0';
     return bytes;
 }
 
@@ -181,28 +194,30 @@ std::string binaryDate(double stored) {
 // library would otherwise stop the process on the string and cut the key short).
 TEST(PlistFile, TextWithANulCharacterIsDamage) {
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
-    const PlistValue withMarks(
-        PlistDict{{"key\x01name", PlistValue("value")}, {"other", PlistValue("a\x02z")}});
-    const PlistValue wide(PlistArray{PlistValue("\xc3\xbc\x01")});  // "ü" makes the string UTF-16
-    const std::string wideBytes = PlistFile::toBinary(wide);
-    std::string wideNul = wideBytes;
-    wideNul.replace(wideNul.find(std::string("\x00\x01", 2)), 2, std::string(2, '\0'));
+    const PlistValue keyMark(PlistDict{{"key<|>name", PlistValue("value")}});
+    const PlistValue stringMark(PlistDict{{"key", PlistValue("a<|>z")}});
+    const PlistValue wide(PlistArray{PlistValue("\xc3\xbc<|>")});  // "ü" makes the string UTF-16
+    std::string wideNul = PlistFile::toBinary(wide);
+    const auto bar = wideNul.find(std::string("\0|", 2));  // '|' as a UTF-16 unit
+    ASSERT_NE(bar, std::string::npos);
+    wideNul[bar + 1] = '\0';
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"XML string", head + "<array><string>a" + std::string(1, '\0') + "b</string></array></plist>"},
         {"XML key",
          head + "<dict><key>a" + std::string(1, '\0') + "b</key><string>v</string></dict></plist>"},
         {"XML character reference", head + "<array><string>a&#0;b</string></array></plist>"},
-        {"binary string", patched(PlistFile::toBinary(withMarks), '\x02', '\0')},
-        {"binary key", patched(PlistFile::toBinary(withMarks), '\x01', '\0')},
+        {"binary string", withNulAtMark(PlistFile::toBinary(stringMark))},
+        {"binary key", withNulAtMark(PlistFile::toBinary(keyMark))},
         {"binary UTF-16 string", wideNul},
     };
     for (const auto& [label, bytes] : cases) {
+        if (std::string(label).rfind("binary", 0) == 0) EXPECT_TRUE(libraryAccepts(bytes)) << label;
         EXPECT_FALSE(PlistFile::parse(bytes)) << label;
         EXPECT_FALSE(PlistFile::isClean(bytes)) << label;
     }
     // The unpatched lists are sound, so the check is on the NUL and not on the layout.
-    EXPECT_EQ(PlistFile::parse(PlistFile::toBinary(withMarks)), withMarks);
-    EXPECT_EQ(PlistFile::parse(wideBytes), wide);
+    for (const PlistValue& v : {keyMark, stringMark, wide})
+        EXPECT_EQ(PlistFile::parse(PlistFile::toBinary(v)), v);
 
     TempDir dir;
     const std::string path = (dir.path / "toolsconf.db").string();
@@ -220,7 +235,10 @@ TEST(PlistFile, DatesOutsideTheReadableYearsAreDamage) {
                               -1e300,
                               253402300800.0 - kOffset,   // 10000-01-01
                               -62135596801.0 - kOffset};  // one second before year 1
-    for (double stored : refused) EXPECT_FALSE(PlistFile::parse(binaryDate(stored))) << stored;
+    for (double stored : refused) {
+        EXPECT_TRUE(libraryAccepts(binaryDate(stored))) << stored;
+        EXPECT_FALSE(PlistFile::parse(binaryDate(stored))) << stored;
+    }
     for (double seconds : {-62135596800.0, 253402300799.0}) {
         const auto v = PlistFile::parse(binaryDate(seconds - kOffset));
         ASSERT_TRUE(v) << seconds;
