@@ -1,5 +1,6 @@
 #include "app/FileMigration.h"
 
+#include "foundation/AppPaths.h"
 #include "foundation/PlistFile.h"
 
 #include <filesystem>
@@ -34,11 +35,16 @@ bool isPlainFileName(const std::string& name) {
 
 // Copies a file whole under a temporary name beside the target, flushes it and renames it into
 // place, so the target never exists half written.
+// The copy keeps the original's permission bits (a private file is written 0600 all the same).
 bool copyFileAtomically(const fs::path& from, const fs::path& to,
                         const std::function<bool()>& beforeRename = {}) {
     const auto bytes = readWholeFile(from.string());
     if (!bytes) return false;
-    return writeFileAtomically(to.string(), *bytes, beforeRename);
+    std::error_code ec;
+    const auto perms = fs::status(from, ec).permissions();
+    std::optional<unsigned> mode;
+    if (!ec) mode = static_cast<unsigned>(perms) & 07777;
+    return writeFileAtomically(to.string(), *bytes, beforeRename, mode);
 }
 
 // Moves documents/name to data/name unless the target exists; failures are ignored.
@@ -53,6 +59,9 @@ bool moveItem(const AppPaths& paths, const std::string& name) {
         if (!copyFileAtomically(from, to)) return false;
         fs::remove(from, ec);
     }
+    // An older version may have left a private file readable by others.
+    if (AppPaths::isPrivateFile(to.string()))
+        fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
     return true;
 }
 

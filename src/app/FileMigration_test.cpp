@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace pk;
 namespace fs = std::filesystem;
@@ -160,4 +161,28 @@ TEST(FileMigration, NothingToMoveIsHarmless) {
     FileMigration::migrateFilesForV1_7(t.paths);
     FileMigration::migrateFilesForV1_7(t.paths);
     EXPECT_TRUE(fs::is_empty(t.paths.documentsDir()));
+}
+
+namespace {
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+}  // namespace
+
+// Moved files keep their permission bits, except that the Wallet is made private again when an
+// older version left it readable by others; the copy between file systems does the same.
+TEST(FileMigration, MovedFilesKeepTheirModeAndTheWalletBecomesPrivate) {
+    test::TestContext t;
+    put(t.paths.documentsPath("wallet.db"), "wallet");
+    put(t.paths.documentsPath("alarms.db"), "alarms");
+    ::chmod(t.paths.documentsPath("wallet.db").c_str(), 0644);
+    ::chmod(t.paths.documentsPath("alarms.db").c_str(), 0640);
+    put(t.paths.documentsPath("toolsconf.db"), registry("copied"));  // the registry is copied
+    ::chmod(t.paths.documentsPath("toolsconf.db").c_str(), 0640);
+
+    FileMigration::migrateFilesForV1_7(t.paths);
+    EXPECT_EQ(modeOf(t.paths.dataPath("wallet.db")), 0600u);
+    EXPECT_EQ(modeOf(t.paths.dataPath("alarms.db")), 0640u);
+    EXPECT_EQ(modeOf(t.paths.dataPath("toolsconf.db")), 0640u);
 }

@@ -1,5 +1,6 @@
 #include "app/ToolRegistry.h"
 
+#include "foundation/DataFile.h"
 #include "foundation/PlistFile.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/Strings.h"
@@ -227,7 +228,13 @@ void ToolRegistry::readFromFile(const Environment& env) {
     auto list = readFile();
     bool rebuilt = false;
     if (!list) {
-        buildDefaultRegistry(env.hasFrontCamera);
+        // A registry that is there but damaged is kept beside itself before the defaults take
+        // its place; when it cannot be kept, the defaults are used without being written.
+        const bool damaged = DataFile::load(path_).state != DataFile::State::Missing;
+        if (!damaged || DataFile::keepDamagedCopy(path_))
+            buildDefaultRegistry(env.hasFrontCamera);
+        else
+            std::fprintf(stderr, "Critical Error: the tool registry is damaged and cannot be kept aside\n");
         list = readFile();
         if (!list) list = defaultRegistry(env.hasFrontCamera);  // unwritable folder: still usable
         rebuilt = true;

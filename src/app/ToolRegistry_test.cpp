@@ -203,15 +203,19 @@ TEST_F(RegistryTest, Upgrade175InsertsTheMirrorFirstOnTheOneModelWithACamera) {
 TEST_F(RegistryTest, DamagedRegistryFileIsRebuiltFromDefaults) {
     const std::string path = t.paths.dataPath("toolsconf.db");
     const std::string xml = PlistFile::toXml(ToolRegistry::toPlist(ToolRegistry::defaultRegistry(false)));
-    const std::vector<std::string> damaged = {"", xml.substr(0, xml.size() / 3),
-                                              std::string("\x00\x01\xfe\xff", 4),
-                                              PlistFile::toXml(PlistValue(PlistDict{{"a", 1}}))};
+    const std::vector<std::string> damaged = {
+        "", xml.substr(0, xml.size() / 3), std::string("\x00\x01\xfe\xff", 4),
+        PlistFile::toXml(PlistValue(PlistDict{{"a", 1}})),
+        "<plist><array><string>a" + std::string(1, '\0') + "b</string></array></plist>"};
     std::ofstream(t.paths.dataPath("wallet.db")) << "other data";
-    for (const auto& content : damaged) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged[i];
         registry.readFromFile(env);
         EXPECT_EQ(ids(file()), ids(ToolRegistry::defaultRegistry(false)));
         EXPECT_EQ(registry.toolsconf().size(), 31u);
+        // What was there is kept beside the registry, each damage under its own number.
+        EXPECT_EQ(readWholeFile(i == 0 ? path + ".damaged" : path + ".damaged." + std::to_string(i + 1)),
+                  damaged[i]);
     }
     EXPECT_EQ(readWholeFile(t.paths.dataPath("wallet.db")), "other data");
 }

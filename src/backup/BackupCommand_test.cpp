@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -51,6 +52,9 @@ TEST(BackupCommand, RoundTripThroughTheZipToolsAndASecondHome) {
     const std::string archive =
         a.paths.documentsPath(backupArchiveName(BackupKind::FileSharing, std::time(nullptr)));
     EXPECT_EQ(out[8].substr(0, 8 + archive.size()), "archive\t" + archive);
+    // The archive carries the Wallet and the settings: its owner alone may read it.
+    EXPECT_EQ(std::filesystem::status(archive).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     // The zip tools see the entries in order, deflated and encrypted.
     const CliResult info = shell("zipinfo -v " + archive);

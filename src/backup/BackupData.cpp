@@ -3,6 +3,7 @@
 #include "app/PasscodeLock.h"
 #include "app/ToolRegistry.h"
 #include "foundation/AppContext.h"
+#include "foundation/AppPaths.h"
 #include "foundation/PlistFile.h"
 #include "foundation/Resources.h"
 #include "foundation/SettingsStore.h"
@@ -145,16 +146,9 @@ bool isPlainPath(const std::string& path) {
     }
 }
 
-// Files only their owner may read: the wallet, its pictures and the settings file. Everything
-// else a restore writes gets the mode the tools' own writers give.
-bool isPrivateFile(const std::string& relativePath, const std::string& applicationId) {
-    return relativePath == WalletStore::FileName || relativePath.rfind(WalletStore::PicturePrefix, 0) == 0 ||
-           relativePath == std::string("Preferences/") + applicationId + ".plist";
-}
-
-mode_t restoredMode(const std::string& relativePath, const std::string& applicationId) {
-    return isPrivateFile(relativePath, applicationId) ? 0600 : 0644;
-}
+// Files only their owner may read (the wallet, its pictures, the settings file: AppPaths says
+// which) get 0600; everything else a restore writes gets the mode the tools' own writers give.
+mode_t restoredMode(const std::string& relativePath) { return AppPaths::newFileMode(relativePath); }
 
 // A simulated kill (see BackupEnvironment::stopAfterStep): unwinds to the pipeline's entry
 // point, which returns without cleaning up.
@@ -910,7 +904,7 @@ bool applySnapshotImpl(const BackupEnvironment& env, const std::string& snapshot
             step(env, std::string("removed ") + list.file);
             continue;
         } else if (list.form == Form::Data) {
-            ok = writeBytes(path, value->asData().bytes, restoredMode(list.file, env.build.applicationId));
+            ok = writeBytes(path, value->asData().bytes, restoredMode(list.file));
         } else {
             ok = PlistFile::writeXml(path, *value);
         }
@@ -1027,11 +1021,12 @@ void keepPrivateFilesPrivate(const BackupEnvironment& env) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dataFolder(env), ec)) {
         const std::string name = entry.path().filename().string();
-        if (isFile(entry.path()) && isPrivateFile(name, env.build.applicationId))
-            ::chmod(entry.path().c_str(), 0600);
+        if (isFile(entry.path()) && AppPaths::isPrivateFile(name)) ::chmod(entry.path().c_str(), 0600);
     }
     const std::string settingsFile = env.paths.preferencesPath(env.build.applicationId);
     if (isFile(settingsFile)) ::chmod(settingsFile.c_str(), 0600);
+    // The folders a restore made (the settings file's among them) are the user's alone too.
+    env.paths.ensureFolders();
 }
 
 void finishCommon(const BackupEnvironment& env) {
@@ -1111,7 +1106,7 @@ RestoreResult completeImpl(const BackupEnvironment& env, bool unpacked, const st
         if (inFolder && !journalCreation(env, rel)) return abort("\"" + rel + "\" cannot be written");
         fs::rename(from, to, ec);
         if (ec) return abort("\"" + rel + "\" cannot be written");
-        ::chmod(to.c_str(), restoredMode(rel, env.build.applicationId));
+        ::chmod(to.c_str(), restoredMode(rel));
         if (inFolder) intoFolders.push_back(rel);
         step(env, "moved " + rel);
     }
@@ -1236,7 +1231,7 @@ bool unpackWalletPictures(const BackupEnvironment& env) {
         for (const auto& name : names) {
             fs::remove_all(data / name, ec);
             fs::rename(staging / name, data / name, ec);
-            ::chmod((data / name).c_str(), restoredMode(name, env.build.applicationId));
+            ::chmod((data / name).c_str(), restoredMode(name));
         }
     fs::remove_all(staging, ec);
     fs::remove(archive, ec);

@@ -167,7 +167,11 @@ inline void expectRestoredHome(const AppPaths& from, const AppPaths& to, Setting
         EXPECT_EQ(it->second.folder, entry.folder) << rel;
         // The wallet's loader may bring a restored wallet's format up to date: it must open.
         if (rel != "wallet.db") EXPECT_TRUE(it->second.bytes == entry.bytes) << rel << " differs";
-        EXPECT_EQ(it->second.mode, entry.mode) << rel << std::oct << ": " << it->second.mode;
+        // The settings file's folder is the user's alone on any device it comes back to.
+        if (rel == "Preferences")
+            EXPECT_EQ(it->second.mode, 0700u) << rel << std::oct << ": " << it->second.mode;
+        else
+            EXPECT_EQ(it->second.mode, entry.mode) << rel << std::oct << ": " << it->second.mode;
     }
     WalletStore wallet(to.libraryDir(), toSettings, BuildSettings::compiledDefaults().passphrase, "");
     EXPECT_TRUE(wallet.opensWith(BuildSettings::compiledDefaults().passphrase));

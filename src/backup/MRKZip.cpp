@@ -1,5 +1,7 @@
 #include "backup/MRKZip.h"
 
+#include "foundation/AppPaths.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <minizip/unzip.h>
@@ -874,7 +876,7 @@ bool MRKZip::CreateZipFileWithList(const std::string& zipPath, const ZipFileList
         pauseFor(pause_);
         if (cancelled_) return abandon("cancelled", false);
         if (!closeZipFile()) return abandon("the archive cannot be written", false);
-        ::chmod(temp.c_str(), 0644);
+        ::chmod(temp.c_str(), AppPaths::newFileMode(zipPath));
         std::error_code ec;
         fs::rename(temp, zipPath, ec);
         if (ec) {

@@ -61,8 +61,10 @@ bool HolidayNationsFile::write(const std::string& path, const std::vector<std::s
 }
 
 std::vector<std::string> HolidayNationsFile::readChosenNations(const std::string& path,
-                                                               const std::string& regionCode) {
-    const auto value = PlistFile::read(path);
+                                                               const std::string& regionCode,
+                                                               DataFileUse use) {
+    const DataFile::Loaded loaded = DataFile::load(path);
+    const std::optional<PlistValue>& value = loaded.value;
     std::vector<std::string> codes;
     bool rewrite = false;
     if (!value || !value->isArray()) {
@@ -86,11 +88,17 @@ std::vector<std::string> HolidayNationsFile::readChosenNations(const std::string
         }
         rewrite = oldForm || codes.size() != array.size();
     }
+    // A file there that gave no code at all is damaged; a converted or cleaned one is not.
+    const bool damaged = codes.empty() && loaded.state != DataFile::State::Missing;
     if (codes.empty()) {
         codes = defaultList(regionCode);
         rewrite = true;
     }
-    if (rewrite) write(path, codes);
+    if (rewrite) {
+        PlistArray array;
+        for (const auto& c : codes) array.emplace_back(c);
+        DataFile::replace(path, PlistValue(std::move(array)), use, damaged);
+    }
     return codes;
 }
 

@@ -3,6 +3,8 @@
 // order (a property-list array of strings such as "US"). Read by the Holidays tool and the
 // Dashboard through readChosenNations(), which also repairs the file.
 
+#include "foundation/DataFile.h"
+
 #include <string>
 #include <vector>
 
@@ -23,8 +25,10 @@ public:
     // when it is missing, unreadable, not an array or left without a code; a file of the old
     // form (country indexes: its first element is a number or a digit string) is converted to
     // codes, dropping indexes outside the list and other junk. Whatever was repaired is
-    // written back.
-    static std::vector<std::string> readChosenNations(const std::string& path, const std::string& regionCode);
+    // written back (DataFile::replace: a damaged file is kept aside first; with
+    // DataFileUse::ReadOnly nothing is written).
+    static std::vector<std::string> readChosenNations(const std::string& path, const std::string& regionCode,
+                                                      DataFileUse use = DataFileUse::Repair);
 
     // Writes the codes atomically; false when the file could not be written.
     static bool write(const std::string& path, const std::vector<std::string>& codes);

@@ -1,11 +1,12 @@
 // alarms [--home DIR] [--now YYYY-MM-DDTHH:MM]: the alarms of "alarms.db" in file order, one line
-// each (nothing is written):
+// each (nothing is written; a damaged file is reported and the status is 1):
 //   index <TAB> HH:MM (stored local time, 24 hours) <TAB> on|off <TAB> next ring YYYY-MM-DDTHH:MM
 // The next ring is the alarm's own, by the rule that arms the alarm timer; "-" when the alarm is
 // off or has no usable time.
 #include "cli/Commands.h"
 
 #include "foundation/AppPaths.h"
+#include "foundation/DataFile.h"
 #include "planners/AlarmRules.h"
 #include "planners/AlarmStore.h"
 
@@ -44,6 +45,11 @@ int runAlarmsCommand(const CommandArgs& args) {
     }
     const pk::AppPaths paths = home ? pk::AppPaths(*home) : pk::AppPaths::fromEnvironment();
     const pk::AlarmStore store(paths.dataPath(pk::AlarmStore::kFileName));
+    if (pk::DataFile::load(store.path()).state == pk::DataFile::State::Damaged) {
+        std::fprintf(stderr, "alarms: %s is damaged; it is left as it is and no alarm is listed\n",
+                     store.path().c_str());
+        return 1;
+    }
     const auto alarms = store.load();
     for (size_t i = 0; i < alarms.size(); ++i) {
         const auto& a = alarms[i];

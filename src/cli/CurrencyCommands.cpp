@@ -94,9 +94,9 @@ int runConvertCurrencyCommand(const CommandArgs& args) {
     const std::string from = upper(positional[1]), to = upper(positional[2]);
 
     const pk::AppPaths paths = home ? pk::AppPaths(*home) : pk::AppPaths::fromEnvironment();
-    paths.ensureFolders();
-    const pk::CurrencyList favorites =
-        pk::CurrencyFavorites::readFavorites(paths.dataPath(pk::CurrencyFavorites::kFileName));
+    // Only reads: a missing or damaged favourites file is not written, its defaults are used.
+    const pk::CurrencyList favorites = pk::CurrencyFavorites::readFavorites(
+        paths.dataPath(pk::CurrencyFavorites::kFileName), pk::DataFileUse::ReadOnly);
     const pk::CurrencyRecord* a = pk::findCurrency(favorites, from);
     const pk::CurrencyRecord* b = pk::findCurrency(favorites, to);
     for (const auto& [code, record] : {std::pair{from, a}, std::pair{to, b}}) {

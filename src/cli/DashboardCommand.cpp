@@ -1,6 +1,6 @@
 // dashboard [--home DIR] [--now YYYY-MM-DDTHH:MM[:SS]]: what the Dashboard shows, loaded from
-// the data folder exactly as the screen loads it (the settings file is created with its defaults
-// when missing). One line per section and one per row, tab-separated:
+// the data folder exactly as the screen loads it, but writing nothing: a missing or damaged file
+// reads as its defaults (damage is told on stderr). One line per section and one per row, tab-separated:
 //   section <TAB> ID <TAB> title <TAB> rows
 //   event <TAB> title <TAB> days <TAB> HH:MM:SS <TAB> "today" or "-"
 //   currency <TAB> code <TAB> value          (after a line "updated <TAB> text")
@@ -53,8 +53,8 @@ int runDashboardCommand(const CommandArgs& args) {
         }
     }
     const pk::AppPaths paths = home ? pk::AppPaths(*home) : pk::AppPaths::fromEnvironment();
-    paths.ensureFolders();
-    const pk::DashboardData d = pk::DashboardData::load(paths, now);
+    // Only reads: a missing or damaged file is not written, its defaults are used.
+    const pk::DashboardData d = pk::DashboardData::load(paths, now, pk::DataFileUse::ReadOnly);
     for (int s = 1; s < d.numberOfSections(); ++s) {
         const int id = d.sectionID(s);
         const int rows = d.numberOfRows(s);

@@ -1,6 +1,7 @@
 #include "converters/UnitConverterState.h"
 
 #include "converters/UnitConversion.h"
+#include "foundation/DataFile.h"
 #include "foundation/PlistFile.h"
 
 #include <algorithm>
@@ -48,12 +49,13 @@ bool UnitConverterState::isWellFormed(const PlistValue& root) {
 
 UnitConverterState UnitConverterState::loadOrCreate(Mode mode, const std::string& path) {
     UnitConverterState state(mode);
-    const std::optional<PlistValue> root = PlistFile::read(path);
+    const DataFile::Loaded loaded = DataFile::load(path);
+    const std::optional<PlistValue>& root = loaded.value;
     if (root && isWellFormed(*root)) {
         for (std::size_t k = 0; k < kEntryCount; ++k) state.entries_[k] = root->asArray()[k].asString();
         return state;
     }
-    if (!state.write(path)) std::fprintf(stderr, "Write unit converter file failed!\n");
+    DataFile::replace(path, state.toPlist(), DataFileUse::Repair, loaded.state != DataFile::State::Missing);
     return state;
 }
 

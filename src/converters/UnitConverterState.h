@@ -32,7 +32,8 @@ public:
     static std::vector<std::string> defaultEntries(Mode mode);
 
     explicit UnitConverterState(Mode mode);  // the default content
-    // Reads the file at `path`, replacing it by the default content when missing or malformed.
+    // Reads the file at `path`, replacing it by the default content when missing or malformed
+    // (a malformed file is kept beside itself first, DataFile::replace).
     static UnitConverterState loadOrCreate(Mode mode, const std::string& path);
     // Whether a property-list root is an array of 18 strings.
     static bool isWellFormed(const PlistValue& root);

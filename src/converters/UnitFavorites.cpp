@@ -1,6 +1,7 @@
 #include "converters/UnitFavorites.h"
 
 #include "converters/UnitConversion.h"
+#include "foundation/DataFile.h"
 #include "foundation/PlistFile.h"
 
 #include <algorithm>
@@ -54,10 +55,10 @@ UnitFavorites UnitFavorites::fromPlist(const PlistValue& root) {
 }
 
 UnitFavorites UnitFavorites::loadOrCreate(const std::string& path) {
-    const std::optional<PlistValue> root = PlistFile::read(path);
-    if (root && root->isArray()) return fromPlist(*root);
+    const DataFile::Loaded loaded = DataFile::load(path);
+    if (loaded.value && loaded.value->isArray()) return fromPlist(*loaded.value);
     UnitFavorites f;
-    if (!f.write(path)) std::fprintf(stderr, "Write unit favorites file failed!\n");
+    DataFile::replace(path, f.toPlist(), DataFileUse::Repair, loaded.state != DataFile::State::Missing);
     return f;
 }
 

@@ -24,7 +24,8 @@ public:
     static const std::vector<std::vector<int>>& defaultLists();
 
     UnitFavorites();  // the default lists
-    // Reads the file at `path`; when it is missing or unreadable, the defaults are written there.
+    // Reads the file at `path`; when it is missing or unreadable, the defaults are written there
+    // (an unreadable file is kept beside itself first, DataFile::replace).
     static UnitFavorites loadOrCreate(const std::string& path);
     // The lists a property-list root stands for, checked as above.
     static UnitFavorites fromPlist(const PlistValue& root);

@@ -128,6 +128,10 @@ TEST_F(UnitFilesTest, MalformedStateFilesAreReplacedByTheDefaults) {
         EXPECT_EQ(s.entries(), State::defaultEntries(State::AllUnits)) << body;
         EXPECT_EQ(storedStrings(State::kAllUnitsFileName), State::defaultEntries(State::AllUnits)) << body;
     }
+    // What was there each time is kept beside the file, under its own number.
+    const std::string kept = path(State::kAllUnitsFileName) + ".damaged";
+    EXPECT_EQ(readWholeFile(kept), bodies[0]);
+    for (int n = 2; n <= 4; ++n) EXPECT_EQ(readWholeFile(kept + "." + std::to_string(n)), bodies[n - 1]);
 }
 
 TEST_F(UnitFilesTest, FavouritesAreReadWithChecks) {

@@ -30,9 +30,9 @@ DashboardEvent eventFrom(const PlistDict& record) {
 
 DashboardData DashboardData::load(AppContext& context) { return load(context.paths, context.host.now()); }
 
-DashboardData DashboardData::load(const AppPaths& paths, double now) {
+DashboardData DashboardData::load(const AppPaths& paths, double now, DataFileUse use) {
     DashboardData d;
-    const auto records = DashboardSettings::read(paths.dataPath(DashboardSettings::kFileName));
+    const auto records = DashboardSettings::read(paths.dataPath(DashboardSettings::kFileName), use);
     const DashboardRecord* holidays = nullptr;
     for (const auto& r : records) {
         if (r.id == DashboardSection::Holidays) holidays = &r;
@@ -48,12 +48,12 @@ DashboardData DashboardData::load(const AppPaths& paths, double now) {
         if (r.id == DashboardSection::DaysUntil)
             d.numDaysUntil = std::clamp(r.numberOfItems, 0, static_cast<int>(d.daysUntilArray.size()));
 
-    d.currencyArray = CurrencyFavorites::readFavorites(paths.dataPath(CurrencyFavorites::kFileName));
+    d.currencyArray = CurrencyFavorites::readFavorites(paths.dataPath(CurrencyFavorites::kFileName), use);
 
     if (holidays) {
         d.numberOfHolidayItems = holidays->numberOfItems;
         const auto codes = HolidayNationsFile::readChosenNations(
-            paths.dataPath(HolidayNationsFile::kFileName), CommonUI::userRegionCode());
+            paths.dataPath(HolidayNationsFile::kFileName), CommonUI::userRegionCode(), use);
         const CalendarDay today = LocalCalendar::current().dayContaining(now);
         d.holidaysArray = mergedHolidays(codes, holidays->numberOfCountries, holidays->numberOfItems, today,
                                          &d.numberOfCountries);

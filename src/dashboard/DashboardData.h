@@ -58,8 +58,9 @@ public:
     // then upcoming), the favourite currencies and, when the file has a Holidays record, the
     // upcoming holidays. `now` is the host's clock; "today" is its local day.
     static DashboardData load(AppContext& context);
-    // The same for a data folder and a given "now" (the command line's way in).
-    static DashboardData load(const AppPaths& paths, double now);
+    // The same for a data folder and a given "now" (the command line's way in, which reads only:
+    // DataFileUse::ReadOnly writes no file, whatever it finds).
+    static DashboardData load(const AppPaths& paths, double now, DataFileUse use = DataFileUse::Repair);
 
     // ---- the loaded state -------------------------------------------------------------------
     std::vector<DashboardRecord> mySettings;  // the shown sections, in order

@@ -182,6 +182,23 @@ TEST_F(DashboardLoadTest, OldChosenCountryFilesNeverCrashTheLoad) {
     }
 }
 
+// The screen's load repairs what it reads: each damaged file it falls back on is kept beside
+// itself first, so the user's own content is never lost unseen.
+TEST_F(DashboardLoadTest, DamagedFilesAreKeptBesideThemselvesBeforeTheDefaults) {
+    const std::string damage =
+        "<plist><array><string>a" + std::string(1, '\0') + "b</string></array></plist>";
+    const char* files[] = {DashboardSettings::kFileName, CurrencyFavorites::kFileName,
+                           HolidayNationsFile::kFileName};
+    for (const char* name : files) ASSERT_TRUE(writeFileAtomically(t.ctx.dataPath(name), damage));
+    const DashboardData d = DashboardData::load(t.ctx);
+    EXPECT_EQ(d.mySettings, DashboardSettings::defaults());
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readWholeFile(t.ctx.dataPath(name) + ".damaged"), damage);
+        EXPECT_TRUE(PlistFile::read(t.ctx.dataPath(name)));
+    }
+}
+
 TEST(DashboardCurrency, ValuesAgainstTheFirstFavourite) {
     const NumberFormatter en(NumberFormatter::Style::Decimal, "en_US");
     const NumberFormatter de(NumberFormatter::Style::Decimal, "de_DE");

@@ -114,11 +114,12 @@ std::optional<std::vector<DashboardRecord>> DashboardSettings::fromPlist(const P
     return out;
 }
 
-std::vector<DashboardRecord> DashboardSettings::read(const std::string& path) {
-    if (const auto root = PlistFile::read(path))
-        if (auto records = fromPlist(*root)) return *records;
+std::vector<DashboardRecord> DashboardSettings::read(const std::string& path, DataFileUse use) {
+    const DataFile::Loaded loaded = DataFile::load(path);
+    if (loaded.value)
+        if (auto records = fromPlist(*loaded.value)) return *records;
     auto records = defaults();
-    write(path, records);
+    DataFile::replace(path, toPlist(records), use, loaded.state != DataFile::State::Missing);
     return records;
 }
 

@@ -7,6 +7,7 @@
 //   "kDashboardNumberOfCountries" integer  countries whose holidays are merged (Holidays only)
 // Keys other than these are kept as they are when the file is written again.
 
+#include "foundation/DataFile.h"
 #include "foundation/PlistValue.h"
 
 #include <optional>
@@ -69,8 +70,9 @@ public:
     // an unknown ID or one already seen are skipped; a missing or mistyped number reads as the
     // section's default. Sections the file does not name follow, hidden, so that the settings
     // screen can always bring them back. A missing or unreadable file, or one without a single
-    // usable record, is replaced by the defaults, which are written.
-    static std::vector<DashboardRecord> read(const std::string& path);
+    // usable record, is replaced by the defaults, which are written (DataFile::replace: a damaged
+    // file is kept aside first; with DataFileUse::ReadOnly nothing is written).
+    static std::vector<DashboardRecord> read(const std::string& path, DataFileUse use = DataFileUse::Repair);
     // Writes all records whole and atomically; false when the file could not be written.
     static bool write(const std::string& path, const std::vector<DashboardRecord>& records);
 

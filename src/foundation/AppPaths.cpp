@@ -32,8 +32,31 @@ std::string AppPaths::preferencesPath(const std::string& applicationId) const {
 
 void AppPaths::ensureFolders() const {
     std::error_code ec;
-    fs::create_directories(fs::path(libraryDir()) / "Preferences", ec);
-    fs::create_directories(documentsDir(), ec);
+    const fs::path folders[] = {libraryDir(), fs::path(libraryDir()) / "Preferences", documentsDir()};
+    for (const fs::path& folder : folders) {
+        fs::create_directories(folder, ec);
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
 }
+
+bool AppPaths::isPrivateFile(const std::string& path) {
+    const fs::path p(path);
+    std::string name = p.filename().string();
+    // A kept copy of a damaged file is as private as the file.
+    if (const auto at = name.rfind(".damaged"); at != std::string::npos && at > 0) {
+        const std::string rest = name.substr(at + 8);
+        const bool numbered =
+            rest.size() > 1 && rest[0] == '.' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+        if (rest.empty() || numbered) name.erase(at);
+    }
+    auto endsWith = [&name](const std::string& tail) {
+        return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (name == "wallet.db" || name.rfind("PKT_WALLET_PHOTO_IMAGE", 0) == 0 || endsWith(".backup"))
+        return true;
+    return endsWith(".plist") && p.parent_path().filename() == "Preferences";
+}
+
+unsigned AppPaths::newFileMode(const std::string& path) { return isPrivateFile(path) ? 0600 : 0644; }
 
 }  // namespace pk

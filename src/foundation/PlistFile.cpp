@@ -1,5 +1,7 @@
 #include "foundation/PlistFile.h"
 
+#include "foundation/AppPaths.h"
+
 #include <plist/plist.h>
 
 #include <algorithm>
@@ -26,19 +28,10 @@ constexpr double kReferenceDateOffset = 978307200.0;
 // Nesting deeper than this is refused rather than walked recursively.
 constexpr int kMaxDepth = 256;
 
-// libplist keeps dates internally with a wide range and reads and writes their XML and binary
-// forms correctly, but its accessors take and give 32-bit seconds since 2001, which covers only
-// 1932-12-13 to 2069-01-19. Dates outside that window go through the date's text form instead.
-
-// Days since 1970-01-01 of a proleptic Gregorian civil date.
-std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
+// libplist keeps dates internally as a double with a wide range and reads and writes their XML
+// and binary forms correctly, but its accessors take and give 32-bit seconds since 2001, which
+// cover only 1932-12-13 to 2069-01-19. Dates outside that window are written through the date's
+// text form and read from the node's binary form instead.
 
 struct CivilDate {
     std::int64_t year;
@@ -57,16 +50,6 @@ CivilDate civilFromDays(std::int64_t z) {
     return {static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2), m, d};
 }
 
-// Whole seconds since 1970 of "YYYY-MM-DDTHH:MM:SSZ" (the form property lists write).
-std::optional<std::int64_t> parseIsoDate(const char* text) {
-    long long y = 0;
-    unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    int used = 0;
-    if (std::sscanf(text, "%lld-%u-%uT%u:%u:%u%n", &y, &mo, &d, &h, &mi, &s, &used) != 6) return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return std::nullopt;
-    return daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
-}
-
 // The earliest and latest instants (seconds since 1970) the date accessors carry exactly.
 constexpr double kNarrowDateMin = -2147483647.0 + kReferenceDateOffset;
 constexpr double kNarrowDateMax = 2147483646.0 + kReferenceDateOffset;
@@ -75,22 +58,99 @@ constexpr double kNarrowDateMax = 2147483646.0 + kReferenceDateOffset;
 constexpr double kWideDateMin = -30610224000.0;  // 1000-01-01T00:00:00Z
 constexpr double kWideDateMax = 253402300799.0;  // 9999-12-31T23:59:59Z
 
-// The seconds since 1970 a date node holds, read through its text form.
-std::optional<std::int64_t> wideDateSeconds(plist_t node) {
-    plist_t root = plist_new_array();
-    plist_array_append_item(root, plist_copy(node));
-    char* xml = nullptr;
+// Dates are read within years 1 to 9999 (UTC), the span of a four-digit year, which every date
+// computation downstream (local days, calendars, notifications) handles; a date outside it, or
+// one that is not a number at all, marks the file as damaged.
+constexpr double kReadableDateMin = -62135596800.0;  // 0001-01-01T00:00:00Z
+constexpr double kReadableDateEnd = 253402300800.0;  // 10000-01-01T00:00:00Z
+
+// The seconds since 2001 a date node holds, exactly as the library keeps them: its accessor
+// converts to 32-bit integers (undefined outside their range), so the value is taken from the
+// node's binary form instead, where a lone date is "bplist00", the marker 0x33 and a big-endian
+// double.
+std::optional<double> storedDateSeconds(plist_t node) {
+    plist_t lone = plist_copy(node);
+    char* bin = nullptr;
     uint32_t len = 0;
-    plist_to_xml(root, &xml, &len);
-    plist_free(root);
-    std::optional<std::int64_t> out;
-    if (xml) {
-        std::string text(xml, len);
-        auto at = text.find("<date>");
-        if (at != std::string::npos) out = parseIsoDate(text.c_str() + at + 6);
+    plist_to_bin(lone, &bin, &len);
+    plist_free(lone);
+    std::optional<double> out;
+    if (bin && len >= 17 && std::memcmp(bin, "bplist00", 8) == 0 &&
+        static_cast<unsigned char>(bin[8]) == 0x33) {
+        uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits = bits << 8 | static_cast<unsigned char>(bin[9 + i]);
+        double seconds = 0;
+        std::memcpy(&seconds, &bits, sizeof seconds);
+        out = seconds;
     }
-    plist_to_xml_free(xml);
+    plist_to_bin_free(bin);
     return out;
+}
+
+// The big-endian unsigned integer of `size` bytes at `p`.
+uint64_t bigEndian(const unsigned char* p, size_t size) {
+    uint64_t v = 0;
+    for (size_t i = 0; i < size; ++i) v = v << 8 | p[i];
+    return v;
+}
+
+// Whether a binary property list that the library accepted holds a string or dictionary key
+// with a NUL character. The library cuts keys at their first NUL without a word (and asserts on
+// such strings), so the objects are checked on the bytes: every object the offset table names
+// that is an ASCII (0x5_) or UTF-16 (0x6_) string. Anything that does not add up counts as NUL.
+bool binaryHoldsNulText(const std::string& bytes) {
+    constexpr size_t kHeader = 8, kTrailer = 32;
+    if (bytes.size() < kHeader + kTrailer) return true;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t end = bytes.size() - kTrailer;
+    const unsigned char* trailer = data + end;
+    const size_t offsetSize = trailer[6];
+    const uint64_t objects = bigEndian(trailer + 8, 8);
+    const uint64_t table = bigEndian(trailer + 24, 8);
+    if (offsetSize < 1 || offsetSize > 8 || table < kHeader || table > end ||
+        objects > (end - table) / offsetSize)
+        return true;
+    // The strings first, then one pass over them in order of their start: the table may name
+    // the same bytes many times, so each search resumes where the last one stopped.
+    struct Text {
+        size_t start, count, unit;
+    };
+    std::vector<Text> texts;
+    for (uint64_t i = 0; i < objects; ++i) {
+        const uint64_t at = bigEndian(data + table + i * offsetSize, offsetSize);
+        if (at < kHeader || at >= end) return true;
+        const unsigned kind = data[at] >> 4;
+        if (kind != 5 && kind != 6) continue;
+        uint64_t count = data[at] & 0x0f;
+        size_t pos = at + 1;
+        if (count == 0x0f) {
+            if (pos >= end || data[pos] >> 4 != 1) return true;
+            const size_t size = size_t{1} << (data[pos] & 0x0f);
+            if (size > 8 || size > end - pos - 1) return true;
+            count = bigEndian(data + pos + 1, size);
+            pos += 1 + size;
+        }
+        const size_t unit = kind == 6 ? 2 : 1;
+        if (count > (end - pos) / unit) return true;
+        if (count > 0) texts.push_back({pos, static_cast<size_t>(count), unit});
+    }
+    std::sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.start < b.start; });
+    // The next NUL byte at or after a position, and the next NUL pair (UTF-16 U+0000) of each
+    // parity; positions only grow, so every byte is looked at a bounded number of times.
+    size_t nextByte = kHeader, nextPair[2] = {kHeader + (kHeader & 1), kHeader + 1 - (kHeader & 1)};
+    for (const Text& t : texts) {
+        if (t.unit == 1) {
+            nextByte = std::max(nextByte, t.start);
+            while (nextByte < end && data[nextByte] != 0) ++nextByte;
+            if (nextByte < t.start + t.count) return true;
+        } else {
+            size_t& at = nextPair[t.start & 1];
+            at = std::max(at, t.start);
+            while (at + 1 < end && !(data[at] == 0 && data[at + 1] == 0)) at += 2;
+            if (at + 1 < end && at < t.start + 2 * t.count) return true;
+        }
+    }
+    return false;
 }
 
 // A date node for an instant outside the accessors' window, made from its text form.
@@ -140,33 +200,20 @@ bool fromNode(plist_t node, PlistValue& out, int depth) {
         return true;
     }
     case PLIST_STRING: {
-        char* s = nullptr;
-        plist_get_string_val(node, &s);
-        out = PlistValue(std::string(s ? s : ""));
-        std::free(s);
-        return true;
-    }
-    case PLIST_KEY: {
-        char* s = nullptr;
-        plist_get_key_val(node, &s);
-        out = PlistValue(std::string(s ? s : ""));
-        std::free(s);
+        // Read by length: a string carrying a NUL is damage (the library's own copy asserts on it).
+        uint64_t len = 0;
+        const char* s = plist_get_string_ptr(node, &len);
+        if (!s && len) return false;
+        if (s && std::memchr(s, 0, len)) return false;
+        out = PlistValue(std::string(s ? s : "", s ? len : 0));
         return true;
     }
     case PLIST_DATE: {
-        // The accessor gives fractions of a second but only a narrow range; the text form the
-        // whole range in whole seconds (cut toward zero, as the accessor cuts them). The
-        // accessor's value counts only where the two agree. Before 2001 the accessor gives the
-        // fraction's size without its sign.
-        int32_t sec = 0, usec = 0;
-        plist_get_date_val(node, &sec, &usec);
-        const double narrow =
-            (sec < 0 ? sec - std::abs(usec) / 1e6 : sec + usec / 1e6) + kReferenceDateOffset;
-        auto wide = wideDateSeconds(node);
-        if (!wide) return false;
-        const bool agree =
-            static_cast<std::int64_t>(sec) + static_cast<std::int64_t>(kReferenceDateOffset) == *wide;
-        out = PlistValue(PlistDate{agree ? narrow : static_cast<double>(*wide)});
+        const auto stored = storedDateSeconds(node);
+        if (!stored || !std::isfinite(*stored)) return false;
+        const double seconds = *stored + kReferenceDateOffset;
+        if (!(seconds >= kReadableDateMin && seconds < kReadableDateEnd)) return false;
+        out = PlistValue(PlistDate{seconds});
         return true;
     }
     case PLIST_DATA: {
@@ -196,15 +243,20 @@ bool fromNode(plist_t node, PlistValue& out, int depth) {
         plist_dict_iter it = nullptr;
         plist_dict_new_iter(node, &it);
         for (;;) {
-            char* key = nullptr;
+            // The key is taken from its node, not copied by the iterator; a key holding a NUL
+            // never gets here (parse() refuses such files on their bytes).
             plist_t val = nullptr;
-            plist_dict_next_item(node, it, &key, &val);
-            if (!val) {
-                std::free(key);
-                break;
+            plist_dict_next_item(node, it, nullptr, &val);
+            if (!val) break;
+            plist_t keyNode = plist_dict_item_get_key(val);
+            if (!keyNode || plist_get_node_type(keyNode) != PLIST_KEY) {
+                std::free(it);
+                return false;
             }
+            char* key = nullptr;
+            plist_get_key_val(keyNode, &key);
             PlistValue item;
-            bool ok = fromNode(val, item, depth + 1);
+            const bool ok = fromNode(val, item, depth + 1);
             if (ok) dict.emplace(key ? key : "", std::move(item));
             std::free(key);
             if (!ok) {
@@ -279,15 +331,21 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 
 std::optional<PlistValue> PlistFile::parse(const std::string& bytes) {
     if (bytes.empty() || bytes.size() > 0x7fffffffu) return std::nullopt;
+    // Text carrying NUL characters is damage in either form: XML has no way to write one, and
+    // the library would keep such a key cut short or stop the process on such a string.
+    const bool binary = plist_is_binary(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    if (!binary && std::memchr(bytes.data(), 0, bytes.size())) return std::nullopt;
     plist_t root = nullptr;
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
     if (!root) return std::nullopt;
     PlistValue out;
-    bool ok = fromNode(root, out, 0);
+    bool ok = (!binary || !binaryHoldsNulText(bytes)) && fromNode(root, out, 0);
     plist_free(root);
     if (!ok) return std::nullopt;
     return out;
 }
+
+bool PlistFile::isClean(const std::string& bytes) { return parse(bytes).has_value(); }
 
 std::optional<PlistValue> PlistFile::read(const std::string& path) {
     auto bytes = readWholeFile(path);
@@ -349,14 +407,27 @@ bool holdsAlready(const std::string& path, const std::string& bytes, unsigned mo
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
-                         const std::function<bool()>& beforeRename, unsigned mode) {
+                         const std::function<bool()>& beforeRename, std::optional<unsigned> requested) {
     namespace fs = std::filesystem;
+    const bool isPrivate = AppPaths::isPrivateFile(path);
+    unsigned mode = AppPaths::newFileMode(path);
+    struct stat existing {};
+    if (isPrivate)
+        mode = 0600;
+    else if (requested)
+        mode = *requested & 07777;
+    else if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        mode = existing.st_mode & 07777;
     // Saving what the file already holds (settings synchronised at each start, say) would cost a
     // flush to disk for nothing.
     if (!beforeRename && holdsAlready(path, bytes, mode)) return true;
     fs::path target(path);
     std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec)) {
+        fs::create_directories(target.parent_path(), ec);
+        if (isPrivate)
+            fs::permissions(target.parent_path(), fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
     std::string tmpl =
         (target.has_parent_path() ? target.parent_path() / ("." + target.filename().string() + ".XXXXXX")
                                   : fs::path("." + target.filename().string() + ".XXXXXX"))

@@ -12,8 +12,13 @@ namespace pk {
 
 class PlistFile {
 public:
-    // Parses XML or binary property-list bytes; nullopt for anything unparsable.
+    // Parses XML or binary property-list bytes; nullopt for anything unparsable or damaged: text
+    // (strings, dictionary keys) holding a NUL character, a date that is not a number or lies
+    // outside years 1 to 9999, nesting deeper than 256.
     static std::optional<PlistValue> parse(const std::string& bytes);
+    // Whether bytes are a property list that parse() reads whole: the check for bytes about to be
+    // written in place of a data file (a restore, say), so that nothing unreadable is put there.
+    static bool isClean(const std::string& bytes);
     // A whole file (XML or binary); nullopt when missing, unreadable or unparsable.
     static std::optional<PlistValue> read(const std::string& path);
     // The XML property-list form of a value.
@@ -26,9 +31,11 @@ public:
 
 // The atomic replacement step, shared by every writer of whole files (a file already holding these
 // bytes with this mode is left alone). `beforeRename` is a seam for tests that simulate an interruption:
-// returning false abandons the write. `mode` is the permission bits (0600: only the owner may read).
+// returning false abandons the write. `mode` is the permission bits; without one, the file being
+// replaced keeps its own, and a new file gets AppPaths::newFileMode(). A private file
+// (AppPaths::isPrivateFile) is always written 0600, and a folder made for it 0700.
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
-                         const std::function<bool()>& beforeRename = {}, unsigned mode = 0644);
+                         const std::function<bool()>& beforeRename = {}, std::optional<unsigned> mode = {});
 
 std::optional<std::string> readWholeFile(const std::string& path);
 

@@ -1,8 +1,14 @@
 #include "foundation/PlistFile.h"
 
-#include <gtest/gtest.h>
+#include "foundation/AppPaths.h"
 
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -142,4 +148,150 @@ TEST(PlistFile, FractionsOfASecondSurviveTheBinaryForm) {
     auto fromBin = PlistFile::parse(PlistFile::toBinary(v));
     ASSERT_TRUE(fromBin);
     EXPECT_EQ(*fromBin, v);
+}
+
+namespace {
+
+// Whether the property-list library itself takes the bytes: the fixtures below are lists it
+// accepts, so that what refuses them is the NUL or date check and not a broken layout.
+bool libraryAccepts(const std::string& bytes) {
+    plist_t root = nullptr;
+    plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+    if (!root) return false;
+    plist_free(root);
+    return true;
+}
+
+// `bytes` with the middle byte of the first "<|>" made a NUL.
+std::string withNulAtMark(std::string bytes) {
+    const auto at = bytes.find("<|>");
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) bytes[at + 1] = '\0';
+    return bytes;
+}
+
+// A binary list holding one date whose stored double (seconds since 2001) is `stored`.
+std::string binaryDate(double stored) {
+    const double placeholder = 1234.5;
+    std::string bytes =
+        PlistFile::toBinary(PlistValue(PlistArray{PlistValue(PlistDate{placeholder + 978307200})}));
+    auto bigEndian = [](double d) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &d, sizeof d);
+        std::string out(8, '\0');
+        for (int i = 7; i >= 0; --i, bits >>= 8) out[static_cast<size_t>(i)] = static_cast<char>(bits & 0xff);
+        return out;
+    };
+    const auto at = bytes.find("\x33" + bigEndian(placeholder));
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) bytes.replace(at + 1, 8, bigEndian(stored));
+    return bytes;
+}
+
+}  // namespace
+
+// A NUL inside a string or a key, in either form, makes the whole file read as damaged (the
+// library would otherwise stop the process on the string and cut the key short).
+TEST(PlistFile, TextWithANulCharacterIsDamage) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
+    const PlistValue keyMark(PlistDict{{"key<|>name", PlistValue("value")}});
+    const PlistValue stringMark(PlistDict{{"key", PlistValue("a<|>z")}});
+    const PlistValue wide(PlistArray{PlistValue("\xc3\xbc<|>")});  // "ü" makes the string UTF-16
+    std::string wideNul = PlistFile::toBinary(wide);
+    const auto bar = wideNul.find(std::string("\0|", 2));  // '|' as a UTF-16 unit
+    ASSERT_NE(bar, std::string::npos);
+    wideNul[bar + 1] = '\0';
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"XML string", head + "<array><string>a" + std::string(1, '\0') + "b</string></array></plist>"},
+        {"XML key",
+         head + "<dict><key>a" + std::string(1, '\0') + "b</key><string>v</string></dict></plist>"},
+        {"XML character reference", head + "<array><string>a&#0;b</string></array></plist>"},
+        {"binary string", withNulAtMark(PlistFile::toBinary(stringMark))},
+        {"binary key", withNulAtMark(PlistFile::toBinary(keyMark))},
+        {"binary UTF-16 string", wideNul},
+    };
+    for (const auto& [label, bytes] : cases) {
+        if (std::string(label).rfind("binary", 0) == 0) EXPECT_TRUE(libraryAccepts(bytes)) << label;
+        EXPECT_FALSE(PlistFile::parse(bytes)) << label;
+        EXPECT_FALSE(PlistFile::isClean(bytes)) << label;
+    }
+    // The unpatched lists are sound, so the check is on the NUL and not on the layout.
+    for (const PlistValue& v : {keyMark, stringMark, wide})
+        EXPECT_EQ(PlistFile::parse(PlistFile::toBinary(v)), v);
+
+    TempDir dir;
+    const std::string path = (dir.path / "toolsconf.db").string();
+    ASSERT_TRUE(writeFileAtomically(path, cases[0].second));
+    EXPECT_FALSE(PlistFile::read(path));
+}
+
+// Dates that are not numbers or lie outside years 1 to 9999 are damage; the ends are read.
+TEST(PlistFile, DatesOutsideTheReadableYearsAreDamage) {
+    constexpr double kOffset = 978307200.0;
+    const double refused[] = {std::nan(""),
+                              HUGE_VAL,
+                              -HUGE_VAL,
+                              1e300,
+                              -1e300,
+                              253402300800.0 - kOffset,   // 10000-01-01
+                              -62135596801.0 - kOffset};  // one second before year 1
+    for (double stored : refused) {
+        EXPECT_TRUE(libraryAccepts(binaryDate(stored))) << stored;
+        EXPECT_FALSE(PlistFile::parse(binaryDate(stored))) << stored;
+    }
+    for (double seconds : {-62135596800.0, 253402300799.0}) {
+        const auto v = PlistFile::parse(binaryDate(seconds - kOffset));
+        ASSERT_TRUE(v) << seconds;
+        EXPECT_EQ(v->asArray().at(0).asDate().seconds, seconds);
+    }
+}
+
+namespace {
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+}  // namespace
+
+TEST(PlistFile, PrivateFilesAreNamedInOnePlace) {
+    const std::pair<const char*, bool> cases[] = {
+        {"wallet.db", true},
+        {"/home/Library/wallet.db", true},
+        {"PKT_WALLET_PHOTO_IMAGE2027-01-0412000000-1", true},
+        {"PKT_WALLET_PHOTO_IMAGE2027-01-0412000000-1thumb", true},
+        {"Library/Preferences/org.example.pocketkit.plist", true},
+        {"Documents/Pocketkit.20270104i.backup", true},
+        {"wallet.db.damaged", true},
+        {"wallet.db.damaged.3", true},
+        {"alarms.db", false},
+        {"Library/other.plist", false},
+        {"wallet.db.old", false},
+        {"DDayData.db.damaged", false},
+    };
+    for (const auto& [path, isPrivate] : cases) EXPECT_EQ(AppPaths::isPrivateFile(path), isPrivate) << path;
+}
+
+// Whoever writes a private file, it is left readable by its owner alone, in a folder of its
+// own; any other file keeps the bits the user gave it when it is replaced.
+TEST(PlistFile, ReplacingAFileKeepsItsModeAndPrivateFilesStayPrivate) {
+    TempDir dir;
+    const std::string wallet = (dir.path / "wallet.db").string();
+    const std::string settings = (dir.path / "Preferences" / "org.example.app.plist").string();
+    const std::string alarms = (dir.path / "alarms.db").string();
+
+    ASSERT_TRUE(writeFileAtomically(wallet, "sealed"));
+    EXPECT_EQ(modeOf(wallet), 0600u);
+    ::chmod(wallet.c_str(), 0644);
+    ASSERT_TRUE(writeFileAtomically(wallet, "sealed again", {}, 0644));
+    EXPECT_EQ(modeOf(wallet), 0600u);
+
+    ASSERT_TRUE(PlistFile::writeXml(settings, PlistValue(PlistDict{{"k", PlistValue("v")}})));
+    EXPECT_EQ(modeOf(settings), 0600u);
+    EXPECT_EQ(modeOf((dir.path / "Preferences").string()), 0700u);
+
+    ASSERT_TRUE(PlistFile::writeXml(alarms, PlistValue(PlistArray{})));
+    EXPECT_EQ(modeOf(alarms), 0644u);
+    ::chmod(alarms.c_str(), 0640);
+    ASSERT_TRUE(PlistFile::writeXml(alarms, PlistValue(PlistArray{PlistValue(1)})));
+    EXPECT_EQ(modeOf(alarms), 0640u);
 }

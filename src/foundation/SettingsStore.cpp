@@ -1,6 +1,9 @@
 #include "foundation/SettingsStore.h"
 
+#include "foundation/DataFile.h"
 #include "foundation/PlistFile.h"
+
+#include <cstdio>
 
 namespace pk {
 
@@ -8,7 +11,9 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { reload
 
 void SettingsStore::reload() {
     persistent_.clear();
-    if (auto v = PlistFile::read(path_); v && v->isDict()) persistent_ = v->asDict();
+    const DataFile::Loaded loaded = DataFile::load(path_);
+    damaged_ = loaded.state != DataFile::State::Missing && !(loaded.value && loaded.value->isDict());
+    if (!damaged_ && loaded.value) persistent_ = loaded.value->asDict();
 }
 
 void SettingsStore::registerDefault(const std::string& key, const PlistValue& value) {
@@ -53,6 +58,17 @@ void SettingsStore::setObject(const std::string& key, const PlistValue& value) {
 
 void SettingsStore::removeObject(const std::string& key) { persistent_.erase(key); }
 
-bool SettingsStore::synchronize() { return PlistFile::writeXml(path_, PlistValue(persistent_)); }
+bool SettingsStore::synchronize() {
+    if (damaged_) {
+        if (!DataFile::keepDamagedCopy(path_)) {
+            std::fprintf(stderr,
+                         "The settings file is damaged and cannot be kept aside; settings are not saved\n");
+            return false;
+        }
+        std::fprintf(stderr, "The settings file was damaged; it is kept beside itself and written anew\n");
+        damaged_ = false;
+    }
+    return PlistFile::writeXml(path_, PlistValue(persistent_));
+}
 
 }  // namespace pk

@@ -36,7 +36,9 @@ public:
     void setString(const std::string& key, const std::string& value) { setObject(key, PlistValue(value)); }
     void removeObject(const std::string& key);
 
-    // Writes the persistent layer (never the defaults) whole and atomically.
+    // Writes the persistent layer (never the defaults) whole and atomically. A file that was
+    // there but could not be read is first kept beside itself (DataFile::keepDamagedCopy); when
+    // it cannot be kept, nothing is written and false is returned.
     bool synchronize();
     // Re-reads the persistent layer from storage, dropping unsaved changes (used after a restore).
     void reload();
@@ -48,6 +50,7 @@ private:
     std::string path_;
     PlistDict persistent_;
     PlistDict defaults_;
+    bool damaged_ = false;  // the file read at the last reload is there but unusable
 };
 
 }  // namespace pk

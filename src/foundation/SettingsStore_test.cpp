@@ -101,3 +101,20 @@ TEST(SettingsStore, UnreadableFileReadsAsEmpty) {
         EXPECT_FALSE(s.boolForKey("anything"));
     }
 }
+
+// The settings file holds the passcode record: a damaged one is kept beside itself before the
+// first save writes the store anew, and only then.
+TEST(SettingsStore, ADamagedFileIsKeptBeforeTheFirstSave) {
+    const std::string path = tempPath("damaged.plist");
+    fs::remove(path + ".damaged");
+    const std::string damage =
+        "<plist><dict><key>k</key><string>a" + std::string(1, '\0') + "</string></dict></plist>";
+    std::ofstream(path, std::ios::binary) << damage;
+    SettingsStore s(path);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    s.setBool("kDefaultSoundEffectOn", true);
+    ASSERT_TRUE(s.synchronize());
+    EXPECT_EQ(readWholeFile(path + ".damaged"), damage);
+    EXPECT_TRUE(SettingsStore(path).boolForKey("kDefaultSoundEffectOn"));
+    fs::remove(path + ".damaged");
+}

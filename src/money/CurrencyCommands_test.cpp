@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -74,5 +75,5 @@ TEST(CurrencyCommands, ConvertCurrencyOnAFreshHomeUsesTheDefaults) {
     const CliResult r = run("convert-currency 10 USD USD --home " + home.path());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "10.00\n");
-    EXPECT_TRUE(readWholeFile(AppPaths(home.path()).dataPath("currencyCodesData.db")));
+    EXPECT_FALSE(std::filesystem::exists(AppPaths(home.path()).dataPath("currencyCodesData.db")));
 }

@@ -49,18 +49,19 @@ CurrencyList CurrencyFavorites::buildDefaults(const std::string& regionCurrencyC
 }
 
 CurrencyList CurrencyFavorites::readFavorites(const std::string& filePath,
-                                              const std::string& regionCurrencyCode) {
-    if (const auto value = PlistFile::read(filePath); value && value->isArray()) {
-        CurrencyList list = currencyListFromPlist(*value);
+                                              const std::string& regionCurrencyCode, DataFileUse use) {
+    const DataFile::Loaded loaded = DataFile::load(filePath);
+    if (loaded.value && loaded.value->isArray()) {
+        CurrencyList list = currencyListFromPlist(*loaded.value);
         if (!list.empty()) return list;
     }
     CurrencyList list = buildDefaults(regionCurrencyCode);
-    if (!writeFavorites(filePath, list)) std::fprintf(stderr, "Write %s failed!\n", filePath.c_str());
+    DataFile::replace(filePath, toPlist(list), use, loaded.state != DataFile::State::Missing);
     return list;
 }
 
-CurrencyList CurrencyFavorites::readFavorites(const std::string& filePath) {
-    return readFavorites(filePath, regionCurrencyCode());
+CurrencyList CurrencyFavorites::readFavorites(const std::string& filePath, DataFileUse use) {
+    return readFavorites(filePath, regionCurrencyCode(), use);
 }
 
 bool CurrencyFavorites::writeFavorites(const std::string& filePath, const CurrencyList& favorites) {

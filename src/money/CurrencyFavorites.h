@@ -4,6 +4,7 @@
 // currencies (both converter views, the Add and Edit screens, the Dashboard, the backup) reads
 // the favourites through readFavorites.
 
+#include "foundation/DataFile.h"
 #include "money/CurrencyRecord.h"
 
 #include <string>
@@ -25,10 +26,13 @@ public:
     // The favourites list. When the file is missing, unreadable, not an array or holds no
     // currency record, it is built from the defaults: the default codes in order, then the
     // region's currency moved (or, when the table knows it, added) to the front; that list
-    // is written to the file. `regionCurrencyCode` may be empty.
-    static CurrencyList readFavorites(const std::string& filePath, const std::string& regionCurrencyCode);
+    // is written to the file (DataFile::replace: a damaged file is kept aside first; with
+    // DataFileUse::ReadOnly nothing is written). `regionCurrencyCode` may be empty.
+    static CurrencyList readFavorites(const std::string& filePath, const std::string& regionCurrencyCode,
+                                      DataFileUse use = DataFileUse::Repair);
     // The same for the context's data folder and the user's region.
-    static CurrencyList readFavorites(const std::string& dataFolderFilePath);
+    static CurrencyList readFavorites(const std::string& dataFolderFilePath,
+                                      DataFileUse use = DataFileUse::Repair);
     static CurrencyList buildDefaults(const std::string& regionCurrencyCode);
 
     // Writes the list whole and atomically as an XML property list.

@@ -5,14 +5,18 @@
 #include "foundation/testing/TestEnv.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace pk::test {
 
 struct CliResult {
     std::string out;
-    int status = -1;
+    int status = -1;  // -1 when the program did not exit by itself (a signal, an abort)
+    std::string err;  // standard error, kept by runCliKeepingErrors only
 };
 
 // `program` is the path of the command; `arguments` are appended as typed (stderr is dropped).
@@ -33,6 +37,49 @@ inline CliResult runCli(const std::string& program, const std::string& arguments
 inline CliResult runCli(const std::string& arguments) {
     static const std::string program = requiredEnv("POCKETKIT_CLI");
     return runCli(program, arguments);
+}
+
+// Every entry under a folder with its bytes, permission bits and modification time: equal
+// snapshots mean a command created, removed, rewrote and touched nothing.
+inline std::map<std::string, std::string> folderSnapshot(const std::string& root) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string rel = fs::relative(it->path(), root).string();
+        const auto perms = static_cast<unsigned>(fs::symlink_status(it->path()).permissions());
+        if (it->is_directory()) {
+            out[rel] = "<folder " + std::to_string(perms) + ">";
+            continue;
+        }
+        std::string bytes;
+        if (FILE* f = std::fopen(it->path().c_str(), "rb")) {
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+            std::fclose(f);
+        }
+        out[rel] = std::to_string(it->last_write_time().time_since_epoch().count()) + " " +
+                   std::to_string(perms) + ":" + bytes;
+    }
+    return out;
+}
+
+// The same, keeping standard error in `err` as well.
+inline CliResult runCliKeepingErrors(const std::string& arguments) {
+    char name[] = "/tmp/pk-cli-err-XXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd < 0) return {};
+    ::close(fd);
+    CliResult r = runCli(requiredEnv("POCKETKIT_CLI"), arguments + " 2>" + name + " #");
+    if (FILE* f = std::fopen(name, "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) r.err.append(buf, n);
+        std::fclose(f);
+    }
+    ::unlink(name);
+    return r;
 }
 
 }  // namespace pk::test
