@@ -186,6 +186,7 @@ void PasscodeGuard::checkClosed(bool valid) {
     if (!valid) {
         passcodeCheckInProgress_ = false;
         returnedToMain_ = true;
+        if (onCheckClosed) onCheckClosed(false);  // before the screen may go
         if (onReturnToMain)
             onReturnToMain();
         else
@@ -195,6 +196,7 @@ void PasscodeGuard::checkClosed(bool valid) {
     passcodeCheckInProgress_ = false;
     passcodeValid_ = false;
     if (const PasscodeArea* area = PasscodeLock::areaOfScreen(screenName_, true)) markUnlocked(area->code);
+    if (onCheckClosed) onCheckClosed(true);
 }
 
 }  // namespace pk

@@ -150,6 +150,9 @@ public:
     void setCheckTag(int tag) { checkTag_ = tag; }
     // Called instead of returning to the main screen (tests and screens with their own way back).
     std::function<void()> onReturnToMain;
+    // Called after a check of this screen closed, with whether the passcode was accepted (the
+    // area is open by then); screens that hide their content while locked show it again here.
+    std::function<void(bool valid)> onCheckClosed;
 
     // GuardedScreen
     void applicationDidBecomeActive() override;
