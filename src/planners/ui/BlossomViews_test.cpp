@@ -91,7 +91,8 @@ struct BlossomViews : ::testing::Test {
                       *CalendarDay::fromIsoString("2012-03-05"), "28"}};
         d.makePrediction(BlossomData::offsetFromGMT(t.host.clock));
         EXPECT_TRUE(BlossomStore::write(t.ctx.dataPath(BlossomData::kFileName), d));
-        for (const auto& e : d.history) periodDays << QString::fromStdString(MRKDateLib::stringFromDate(e.start));
+        for (const auto& e : d.history)
+            periodDays << QString::fromStdString(MRKDateLib::stringFromDate(e.start));
         PasscodeCheck::reset();
         PasscodeGuard::lockAreas();
         AppContext::setCurrent(&t.ctx);
