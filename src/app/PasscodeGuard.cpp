@@ -142,6 +142,14 @@ void PasscodeGuard::lockAreas() { unlockedAreas().clear(); }
 void PasscodeGuard::lockArea(int areaCode) { unlockedAreas().erase(areaCode); }
 bool PasscodeGuard::unlocked(int areaCode) { return unlockedAreas().count(areaCode) > 0; }
 
+bool PasscodeGuard::areaLocked(HostServices& host, SettingsStore& settings, const std::string& passphrase,
+                               int areaCode) {
+    PasscodeLock lock(settings, host, passphrase);
+    if (!lock.enabled()) return false;
+    if (settings.boolForKey(PasscodeKeys::StartupOwed)) return true;  // the whole application waits
+    return !unlocked(areaCode) && lock.areaPasscodeOwed(areaCode);
+}
+
 bool PasscodeGuard::owed() const {
     PasscodeLock lock(settings_, host_, passphrase_);
     if (PasscodeLock::isSecurityFamily(screenName_))

@@ -17,7 +17,9 @@ constexpr size_t kSectionChars = 60;
 
 bool printableAscii(unsigned char c) { return c >= 0x20 && c < 0x7F; }
 // Letters and digits of ASCII whatever the locale says of other bytes.
-bool asciiAlnum(unsigned char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+bool asciiAlnum(unsigned char c) {
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+}
 bool inSet(const char* set, unsigned char c) { return c != 0 && std::strchr(set, c) != nullptr; }
 bool control(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
@@ -52,7 +54,8 @@ std::string encodedWords(const std::string& text) {
         // Back up to the start of a sequence (a continuation byte is 10xxxxxx); a run of
         // continuation bytes longer than a word is cut where it is.
         size_t cut = end;
-        while (cut > pos && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > pos && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
         if (cut > pos) end = cut;
         if (!out.empty()) out += "\r\n ";
         const std::string piece = text.substr(pos, end - pos);
@@ -81,13 +84,9 @@ bool plainParameter(const std::string& s) {
     return s.find("=?") == std::string::npos;
 }
 
-bool attributeChar(unsigned char c) {
-    return asciiAlnum(c) || inSet("!#$&+-.^_`|~", c);
-}
+bool attributeChar(unsigned char c) { return asciiAlnum(c) || inSet("!#$&+-.^_`|~", c); }
 
-bool tokenChar(unsigned char c) {
-    return asciiAlnum(c) || inSet("!#$%&'*+-.^_`|~", c);
-}
+bool tokenChar(unsigned char c) { return asciiAlnum(c) || inSet("!#$%&'*+-.^_`|~", c); }
 
 // "type/subtype" with token characters only, else the generic type.
 std::string safeMimeType(const std::string& type) {
@@ -112,7 +111,8 @@ std::string MimeMessage::base64Lines(const Bytes& data) {
     std::string out;
     size_t lineLength = 0;
     for (size_t i = 0; i < data.size(); i += 3) {
-        const unsigned n = (unsigned(data[i]) << 16) | (i + 1 < data.size() ? unsigned(data[i + 1]) << 8 : 0) |
+        const unsigned n = (unsigned(data[i]) << 16) |
+                           (i + 1 < data.size() ? unsigned(data[i + 1]) << 8 : 0) |
                            (i + 2 < data.size() ? unsigned(data[i + 2]) : 0);
         out += alphabet[(n >> 18) & 63];
         out += alphabet[(n >> 12) & 63];
@@ -130,7 +130,8 @@ std::string MimeMessage::base64Lines(const Bytes& data) {
 
 std::string MimeMessage::headerText(const std::string& original, size_t nameLength) {
     const std::string text = oneLine(original);
-    if (allPrintable(text) && text.find("=?") == std::string::npos && nameLength + 2 + text.size() <= kLineLimit)
+    if (allPrintable(text) && text.find("=?") == std::string::npos &&
+        nameLength + 2 + text.size() <= kLineLimit)
         return text;
     return encodedWords(text);
 }
@@ -244,7 +245,8 @@ MimeMessageText MimeMessage::write(const MailMessage& mail, const std::string& b
     m += "Subject: " + headerText(mail.subject, 7) + "\r\n";
     m += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
     m += "--" + boundary + "\r\n";
-    m += std::string("Content-Type: ") + (mail.bodyIsHtml ? "text/html" : "text/plain") + "; charset=UTF-8\r\n";
+    m += std::string("Content-Type: ") + (mail.bodyIsHtml ? "text/html" : "text/plain") +
+         "; charset=UTF-8\r\n";
     m += "Content-Transfer-Encoding: base64\r\n\r\n";
     m += base64Lines(Bytes(mail.body.begin(), mail.body.end()));
     for (const auto& a : mail.attachments) {

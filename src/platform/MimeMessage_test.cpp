@@ -25,7 +25,8 @@ std::vector<std::string> headerNames(const std::string& block) {
         const std::string line = block.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a bare line break in: " << line;
         EXPECT_LE(line.size(), 998u);
-        if (!line.empty() && line[0] != ' ' && line[0] != '\t') names.push_back(line.substr(0, line.find(':')));
+        if (!line.empty() && line[0] != ' ' && line[0] != '\t')
+            names.push_back(line.substr(0, line.find(':')));
         if (end == std::string::npos) break;
         pos = end + 2;
     }
@@ -65,29 +66,39 @@ TEST(MimeMessage, HostileTextsAddNoHeaderOrParameter) {
     };
     const std::string longName(200, 'n');
     const std::vector<Case> cases = {
-        {"subject with a header", {"Hi\r\nBcc: evil@example.org", "", false, {"a@example.org"}, {}},
+        {"subject with a header",
+         {"Hi\r\nBcc: evil@example.org", "", false, {"a@example.org"}, {}},
          "Subject: Hi  Bcc: evil@example.org\r\n"},
-        {"subject with a header in UTF-8", {"Zahlung\r\nBcc: ä", "", false, {"a@example.org"}, {}},
+        {"subject with a header in UTF-8",
+         {"Zahlung\r\nBcc: ä", "", false, {"a@example.org"}, {}},
          "Subject: =?UTF-8?B?WmFobHVuZyAgQmNjOiDDpA==?=\r\n"},
         {"long subject", {std::string(120, 's'), "", false, {"a@example.org"}, {}}, "?=\r\n =?UTF-8?B?"},
-        {"subject that looks encoded", {"=?UTF-8?B?QmNjOg==?=", "", false, {"a@example.org"}, {}},
+        {"subject that looks encoded",
+         {"=?UTF-8?B?QmNjOg==?=", "", false, {"a@example.org"}, {}},
          "Subject: =?UTF-8?B?PT9VVEYtOD9CP1FtTmpPZz09Pz0=?="},
-        {"display name with a header", {"s", "", false, {"Evil\r\nBcc: x@example.org <a@example.org>"}, {}},
+        {"display name with a header",
+         {"s", "", false, {"Evil\r\nBcc: x@example.org <a@example.org>"}, {}},
          "To: \"Evil  Bcc: x@example.org\" <a@example.org>"},
-        {"display name with a comma", {"s", "", false, {"\"Doe, John\" <j@example.org>"}, {}},
+        {"display name with a comma",
+         {"s", "", false, {"\"Doe, John\" <j@example.org>"}, {}},
          "To: \"Doe, John\" <j@example.org>"},
-        {"display name in UTF-8", {"s", "", false, {"Jörg <j@example.org>", "b@example.org"}, {}},
+        {"display name in UTF-8",
+         {"s", "", false, {"Jörg <j@example.org>", "b@example.org"}, {}},
          "To: =?UTF-8?B?SsO2cmc=?= <j@example.org>,\r\n b@example.org"},
         {"file name with a header",
          {"s", "", false, {}, {{Bytes{'x'}, "text/plain", "a.txt\"\r\nContent-Type: text/html"}}},
          "filename*=UTF-8''a.txt%22%0D%0AContent-Type%3A%20text%2Fhtml"},
-        {"file name in UTF-8", {"s", "", false, {}, {{Bytes{'x'}, "text/plain", "Zeitplan März.txt"}}},
+        {"file name in UTF-8",
+         {"s", "", false, {}, {{Bytes{'x'}, "text/plain", "Zeitplan März.txt"}}},
          "name*=UTF-8''Zeitplan%20M%C3%A4rz.txt"},
-        {"long file name", {"s", "", false, {}, {{Bytes{'x'}, "text/plain", "Ü" + longName}}},
+        {"long file name",
+         {"s", "", false, {}, {{Bytes{'x'}, "text/plain", "Ü" + longName}}},
          "filename*0*=UTF-8''%C3%9C"},
-        {"type with a header", {"s", "", false, {}, {{Bytes{'x'}, "text/plain\r\nX-Evil: 1", "a.txt"}}},
+        {"type with a header",
+         {"s", "", false, {}, {{Bytes{'x'}, "text/plain\r\nX-Evil: 1", "a.txt"}}},
          "Content-Type: application/octet-stream;\r\n name=\"a.txt\""},
-        {"plain report", {"Loan", "", false, {}, {{Bytes{'x'}, "image/jpg", "LoanSchedule"}}},
+        {"plain report",
+         {"Loan", "", false, {}, {{Bytes{'x'}, "image/jpg", "LoanSchedule"}}},
          "Content-Disposition: attachment;\r\n filename=\"LoanSchedule\""},
     };
     for (const auto& c : cases) {
@@ -125,8 +136,8 @@ TEST(MimeMessage, AddressesThatCouldBreakTheHeaderAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recipient);
-        const MimeMessageText m = MimeMessage::write(MailMessage{"s", "", false, {"ok@example.org", c.recipient}, {}},
-                                                     "BOUNDARY");
+        const MimeMessageText m =
+            MimeMessage::write(MailMessage{"s", "", false, {"ok@example.org", c.recipient}, {}}, "BOUNDARY");
         EXPECT_EQ(m.error, c.error);
         EXPECT_TRUE(m.text.empty());
         EXPECT_EQ(m.error.find(c.recipient), std::string::npos) << "the error names no address";
@@ -150,8 +161,8 @@ TEST(MimeMessage, AMailParserReadsBackWhatWasWritten) {
     const MailMessage mail{"Zeitplan\r\nBcc: evil@example.org",
                            "body",
                            false,
-                           {"Evil\r\nBcc: x@example.org <a@example.org>", "\"Doe, \\\"J\\\"\" <j@example.org>",
-                            "Jörg Ä <b@example.org>"},
+                           {"Evil\r\nBcc: x@example.org <a@example.org>",
+                            "\"Doe, \\\"J\\\"\" <j@example.org>", "Jörg Ä <b@example.org>"},
                            {{Bytes{'1', '2'}, "text/plain", "März \"plan\".txt\r\nX-Evil: 1"},
                             {Bytes{'3'}, "image/jpg", std::string(90, 'L') + ".jpg"}}};
     const MimeMessageText m = MimeMessage::write(mail, "pocketkit-1f");
@@ -180,6 +191,6 @@ print(len(msg.defects), sum(len(p.defects) for p in msg.walk()))
                    "[('Evil  Bcc: x@example.org', 'a@example.org'), ('Doe, \"J\"', 'j@example.org'), "
                    "('Jörg Ä', 'b@example.org')]\n"
                    "'Zeitplan  Bcc: evil@example.org'\n" +
-                       attachment + "'März \"plan\".txt\\r\\nX-Evil: 1' text/plain b'12'\n" + attachment + "'" +
-                       std::string(90, 'L') + ".jpg' image/jpg b'3'\n" + "0 0\n");
+                       attachment + "'März \"plan\".txt\\r\\nX-Evil: 1' text/plain b'12'\n" + attachment +
+                       "'" + std::string(90, 'L') + ".jpg' image/jpg b'3'\n" + "0 0\n");
 }

@@ -1,6 +1,5 @@
 #include "PCalendarGuard.h"
 
-#include "app/PasscodeLock.h"
 #include "foundation/AppContext.h"
 #include "foundation/AppLifecycle.h"
 
@@ -21,12 +20,8 @@ PCalendarGuard::PCalendarGuard(AppContext& context, const char* screenName, std:
 PCalendarGuard::~PCalendarGuard() { AppLifecycle::remove(listener_); }
 
 bool PCalendarGuard::areaLocked(AppContext& context) {
-    PasscodeLock lock(context.settings, context.host, context.build.passphrase);
-    if (!lock.enabled()) return false;
-    // The start-up prompt is up or owed: the whole application waits for it.
-    if (context.settings.boolForKey(PasscodeKeys::StartupOwed)) return true;
-    return !PasscodeGuard::unlocked(PasscodeAreaCode::PCalendar) &&
-           lock.areaPasscodeOwed(PasscodeAreaCode::PCalendar);
+    return PasscodeGuard::areaLocked(context.host, context.settings, context.build.passphrase,
+                                     PasscodeAreaCode::PCalendar);
 }
 
 void PCalendarGuard::update() {
