@@ -74,11 +74,14 @@ void registerPCalendarTour() {
              BlossomEditViewController::setPendingRow(1);
          }});
     // Locked: the prompt over the bare backdrop, no period behind it.
-    ScreenCatalog::registerTourStop(
-        {"pcalendar-locked", {"BlossomCalendarViewController"}, [](AppContext& c) {
-             storeSamplePeriods(c, true);
-             lockArea(c);
-         }});
+    ScreenCatalog::registerTourStop({"pcalendar-locked",
+                                     {"BlossomCalendarViewController"},
+                                     [](AppContext& c) {
+                                         storeSamplePeriods(c, true);
+                                         lockArea(c);
+                                     },
+                                     450,
+                                     "PasscodeViewController"});
     ScreenCatalog::registerTourStop({"pcalendar-disclaimer",
                                      {"BlossomCalendarViewController"},
                                      [](AppContext& c) { storeSamplePeriods(c, false); }});
