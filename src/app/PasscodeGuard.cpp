@@ -176,11 +176,17 @@ void PasscodeGuard::applicationDidBecomeActive() {
 void PasscodeGuard::viewWillAppear() {
     if (passcodeCheckInProgress_) return;  // the check reports when it closes
     if (!shownBefore_ || needSecurityCheck_) {
-        if (owed() && openCheck()) {
-            passcodeCheckInProgress_ = true;
-            passcodeValid_ = false;
-        }
+        // While another passcode screen is up (the start-up check over a tool opened at start)
+        // the check waits for the next showing: the start-up check's close brings it.
         needSecurityCheck_ = false;
+        if (owed()) {
+            if (openCheck()) {
+                passcodeCheckInProgress_ = true;
+                passcodeValid_ = false;
+            } else {
+                needSecurityCheck_ = true;
+            }
+        }
     }
     shownBefore_ = true;
 }
