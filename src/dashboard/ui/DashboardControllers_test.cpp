@@ -342,6 +342,17 @@ TEST_F(DashboardTest, ALockedDaysUntilSectionShowsNoEvent) {
     c.appsAction();
     EXPECT_FALSE(PasscodeGuard::unlocked(PasscodeAreaCode::DaysUntil));
     EXPECT_EQ(t.settings.objectForKey(K::DaysUntilLastActive), PlistValue(PlistDate{t.host.clock}));
+
+    // "Entire App": locked while the start-up passcode is owed, shown once the start-up check
+    // has closed (the main controller tells the screens under it).
+    t.settings.setBool(K::RequireDaysUntil, false);
+    lock.setStartupOwed(true);
+    c.viewWillAppear();
+    EXPECT_TRUE(c.daysUntilLocked());
+    lock.setStartupOwed(false);
+    ASSERT_TRUE(GuardedScreen::find("DashboardViewController"));
+    GuardedScreen::find("DashboardViewController")->viewWillAppear();
+    EXPECT_FALSE(c.daysUntilLocked());
     PasscodeCheck::reset();
     PasscodeGuard::lockAreas();
 }

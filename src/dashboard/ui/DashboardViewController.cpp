@@ -85,6 +85,8 @@ DashboardViewController::DashboardViewController(AppContext& context, QObject* p
     : QObject(parent), ctx_(context) {
     ctx_.host.setBatteryMonitoringEnabled(true);
     passcodeAnswer_.ctx = &ctx_;
+    lockFollower_.owner = this;
+    GuardedScreen::add("DashboardViewController", &lockFollower_);
     // Coming back to the front may lock the Days Until area again (the areas close in the
     // background): its events go before anything shows.
     lifecycleListener_ = AppLifecycle::add({[this] { followLock(); }, {}});
@@ -92,6 +94,7 @@ DashboardViewController::DashboardViewController(AppContext& context, QObject* p
 
 DashboardViewController::~DashboardViewController() {
     AppLifecycle::remove(lifecycleListener_);
+    GuardedScreen::remove(&lockFollower_);
     if (updateTimer_) ctx_.host.cancelTimer(updateTimer_);
 }
 
@@ -267,7 +270,8 @@ double DashboardViewController::getStorageUsage() {
 void DashboardViewController::selectSection(int section) {
     const int id = data_.sectionID(section);
     const DashboardSectionInfo* info = DashboardSettings::section(id);
-    if (!info) return;  // the spacer only deselects
+    if (!info) return;                                    // the spacer only deselects
+    if (id == DashboardSection::DaysUntil) followLock();  // it may have opened meanwhile
     if (id == DashboardSection::DaysUntil && daysUntilLocked_) {
         PasscodeCheck::presentPasscodeCheck(ctx_.host, ctx_.settings, ctx_.build.passphrase, &passcodeAnswer_,
                                             PasscodeTag::Check, true, [this](bool valid) {

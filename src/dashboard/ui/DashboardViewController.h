@@ -164,6 +164,14 @@ private:
         AppContext* ctx = nullptr;
         bool verifyPasscode(const std::string& text, int tag) override;
     };
+    // Reached by the main controller as a guarded screen is (after the start-up check and on
+    // becoming active): the Dashboard follows the lock then.
+    struct LockFollower : GuardedScreen {
+        DashboardViewController* owner = nullptr;
+        void applicationDidBecomeActive() override { owner->followLock(); }
+        void setNeedSecurityCheck() override { owner->followLock(); }
+        void viewWillAppear() override { owner->followLock(); }
+    };
 
     AppContext& ctx_;
     DashboardData data_;
@@ -175,6 +183,7 @@ private:
     bool daysUntilLocked_ = false;
     bool unlockedHere_ = false;  // the Dashboard opened the Days Until area itself
     PasscodeAnswer passcodeAnswer_;
+    LockFollower lockFollower_;
     int lifecycleListener_ = 0;
 };
 
