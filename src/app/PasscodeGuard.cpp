@@ -142,6 +142,14 @@ void PasscodeGuard::lockAreas() { unlockedAreas().clear(); }
 void PasscodeGuard::lockArea(int areaCode) { unlockedAreas().erase(areaCode); }
 bool PasscodeGuard::unlocked(int areaCode) { return unlockedAreas().count(areaCode) > 0; }
 
+bool PasscodeGuard::areaLocked(HostServices& host, SettingsStore& settings, const std::string& passphrase,
+                               int areaCode) {
+    PasscodeLock lock(settings, host, passphrase);
+    if (!lock.enabled()) return false;
+    if (settings.boolForKey(PasscodeKeys::StartupOwed)) return true;  // the whole application waits
+    return !unlocked(areaCode) && lock.areaPasscodeOwed(areaCode);
+}
+
 bool PasscodeGuard::owed() const {
     PasscodeLock lock(settings_, host_, passphrase_);
     if (PasscodeLock::isSecurityFamily(screenName_))
@@ -168,11 +176,17 @@ void PasscodeGuard::applicationDidBecomeActive() {
 void PasscodeGuard::viewWillAppear() {
     if (passcodeCheckInProgress_) return;  // the check reports when it closes
     if (!shownBefore_ || needSecurityCheck_) {
-        if (owed() && openCheck()) {
-            passcodeCheckInProgress_ = true;
-            passcodeValid_ = false;
-        }
+        // While another passcode screen is up (the start-up check over a tool opened at start)
+        // the check waits for the next showing: the start-up check's close brings it.
         needSecurityCheck_ = false;
+        if (owed()) {
+            if (openCheck()) {
+                passcodeCheckInProgress_ = true;
+                passcodeValid_ = false;
+            } else {
+                needSecurityCheck_ = true;
+            }
+        }
     }
     shownBefore_ = true;
 }
@@ -186,6 +200,7 @@ void PasscodeGuard::checkClosed(bool valid) {
     if (!valid) {
         passcodeCheckInProgress_ = false;
         returnedToMain_ = true;
+        if (onCheckClosed) onCheckClosed(false);  // before the screen may go
         if (onReturnToMain)
             onReturnToMain();
         else
@@ -195,6 +210,7 @@ void PasscodeGuard::checkClosed(bool valid) {
     passcodeCheckInProgress_ = false;
     passcodeValid_ = false;
     if (const PasscodeArea* area = PasscodeLock::areaOfScreen(screenName_, true)) markUnlocked(area->code);
+    if (onCheckClosed) onCheckClosed(true);
 }
 
 }  // namespace pk

@@ -146,10 +146,18 @@ public:
     static void lockAreas();
     static void lockArea(int areaCode);
     static bool unlocked(int areaCode);
+    // Whether an area's private content must not show now: the passcode is on and the area's
+    // check is owed and not answered in this session, or the start-up passcode is owed. Screens
+    // outside an area that show its content (the Dashboard) ask this too.
+    static bool areaLocked(HostServices& host, SettingsStore& settings, const std::string& passphrase,
+                           int areaCode);
     // The tag a check of this screen carries (the Security screen uses its own).
     void setCheckTag(int tag) { checkTag_ = tag; }
     // Called instead of returning to the main screen (tests and screens with their own way back).
     std::function<void()> onReturnToMain;
+    // Called after a check of this screen closed, with whether the passcode was accepted (the
+    // area is open by then); screens that hide their content while locked show it again here.
+    std::function<void(bool valid)> onCheckClosed;
 
     // GuardedScreen
     void applicationDidBecomeActive() override;

@@ -131,3 +131,20 @@ TEST_F(PasscodeGuardTest, AGuardThatGoesAwayIsNotCalledBack) {
     EXPECT_EQ(request->delegate, nullptr);
     PasscodeCheck::finish(request);  // nothing left to call
 }
+
+// A tool opened under the start-up check (the default tool at start) cannot ask while that check
+// is up: it asks when it shows again once the start-up check has closed.
+TEST_F(PasscodeGuardTest, ACheckRefusedUnderAnotherPasscodeScreenWaitsForTheNextShowing) {
+    t.settings.setBool(K::RequireDaysUntil, true);
+    PasscodeRequest startUp;
+    startUp.mode = PasscodeMode::StartUp;
+    ASSERT_TRUE(PasscodeCheck::present(t.host, true, std::move(startUp), false));
+    auto days = guard("DaysUntilMainViewController");
+    days->viewWillAppear();
+    EXPECT_EQ(t.host.presentedScreens.size(), 1u);
+    EXPECT_FALSE(days->passcodeCheckInProgress());
+    answer("1234");  // the start-up screen closes
+    days->viewWillAppear();
+    EXPECT_EQ(t.host.presentedScreens.size(), 1u);
+    EXPECT_TRUE(days->passcodeCheckInProgress());
+}

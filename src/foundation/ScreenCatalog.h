@@ -18,6 +18,8 @@ struct TourStop {
     std::vector<std::string> screens;  // pushed in order without animation
     std::function<void(AppContext&)> setUp = {};
     int settleMs = 450;  // time for animations and pictures before the shot
+    // The screen on top when the picture is taken (a presented one); empty: the last pushed.
+    std::string expectedScreen = {};
 };
 
 class ScreenCatalog {

@@ -5,7 +5,6 @@ add_library(pk_pcalendar STATIC
     BlossomData.cpp BlossomData.h
     BlossomEditor.cpp BlossomEditor.h
     BlossomCalendarPlate.cpp BlossomCalendarPlate.h
-    PCalendarGuard.cpp PCalendarGuard.h
 )
 target_include_directories(pk_pcalendar PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(pk_pcalendar PUBLIC pk_calendar pk_foundation PRIVATE ICU::i18n ICU::uc)
@@ -33,6 +32,7 @@ if(POCKETKIT_BUILD_UI)
         SOURCES
             ui/BlossomDocument.cpp ui/BlossomDocument.h
             ui/BlossomUi.cpp ui/BlossomUi.h
+            ui/PCalendarGuard.cpp ui/PCalendarGuard.h
             ui/BlossomCalendarViewController.cpp ui/BlossomCalendarViewController.h
             ui/BlossomViewController.cpp ui/BlossomViewController.h
             ui/BlossomEditViewController.cpp ui/BlossomEditViewController.h
@@ -45,7 +45,7 @@ if(POCKETKIT_BUILD_UI)
             BlossomCalendarViewController=ui/BlossomCalendarView.qml
             BlossomViewController=ui/BlossomListView.qml
             BlossomEditViewController=ui/BlossomEditView.qml
-        LIBS pk_pcalendar
+        LIBS pk_pcalendar pk_app
         REGISTER registerPCalendarTour
     )
     # Heart icons and the today marker, beside the views that draw them.
@@ -60,5 +60,11 @@ if(POCKETKIT_BUILD_UI)
                 LIBS pk_pcalendar_ui
                 ENV LANG=${region}.UTF-8 LC_NUMERIC=${region}.UTF-8 LC_TIME=${region}.UTF-8 TZ=Europe/Berlin)
         endforeach()
+        # The screens in a real window, offscreen.
+        find_package(Qt6 REQUIRED COMPONENTS Test)
+        pk_add_test(pcalendar_view_tests
+            SOURCES ui/BlossomViews_test.cpp
+            LIBS pk_pcalendar_ui pk_pcalendar_uiplugin pk_common_uiplugin Qt6::Quick Qt6::QuickControls2 Qt6::Test
+            ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TZ=Europe/Berlin)
     endif()
 endif()

@@ -307,6 +307,10 @@ public:
     // Presentation. `done` receives the index of the pressed button.
     virtual void showAlert(const Alert& alert, std::function<void(int)> done = {}) = 0;
     virtual void showActionSheet(const ActionSheet& sheet, std::function<void(int)> done = {}) = 0;
+    // Closes every alert and action sheet on screen, and those waiting to show, as if its cancel
+    // (or only) button had been pressed; what their answers present closes too. The application
+    // does it whenever it leaves the front, so that nothing waits over the screen on return.
+    virtual void dismissPresented() = 0;
     // Screens are named by their controller class; the front end maps names to views.
     virtual void pushScreen(const std::string& screenName, bool animated) = 0;
     virtual void popScreen(bool animated) = 0;

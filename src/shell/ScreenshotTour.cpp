@@ -200,7 +200,7 @@ std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
                        [setUp](AppShell& shell) {
                            if (setUp) setUp(shell.context());
                        },
-                       stop.settleMs});
+                       stop.settleMs, QString::fromStdString(stop.expectedScreen)});
     }
     // Every tool whose screen is part of the application, opened the way the springboard opens it.
     for (const auto& kind : ToolRegistry::kinds()) {

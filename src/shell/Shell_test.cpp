@@ -182,3 +182,20 @@ TEST_F(ShellTest, StatusBarClockInTheRegionsTimeStyle) {
         EXPECT_EQ(textOf(bar, "clock"), c.shown) << c.locale;
     }
 }
+
+// Leaving the front closes what the host presents: the alert up, the sheet waiting behind it and
+// the notice an answer brings; each answers as its cancel button.
+TEST_F(ShellTest, AlertsAndSheetsCloseWhenTheApplicationLeavesTheFront) {
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") != nullptr; }));  // "What's New"
+    std::vector<int> answers;
+    shell->host().showActionSheet(ActionSheet{"Photo", "Cancel", "", {"Email Photo", "Print"}}, [&](int i) {
+        answers.push_back(i);
+        shell->host().showAlert(Alert{"Info", "after", {"OK"}}, {});
+    });
+    main().applicationWillResignActive();
+    EXPECT_TRUE(waitFor([&] { return !item("alertBox") && !item("actionSheet"); }));
+    EXPECT_EQ(answers, std::vector<int>{2});
+    ASSERT_TRUE(test::waitForFrame(*window));
+    EXPECT_FALSE(item("alertBox"));
+    EXPECT_FALSE(item("actionSheet"));
+}

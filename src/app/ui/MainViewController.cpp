@@ -176,6 +176,9 @@ void MainViewController::applicationWillResignActive() {
     cancelLongPress();
     if (isLayoutEditingMode_) exitEditingMode();
     AppLifecycle::willResignActive();
+    // Whatever screen shows: its alerts and sheets end as cancelled, so that on return nothing
+    // waits over the screen (or under the passcode prompt).
+    ctx_.host.dismissPresented();
 }
 
 void MainViewController::applicationDidEnterBackground() {

@@ -1,6 +1,8 @@
 #include "app/ui/PocketkitAppDelegate.h"
 
+#include "app/PasscodeLock.h"
 #include "foundation/AppLifecycle.h"
+#include "foundation/InstructionAlert.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/TestContext.h"
 
@@ -221,6 +223,35 @@ TEST_F(LaunchTest, EnteringTheBackgroundRecordsTheTime) {
     auto v = t.settings.objectForKey("kDefaultLastTimeEnterBackground");
     ASSERT_TRUE(v && v->isDate());
     EXPECT_NEAR(v->asDate().seconds, t.host.now(), 1.0);
+}
+
+// Leaving the front closes every alert and sheet of whatever screen shows, each answered as its
+// cancel button, so that on return the passcode prompt is alone on screen.
+TEST_F(LaunchTest, AlertsAndSheetsCloseWhenTheApplicationLeavesTheFront) {
+    auto& main = launch();
+    main.viewDidAppear();
+    ASSERT_TRUE(t.host.pressAlertButton(0));  // "What's New"
+    PasscodeLock(t.settings, t.host, t.build.passphrase).storePasscode("open sesame", "");
+    t.settings.setBool(PasscodeKeys::RequireApp, true);
+    ASSERT_TRUE(InstructionAlert::instructionAlert(t.ctx, InstructionTool::Holidays));
+    std::vector<int> answers;
+    t.host.showActionSheet(ActionSheet{"", "Cancel", "Delete", {"Email Photo", "Print"}},
+                           [&](int i) { answers.push_back(i); });
+    // An answer that presents a notice: the notice goes as well.
+    t.host.showAlert(Alert{"Disclaimer", "", {"I Agree"}}, [&](int i) {
+        answers.push_back(i);
+        t.host.showAlert(Alert{"How To Use", "", {"OK"}}, {});
+    });
+    t.host.showActionSheet(ActionSheet{"no cancel", "", "", {"A"}}, [&](int i) { answers.push_back(i); });
+
+    delegate->applicationWillResignActive();
+    delegate->applicationDidEnterBackground();
+    t.host.advance(60);
+    delegate->applicationDidBecomeActive();
+    for (const auto& a : t.host.alerts) EXPECT_TRUE(a.dismissed) << a.alert.title;
+    for (const auto& s : t.host.sheets) EXPECT_TRUE(s.dismissed) << s.sheet.title;
+    EXPECT_EQ(answers, (std::vector<int>{0, 3, -1}));
+    EXPECT_EQ(t.host.presentedScreens, std::vector<std::string>{"PasswordViewController"});
 }
 
 TEST_F(LaunchTest, LifeCycleStepsReachObserversAndBecomingActiveCancelsNotifications) {

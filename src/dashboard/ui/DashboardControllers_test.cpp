@@ -2,9 +2,11 @@
 #include "DashboardSettingsViewController.h"
 #include "DashboardViewController.h"
 
+#include "app/PasscodeLock.h"
 #include "app/ui/PocketkitAppDelegate.h"
 #include "calendar/HolidayNationsFile.h"
 #include "dashboard/DashboardBackground.h"
+#include "foundation/AppLifecycle.h"
 #include "foundation/PlistFile.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/TestContext.h"
@@ -249,6 +251,110 @@ TEST_F(DashboardTest, EachSectionOpensItsTool) {
         t.host.screenStack.clear();
     }
     ScreenCatalog::clear();
+}
+
+// Every text a view model holds, nested lists and maps included.
+void collectTexts(const QVariant& v, QStringList& out) {
+    if (v.typeId() == QMetaType::QVariantList)
+        for (const auto& e : v.toList()) collectTexts(e, out);
+    else if (v.typeId() == QMetaType::QVariantMap)
+        for (const auto& e : v.toMap()) collectTexts(e, out);
+    else if (v.typeId() == QMetaType::QString)
+        out << v.toString();
+}
+
+// With the Days Until area locked its section keeps its place and shows only its title and
+// "Locked": no event is in the view model. The right passcode on the Dashboard (a tap on the
+// section), or the area opened in its own tool, shows the events again.
+TEST_F(DashboardTest, ALockedDaysUntilSectionShowsNoEvent) {
+    namespace K = PasscodeKeys;
+    PasscodeCheck::reset();
+    PasscodeGuard::lockAreas();
+    PasscodeLock lock(t.settings, t.host, t.build.passphrase);
+    t.settings.setBool(K::UseSimple, true);
+    lock.storePasscode("1234", "");
+    t.settings.setBool(K::RequireApp, false);
+    t.settings.setBool(K::RequireDaysUntil, true);
+    t.settings.setInteger(K::AfterMinutes, 5);
+    writeSettings(
+        {{DashboardSection::DaysUntil, true, 3, 1, {}}, {DashboardSection::BatteryLife, true, 1, 1, {}}});
+    addEvents(3, at(2026, 12, 20));
+    t.host.screenStack = {"DashboardViewController"};
+    auto eventTexts = [](const DashboardViewController& c) {
+        QStringList texts, events;
+        collectTexts(c.sections(), texts);
+        for (const auto& text : texts)
+            if (text.startsWith("Event")) events << text;
+        for (const auto* row : c.daysUntilCells()) events << row->title();
+        for (const auto& e : c.data().daysUntilArray) events << QString::fromStdString(e.title);
+        return events;
+    };
+    auto answer = [&](const char* text) {
+        auto request = PasscodeCheck::takePending();
+        ASSERT_TRUE(request);
+        request->result = request->delegate && request->delegate->verifyPasscode(text, request->tag);
+        t.host.dismissScreen(false);
+        PasscodeCheck::finish(request);
+    };
+    const QStringList all = {"Event 1", "Event 2", "Event 3"};
+
+    DashboardViewController c(t.ctx);
+    c.viewWillAppear();
+    ASSERT_EQ(c.sections().size(), 2);
+    QVariantMap days = sectionOf(c, "daysUntil");
+    EXPECT_TRUE(days["locked"].toBool());
+    EXPECT_EQ(days["title"], german() ? "Tage bis" : "Days Until");
+    EXPECT_EQ(days["lockedText"], german() ? "Gesperrt" : "Locked");
+    EXPECT_EQ(eventTexts(c), QStringList{});
+    EXPECT_FALSE(sectionOf(c, "battery")["locked"].toBool());
+
+    // A tap asks on the Dashboard; a wrong passcode leaves it locked, the right one opens it.
+    c.selectSection(1);
+    EXPECT_EQ(t.host.presentedScreens, std::vector<std::string>{"PasscodeViewController"});
+    EXPECT_EQ(t.host.screenStack, std::vector<std::string>{"DashboardViewController"});
+    answer("0000");
+    EXPECT_EQ(eventTexts(c), QStringList{});
+    c.selectSection(1);
+    answer("1234");
+    EXPECT_FALSE(c.daysUntilLocked());
+    EXPECT_EQ(eventTexts(c).mid(0, 3), all);
+
+    // Back from the background past the grace time: locked again before anything shows.
+    PasscodeGuard::lockAreas();
+    t.host.advance(6 * 60);
+    AppLifecycle::didBecomeActive();
+    EXPECT_TRUE(c.daysUntilLocked());
+    EXPECT_EQ(eventTexts(c), QStringList{});
+
+    // Opened in its own tool and left a moment ago (within the grace time): shown.
+    PasscodeGuard::markUnlocked(PasscodeAreaCode::DaysUntil);
+    lock.recordAreaLeft(PasscodeAreaCode::DaysUntil);
+    t.host.advance(60);
+    c.viewWillAppear();
+    EXPECT_EQ(eventTexts(c).mid(0, 3), all);
+
+    // Opened on the Dashboard, the area is left with it.
+    t.host.advance(5 * 60);
+    c.viewWillAppear();
+    ASSERT_TRUE(c.daysUntilLocked());
+    c.selectSection(1);
+    answer("1234");
+    c.appsAction();
+    EXPECT_FALSE(PasscodeGuard::unlocked(PasscodeAreaCode::DaysUntil));
+    EXPECT_EQ(t.settings.objectForKey(K::DaysUntilLastActive), PlistValue(PlistDate{t.host.clock}));
+
+    // "Entire App": locked while the start-up passcode is owed, shown once the start-up check
+    // has closed (the main controller tells the screens under it).
+    t.settings.setBool(K::RequireDaysUntil, false);
+    lock.setStartupOwed(true);
+    c.viewWillAppear();
+    EXPECT_TRUE(c.daysUntilLocked());
+    lock.setStartupOwed(false);
+    ASSERT_TRUE(GuardedScreen::find("DashboardViewController"));
+    GuardedScreen::find("DashboardViewController")->viewWillAppear();
+    EXPECT_FALSE(c.daysUntilLocked());
+    PasscodeCheck::reset();
+    PasscodeGuard::lockAreas();
 }
 
 // ---- the settings screen -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "DashboardScreens.h"
 
 #include "DaysUntilScreens.h"
+#include "app/PasscodeLock.h"
 #include "calendar/HolidayNationsFile.h"
 #include "dashboard/DashboardBackground.h"
 #include "dashboard/DashboardSettings.h"
@@ -81,6 +82,17 @@ void registerDashboardScreens() {
     ScreenCatalog::registerTourStop({"dashboard-background", {"DashboardViewController"}, [](AppContext& c) {
                                          storeDashboardSample(c, false, true);
                                      }});
+    // Days Until behind the passcode: its card keeps its place and says only "Locked".
+    ScreenCatalog::registerTourStop(
+        {"dashboard-days-until-locked", {"DashboardViewController"}, [](AppContext& c) {
+             storeDashboardSample(c, false, false);
+             c.settings.setBool(PasscodeKeys::UseSimple, true);
+             PasscodeLock(c.settings, c.host, c.build.passphrase).storePasscode("1234", "");
+             c.settings.setBool(PasscodeKeys::RequireApp, false);
+             c.settings.setBool(PasscodeKeys::RequireDaysUntil, true);
+             c.settings.removeObject(PasscodeKeys::DaysUntilLastActive);
+             c.settings.synchronize();
+         }});
 }
 
 }  // namespace pk

@@ -4,7 +4,8 @@ import Pocketkit.Common
 import Pocketkit.Dashboard
 
 // One section of the Dashboard on a light card: its title and its rows. A tap anywhere on it
-// opens the section's tool.
+// opens the section's tool. A section of a locked passcode area shows only its title and
+// "Locked"; a tap asks for the passcode.
 Rectangle {
     id: card
     required property var modelData
@@ -37,6 +38,15 @@ Rectangle {
             font.capitalization: Font.AllUppercase
             color: Style.secondaryText
             text: card.modelData.title
+        }
+
+        Text {
+            objectName: "lockedText"
+            visible: card.modelData.locked
+            width: parent.width
+            font.pixelSize: Style.bodySize
+            color: Style.secondaryText
+            text: card.modelData.locked ? card.modelData.lockedText : ""
         }
 
         // Days Until: the title and four counters per event.

@@ -1,10 +1,12 @@
 #include "DashboardViewController.h"
 
+#include "app/PasscodeLock.h"
 #include "app/ToolSwitcher.h"
 #include "calendar/DateCalculator.h"
 #include "calendar/ui/HolidayScreens.h"
 #include "dashboard/DashboardBackground.h"
 #include "devicetools/SystemUsage.h"
+#include "foundation/AppLifecycle.h"
 #include "foundation/CommonUI.h"
 #include "foundation/Strings.h"
 #include "money/ui/CurrencyPictures.h"
@@ -82,10 +84,29 @@ DashboardViewController::DashboardViewController(QObject* parent)
 DashboardViewController::DashboardViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(context) {
     ctx_.host.setBatteryMonitoringEnabled(true);
+    passcodeAnswer_.ctx = &ctx_;
+    lockFollower_.owner = this;
+    GuardedScreen::add("DashboardViewController", &lockFollower_);
+    // Coming back to the front may lock the Days Until area again (the areas close in the
+    // background): its events go before anything shows.
+    lifecycleListener_ = AppLifecycle::add({[this] { followLock(); }, {}});
 }
 
 DashboardViewController::~DashboardViewController() {
+    AppLifecycle::remove(lifecycleListener_);
+    GuardedScreen::remove(&lockFollower_);
     if (updateTimer_) ctx_.host.cancelTimer(updateTimer_);
+}
+
+bool DashboardViewController::PasscodeAnswer::verifyPasscode(const std::string& text, int) {
+    return PasscodeLock(ctx->settings, ctx->host, ctx->build.passphrase).verifyStoredPasscode(text);
+}
+
+void DashboardViewController::followLock() {
+    if (sections_.isEmpty()) return;  // not loaded yet: loading looks at the lock
+    const bool locked = PasscodeGuard::areaLocked(ctx_.host, ctx_.settings, ctx_.build.passphrase,
+                                                  PasscodeAreaCode::DaysUntil);
+    if (locked != daysUntilLocked_) loadData();
 }
 
 QString DashboardViewController::title() const {
@@ -134,6 +155,13 @@ void DashboardViewController::cleanData() {
 void DashboardViewController::loadData() {
     cleanData();
     data_ = DashboardData::load(ctx_);
+    // A locked Days Until area keeps its events to itself: none is kept, counted or shown.
+    daysUntilLocked_ = PasscodeGuard::areaLocked(ctx_.host, ctx_.settings, ctx_.build.passphrase,
+                                                 PasscodeAreaCode::DaysUntil);
+    if (daysUntilLocked_) {
+        data_.daysUntilArray.clear();
+        data_.numDaysUntil = 0;
+    }
     const double now = ctx_.host.now();
     for (int r = 0; r < data_.numDaysUntil; ++r) {
         auto* row = new DashboardCountdownRow(data_.daysUntilArray[static_cast<std::size_t>(r)], this);
@@ -153,7 +181,14 @@ QVariantMap DashboardViewController::sectionMap(int section) {
                   {"sectionId", id},
                   {"kind", QString::fromLatin1(kindOf(id))},
                   {"title", info ? common(info->title) : QString()},
-                  {"rows", data_.numberOfRows(section)}};
+                  {"rows", data_.numberOfRows(section)},
+                  {"locked", false}};
+    if (id == DashboardSection::DaysUntil && daysUntilLocked_) {
+        m["locked"] = true;
+        m["lockedText"] = common("Locked");
+        m["cells"] = QVariantList{};
+        return m;
+    }
     switch (id) {
     case DashboardSection::DaysUntil: {
         QVariantList cells;
@@ -236,16 +271,40 @@ double DashboardViewController::getStorageUsage() {
 void DashboardViewController::selectSection(int section) {
     const int id = data_.sectionID(section);
     const DashboardSectionInfo* info = DashboardSettings::section(id);
-    if (!info) return;  // the spacer only deselects
+    if (!info) return;                                    // the spacer only deselects
+    if (id == DashboardSection::DaysUntil) followLock();  // it may have opened meanwhile
+    if (id == DashboardSection::DaysUntil && daysUntilLocked_) {
+        PasscodeCheck::presentPasscodeCheck(ctx_.host, ctx_.settings, ctx_.build.passphrase, &passcodeAnswer_,
+                                            PasscodeTag::Check, true, [this](bool valid) {
+                                                if (!valid) return;
+                                                PasscodeGuard::markUnlocked(PasscodeAreaCode::DaysUntil);
+                                                unlockedHere_ = true;
+                                                loadData();
+                                                updateRemainingDate();
+                                            });
+        return;
+    }
     stopUpdateTimer();
+    leaving(info->toolId);
     ctx_.host.popToRootScreen(false);
     ToolSwitcher::switchToolWithToolID(info->toolId);
+}
+
+void DashboardViewController::leaving(int toolId) {
+    // Opened here, the Days Until area is left with the Dashboard (its grace time starts), unless
+    // the user goes on into Days Until itself (the area's code is its tool ID).
+    if (!unlockedHere_ || toolId == PasscodeAreaCode::DaysUntil) return;
+    unlockedHere_ = false;
+    PasscodeLock(ctx_.settings, ctx_.host, ctx_.build.passphrase).recordAreaLeft(PasscodeAreaCode::DaysUntil);
 }
 
 void DashboardViewController::settingsAction() {
     ctx_.host.pushScreen("DashboardSettingsViewController", true);
 }
 
-void DashboardViewController::appsAction() { stopUpdateTimer(); }
+void DashboardViewController::appsAction() {
+    stopUpdateTimer();
+    leaving(-1);
+}
 
 }  // namespace pk

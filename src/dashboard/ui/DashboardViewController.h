@@ -10,6 +10,7 @@
 #include "dashboard/DashboardData.h"
 #include "foundation/Lifetime.h"
 #endif
+#include "app/PasscodeGuard.h"
 #include "foundation/AppContext.h"
 
 #include <QObject>
@@ -89,8 +90,9 @@ class DashboardViewController : public QObject {
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
     Q_PROPERTY(QString backgroundSource READ backgroundSource NOTIFY backgroundChanged)
     // One map per shown section, in order: section (1..n), sectionId, kind ("daysUntil",
-    // "currency", "holidays", "systemInfo", "battery"), title, rows (the row count) and the
-    // section's own entries (see sectionMap).
+    // "currency", "holidays", "systemInfo", "battery"), title, rows (the row count), locked (the
+    // section belongs to a passcode area that is locked: only its title and lockedText show, and
+    // none of its entries are there) and the section's own entries (see sectionMap).
     Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
     Q_PROPERTY(pk::DashboardSystemInfoRow* systemInfo READ systemInfo NOTIFY sectionsChanged)
     Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged)
@@ -126,7 +128,8 @@ public:
     // times apply the background and reload; then the one-second update starts, at once.
     Q_INVOKABLE void viewWillAppear();
     Q_INVOKABLE void viewDidDisappear();
-    // A tap on a row of section k (1..n) leaves the Dashboard and opens that section's tool.
+    // A tap on a row of section k (1..n) leaves the Dashboard and opens that section's tool; on a
+    // locked section it asks for the passcode and shows the section again when it is right.
     Q_INVOKABLE void selectSection(int section);
     Q_INVOKABLE void settingsAction();
     // "Apps": the Dashboard is left.
@@ -137,6 +140,7 @@ public:
     void updateRemainingDate();
     const DashboardData& data() const { return data_; }
     const std::vector<DashboardCountdownRow*>& daysUntilCells() const { return daysUntilCellDictionary_; }
+    bool daysUntilLocked() const { return daysUntilLocked_; }
     double getMemUsage();
     double getStorageUsage();
 
@@ -151,6 +155,24 @@ private:
     void startUpdateTimer();
     void stopUpdateTimer();
     QVariantMap sectionMap(int section);
+    // The Days Until area's lock as it stands; reloads when it changed.
+    void followLock();
+    // Leaving the Dashboard for `toolId` (-1: the springboard).
+    void leaving(int toolId);
+
+    // Answers the passcode screen opened by a tap on a locked section.
+    struct PasscodeAnswer : CheckPasscodeDelegate {
+        AppContext* ctx = nullptr;
+        bool verifyPasscode(const std::string& text, int tag) override;
+    };
+    // Reached by the main controller as a guarded screen is (after the start-up check and on
+    // becoming active): the Dashboard follows the lock then.
+    struct LockFollower : GuardedScreen {
+        DashboardViewController* owner = nullptr;
+        void applicationDidBecomeActive() override { owner->followLock(); }
+        void setNeedSecurityCheck() override { owner->followLock(); }
+        void viewWillAppear() override { owner->followLock(); }
+    };
 
     AppContext& ctx_;
     DashboardData data_;
@@ -159,6 +181,11 @@ private:
     DashboardSystemInfoRow* systemInfoCell_ = nullptr;
     QString background_;
     TimerId updateTimer_ = 0;
+    bool daysUntilLocked_ = false;
+    bool unlockedHere_ = false;  // the Dashboard opened the Days Until area itself
+    PasscodeAnswer passcodeAnswer_;
+    LockFollower lockFollower_;
+    int lifecycleListener_ = 0;
     // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
     Lifetime lifetime_;
 };

@@ -5,6 +5,7 @@
 #include "InclinometerViewController.h"
 #include "RandomViewController.h"
 #include "RulerViewController.h"
+#include "foundation/AppLifecycle.h"
 
 #include "foundation/CommonUI.h"
 #include "foundation/Strings.h"
@@ -366,6 +367,55 @@ TEST_F(DeviceToolsTest, TorchQuestionAskedOnceAndNeverWithoutATorch) {
     t.reloadSettings();
     EXPECT_TRUE(t.settings.boolForKey("kAskLEDQuestion"));
     EXPECT_TRUE(t.settings.boolForKey("kTurnLEDOnInFlashlight"));
+}
+
+// The torch goes out when the application leaves the front and comes back on return when it was
+// on; a running effect waits meanwhile and goes on from where it was.
+TEST_F(DeviceToolsTest, TorchGoesOutInTheBackgroundAndComesBack) {
+    t.host.torchPresent = true;
+    t.settings.setString("kTurnLEDOnInFlashlight", "YES");
+    FlashlightViewController light(t.ctx);
+    light.viewDidAppear();
+    ASSERT_TRUE(t.host.torchOn);
+    auto torchCalls = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : t.host.calls)
+            if (c.rfind("setTorch", 0) == 0) out.push_back(c);
+        t.host.calls.clear();
+        return out;
+    };
+    torchCalls();
+    using Calls = std::vector<std::string>;
+    AppLifecycle::willResignActive();
+    EXPECT_EQ(torchCalls(), Calls{"setTorch off"});
+    EXPECT_FALSE(light.isTorchOn());
+    AppLifecycle::didBecomeActive();
+    EXPECT_EQ(torchCalls(), Calls{"setTorch on"});
+    EXPECT_TRUE(light.isTorchOn());
+
+    // Put out by the user, it stays out on return.
+    light.toggleTorch();
+    torchCalls();
+    AppLifecycle::willResignActive();
+    AppLifecycle::didBecomeActive();
+    EXPECT_EQ(torchCalls(), Calls{});
+
+    // SOS: no light while away, and the signal goes on with its next step on return.
+    light.setEffect(static_cast<int>(FlashlightEffect::SOS));
+    t.host.advance(1.0 + 1e-6);  // the pause, then the first dot
+    ASSERT_TRUE(t.host.torchOn);
+    torchCalls();
+    AppLifecycle::willResignActive();
+    EXPECT_EQ(torchCalls(), Calls{"setTorch off"});
+    t.host.advance(30);
+    EXPECT_EQ(torchCalls(), Calls{});
+    EXPECT_EQ(light.currentEffect(), static_cast<int>(FlashlightEffect::SOS));
+    AppLifecycle::didBecomeActive();
+    EXPECT_FALSE(t.host.torchOn);  // the dark after the dot
+    t.host.advance(0.4);
+    EXPECT_TRUE(t.host.torchOn);  // the second dot
+    light.viewWillDisappear();
+    EXPECT_FALSE(t.host.torchOn);
 }
 
 // ---- random --------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "FlashlightViewController.h"
 
+#include "foundation/AppLifecycle.h"
 #include "foundation/CommonUI.h"
 #include "foundation/Resources.h"
 #include "foundation/Strings.h"
@@ -57,9 +58,48 @@ FlashlightViewController::FlashlightViewController(AppContext& context, QObject*
     picture_ = FlashlightEffects::pictureNumber(s.stringForKey(kImageKey).value_or(""));
     shown_ = current_;
     ledAvailable_ = ctx_.host.hasTorch();
+    lifecycleListener_ = AppLifecycle::add(
+        {[this] { applicationDidBecomeActive(); }, [this] { applicationWillResignActive(); }});
 }
 
-FlashlightViewController::~FlashlightViewController() { viewWillDisappear(); }
+FlashlightViewController::~FlashlightViewController() {
+    AppLifecycle::remove(lifecycleListener_);
+    viewWillDisappear();
+}
+
+void FlashlightViewController::applicationWillResignActive() {
+    if (!shown_screen_ || away_) return;
+    away_ = true;
+    torchWasOn_ = torchOn_;
+    // The effect's next step would light the torch again: it waits for the return.
+    effectHeld_ = strobeTimer_ != 0;
+    if (strobeTimer_) ctx_.host.cancelTimer(strobeTimer_);
+    strobeTimer_ = 0;
+    if (torchOn_) {
+        ctx_.host.setTorch(false);
+        torchOn_ = false;
+        emit torchChanged();
+    }
+}
+
+void FlashlightViewController::applicationDidBecomeActive() {
+    if (!away_) return;
+    away_ = false;
+    if (!shown_screen_) return;
+    if (effectHeld_ && effect_ >= 0) {
+        effectHeld_ = false;
+        if (torchWasOn_ && effect_ != static_cast<int>(FlashlightEffect::SOS)) {
+            // The flipping effects go on from the torch as it was.
+            ctx_.host.setTorch(true);
+            torchOn_ = true;
+            emit torchChanged();
+        }
+        runStep();
+        return;
+    }
+    effectHeld_ = false;
+    if (torchWasOn_) setTorchOn();
+}
 
 void FlashlightViewController::registerDefaults(AppContext& context) {
     SettingsStore& s = context.settings;

@@ -78,6 +78,10 @@ public:
 
     Q_INVOKABLE void viewDidAppear();
     Q_INVOKABLE void viewWillDisappear();
+    // Leaving the front puts the torch out and holds a running effect; coming back lights the
+    // torch again when it was on and goes on with the effect. The life cycle calls both.
+    void applicationWillResignActive();
+    void applicationDidBecomeActive();
     // A touch on the screen outside the menu's bars: stops an effect, shows or hides the menu.
     Q_INVOKABLE void touchScreen();
     Q_INVOKABLE void showSubmenu(int submenu);
@@ -126,6 +130,11 @@ private:
     int submenu_ = NoSubmenu;
     TimerId menuIdleTimer_ = 0;
     bool shown_screen_ = false;
+    // Held while the application is away from the front.
+    bool away_ = false;
+    bool torchWasOn_ = false;
+    bool effectHeld_ = false;
+    int lifecycleListener_ = 0;
     // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
     Lifetime lifetime_;
 };

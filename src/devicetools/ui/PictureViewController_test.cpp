@@ -132,6 +132,15 @@ TEST(PictureViewController, PrintIsOfferedOnlyWithAPrinter) {
     c.applicationWillResignActive();
     v.t.host.pressSheetButton("Print");
     EXPECT_EQ(v.t.host.printedImages.size(), 1u);
+
+    // The host closes the sheet as the application leaves the front: it answers as "Cancel" and
+    // nothing is sent, saved or printed.
+    c.actionButton();
+    const size_t calls = v.t.host.calls.size();
+    v.t.host.dismissPresented();
+    EXPECT_TRUE(v.t.host.sheets.back().dismissed);
+    EXPECT_EQ(std::vector<std::string>(v.t.host.calls.begin() + long(calls), v.t.host.calls.end()),
+              std::vector<std::string>{"dismissPresented"});
 }
 
 // A stand-in for a tool's key guard: records what the viewer forwards.

@@ -5,13 +5,13 @@ import Pocketkit.Common
 import Pocketkit.PCalendar
 
 // The pCalendar screen: six month plates side by side (two on screen) that a drag pages through,
-// over the summary panel and the legend.
+// over the summary panel and the legend. While the area is locked only the backdrop shows.
 ToolScreen {
     id: screen
     property BlossomCalendarViewController controller: BlossomCalendarViewController {}
 
     title: controller.title
-    rightButtonText: controller.editTitle
+    rightButtonText: controller.unlocked ? controller.editTitle : ""
     onRightButtonClicked: controller.editButton()
     onAppsButtonClicked: controller.appsButton()
 
@@ -34,6 +34,7 @@ ToolScreen {
     Item {
         id: plates
         objectName: "plates"
+        visible: screen.controller.unlocked
         y: 6
         width: 320
         height: 194
@@ -73,6 +74,8 @@ ToolScreen {
     }
 
     BlossomCalendarBackgroundView {
+        objectName: "summaryPanel"
+        visible: screen.controller.unlocked
         controller: screen.controller
         anchors.top: plates.bottom
         anchors.topMargin: 4

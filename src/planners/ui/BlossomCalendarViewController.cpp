@@ -1,8 +1,8 @@
 #include "BlossomCalendarViewController.h"
 
 #include "BlossomUi.h"
+#include "app/PasscodeLock.h"
 #include "calendar/MRKDateLib.h"
-#include "planners/PCalendarGuard.h"
 
 #include <QVariantMap>
 
@@ -16,7 +16,6 @@ constexpr const char* kCheckPasscodeKey = "kDefaultPCalendarCheckPasscode";
 constexpr const char* kValuePasscodeKey = "kDefaultPCalendarValuePasscode";
 constexpr const char* kSignedKey = "kDefaultPCalendarWarningMessageSigned";
 constexpr const char* kInstructionKey = "DoNotShowInstructionForPCalendar";
-constexpr const char* kLastActiveKey = "kDefaultPCalendarLastTimeActive";
 
 std::optional<CalendarDay> g_firstMonth;
 
@@ -33,9 +32,9 @@ BlossomCalendarViewController::BlossomCalendarViewController(QObject* parent)
 
 BlossomCalendarViewController::BlossomCalendarViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(context), doc_(BlossomDocument::open(context)),
-      pager_(firstMonthOnOpen(context.host.now())) {
+      pager_(firstMonthOnOpen(context.host.now())),
+      guard_(context, "BlossomCalendarViewController", [this] { accessChanged(); }) {
     connect(doc_.get(), &BlossomDocument::changed, this, &BlossomCalendarViewController::redraw);
-    securityCheck();
 }
 
 BlossomCalendarViewController::~BlossomCalendarViewController() {
@@ -58,23 +57,23 @@ QString BlossomCalendarViewController::lastPeriodTitle() const { return blossom:
 QString BlossomCalendarViewController::nextPeriodTitle() const { return blossom::text("Next Period"); }
 
 QString BlossomCalendarViewController::lastPeriodText() const {
-    const auto* last = unlocked_ ? doc_->data().lastInput() : nullptr;
+    const auto* last = unlocked() ? doc_->data().lastInput() : nullptr;
     return last ? q(MRKDateLib::stringFromDate(last->start)) : blossom::text("Add Day");
 }
 QString BlossomCalendarViewController::lastPeriodDuration() const {
-    const auto* last = unlocked_ ? doc_->data().lastInput() : nullptr;
+    const auto* last = unlocked() ? doc_->data().lastInput() : nullptr;
     return last ? blossom::durationText(last->cycleLength) : QString();
 }
 QString BlossomCalendarViewController::nextPeriodText() const {
-    const auto* next = unlocked_ ? doc_->data().firstPredict() : nullptr;
+    const auto* next = unlocked() ? doc_->data().firstPredict() : nullptr;
     return next ? q(MRKDateLib::stringFromDate(next->start)) : blossom::text("Estimate");
 }
 QString BlossomCalendarViewController::nextPeriodDuration() const {
-    const auto* next = unlocked_ ? doc_->data().firstPredict() : nullptr;
+    const auto* next = unlocked() ? doc_->data().firstPredict() : nullptr;
     return next ? blossom::durationText(next->cycleLength) : QString();
 }
 QString BlossomCalendarViewController::nextPeriodNote() const {
-    return unlocked_ && doc_->data().firstPredict() ? blossom::text("+/- 2days") : QString();
+    return unlocked() && doc_->data().firstPredict() ? blossom::text("+/- 2days") : QString();
 }
 
 QVariantList BlossomCalendarViewController::legend() const {
@@ -92,7 +91,7 @@ QVariantList BlossomCalendarViewController::legend() const {
 // ---- plates ------------------------------------------------------------------------------------
 
 QString BlossomCalendarViewController::colorOfDay(const CalendarDay& day) const {
-    if (!unlocked_) return {};
+    if (!unlocked()) return {};
     return blossom::colorName(BlossomColoring(doc_->data()).colorOfDay(day));
 }
 
@@ -109,8 +108,9 @@ void BlossomCalendarViewController::updatePlates() {
 }
 
 QVariantList BlossomCalendarViewController::makePlates() const {
+    if (!unlocked()) return {};
     const CalendarDay today = MRKDateLib::justDateWithDate(ctx_.host.now());
-    const BlossomColoring coloring(unlocked_ ? doc_->data() : BlossomData{});
+    const BlossomColoring coloring(unlocked() ? doc_->data() : BlossomData{});
     const std::string language = Strings::preferredLanguage();
     QVariantList weekdays;
     for (const auto& name : BlossomCalendarPlate::shortWeekdayNames()) weekdays.push_back(q(name));
@@ -190,12 +190,14 @@ void BlossomCalendarViewController::restartHideTimer() {
 // ---- buttons and notices -----------------------------------------------------------------------
 
 void BlossomCalendarViewController::appsButton() {
-    ctx_.settings.setObject(kLastActiveKey, PlistValue(PlistDate{ctx_.host.now()}));
-    ctx_.settings.synchronize();
+    // Leaving the area starts its grace time and closes it.
+    PasscodeLock(ctx_.settings, ctx_.host, ctx_.build.passphrase).recordAreaLeft(PasscodeAreaCode::PCalendar);
     ctx_.host.popToRootScreen(true);
 }
 
-void BlossomCalendarViewController::editButton() { ctx_.host.pushScreen("BlossomViewController", true); }
+void BlossomCalendarViewController::editButton() {
+    if (unlocked()) ctx_.host.pushScreen("BlossomViewController", true);
+}
 
 void BlossomCalendarViewController::showInstruction() {
     ctx_.settings.setBool(kInstructionKey, true);
@@ -205,9 +207,16 @@ void BlossomCalendarViewController::showInstruction() {
                               {Strings::tr("common", "OK")}});
 }
 
-void BlossomCalendarViewController::infoButton() { showInstruction(); }
+void BlossomCalendarViewController::infoButton() {
+    if (unlocked()) showInstruction();
+}
 
 void BlossomCalendarViewController::showFirstOpenNotices() {
+    if (!unlocked()) {
+        noticesWaiting_ = true;
+        return;
+    }
+    noticesWaiting_ = false;
     auto& s = ctx_.settings;
     if (s.boolForKey(kCheckPasscodeKey)) {
         // The area's own passcode of older versions: the application passcode took its place.
@@ -237,13 +246,10 @@ void BlossomCalendarViewController::showFirstOpenNotices() {
 
 // ---- guard -------------------------------------------------------------------------------------
 
-void BlossomCalendarViewController::securityCheck() {
-    PCalendarGuard::requestAccess(ctx_, lifetime_.guard([this](bool granted) {
-        if (granted == unlocked_) return;
-        unlocked_ = granted;
-        emit unlockedChanged();
-        redraw();
-    }));
+void BlossomCalendarViewController::accessChanged() {
+    emit unlockedChanged();
+    redraw();
+    if (unlocked() && noticesWaiting_) showFirstOpenNotices();
 }
 
 void BlossomCalendarViewController::setFirstMonthOnOpen(int year, int month) {
@@ -251,10 +257,10 @@ void BlossomCalendarViewController::setFirstMonthOnOpen(int year, int month) {
 }
 
 void BlossomCalendarViewController::viewWillAppear() {
-    securityCheck();
+    guard_.viewWillAppear();
     redraw();
 }
 
-void BlossomCalendarViewController::applicationDidBecomeActive() { viewWillAppear(); }
+void BlossomCalendarViewController::applicationDidBecomeActive() { redraw(); }
 
 }  // namespace pk

@@ -4,6 +4,7 @@
 // information button. It opens the period data of the area and shows the first-open notices.
 
 #include "BlossomDocument.h"
+#include "PCalendarGuard.h"
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
 #include "planners/BlossomCalendarPlate.h"
@@ -23,10 +24,11 @@ class BlossomCalendarViewController : public QObject {
 
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString editTitle READ editTitle CONSTANT)
-    // Whether the passcode guard let the area show its periods.
+    // Whether the passcode guard lets the area show its periods; while it does not, the screen
+    // shows no plate, summary or legend.
     Q_PROPERTY(bool unlocked READ unlocked NOTIFY unlockedChanged)
-    // Six maps {x, title, weekdays: [7], rows, rowHeight, cells: [{text, inMonth, isToday, color}],
-    // today: the index of today's cell or -1}.
+    // Six maps (none while locked) {x, title, weekdays: [7], rows, rowHeight, cells: [{text, inMonth,
+    // isToday, color}], today: the index of today's cell or -1}.
     Q_PROPERTY(QVariantList plates READ plates NOTIFY platesChanged)
     // How far the plates are moved from their resting places, and whether that move animates.
     Q_PROPERTY(qreal plateShift READ plateShift NOTIFY plateShiftChanged)
@@ -52,7 +54,7 @@ public:
 
     QString title() const;
     QString editTitle() const;
-    bool unlocked() const { return unlocked_; }
+    bool unlocked() const { return guard_.granted(); }
     QVariantList plates() const;
     qreal plateShift() const { return shift_; }
     bool settling() const { return settling_; }
@@ -69,11 +71,13 @@ public:
     // Plates, left to right (month and the cells as drawn).
     const BlossomCalendarPager& pager() const { return pager_; }
     BlossomDocument& document() { return *doc_; }
+    PCalendarGuard& guard() { return guard_; }
     // The colour a cell of the given day is drawn in ("" for none), as the plates show it.
     QString colorOfDay(const CalendarDay& day) const;
 
     // ---- actions ---------------------------------------------------------------------------
-    // The shown-first notices (disclaimer, "How To Use"); the view calls it once it is up.
+    // The shown-first notices (disclaimer, "How To Use"); the view calls it once it is up. While
+    // the area is locked they wait until it opens.
     Q_INVOKABLE void showFirstOpenNotices();
     // A finger went down on the plates / moved them by dx / let go after dx.
     Q_INVOKABLE void touchBegan();
@@ -85,7 +89,9 @@ public:
     // The tour's seam: the next calendar opened shows this month on its first plate on screen.
     static void setFirstMonthOnOpen(int year, int month);
 
-    // The screen appears again (back from the list) and the application becomes active.
+    // The screen appears (the first time and back from the list): the passcode check, then the
+    // plates and the panel again. Becoming active redraws (the passcode is the guard's, which the
+    // main controller reaches).
     Q_INVOKABLE void viewWillAppear();
     Q_INVOKABLE void applicationDidBecomeActive();
 
@@ -103,7 +109,7 @@ private:
     QVariantList makePlates() const;
     mutable QVariantList plates_;
 
-    void securityCheck();
+    void accessChanged();
     void redraw();
     void showInstruction();
     void restartHideTimer();
@@ -112,7 +118,8 @@ private:
     AppContext& ctx_;
     std::shared_ptr<BlossomDocument> doc_;
     BlossomCalendarPager pager_;
-    bool unlocked_ = false;
+    PCalendarGuard guard_;
+    bool noticesWaiting_ = false;
     double shift_ = 0;
     bool settling_ = false;
     bool sidePlatesVisible_ = true;

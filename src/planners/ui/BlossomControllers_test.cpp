@@ -5,8 +5,10 @@
 #include "BlossomEditViewController.h"
 #include "BlossomViewController.h"
 
+#include "app/PasscodeGuard.h"
 #include "calendar/LocalCalendar.h"
 #include "calendar/MRKDateLib.h"
+#include "foundation/AppLifecycle.h"
 #include "foundation/PlistFile.h"
 #include "foundation/testing/TestContext.h"
 
@@ -48,6 +50,49 @@ struct BlossomScreens : ::testing::Test {
 BlossomEntry input(const char* start, const char* end, const char* cycle) {
     return {BlossomData::kInput, day(start), day(end), cycle};
 }
+
+namespace K = PasscodeKeys;
+
+// The area behind the application passcode (simple form "1234"), with the screens' names on the
+// scripted navigation stack as the application pushes them.
+struct LockedBlossom : BlossomScreens {
+    LockedBlossom() {
+        PasscodeCheck::reset();
+        PasscodeGuard::lockAreas();
+        t.settings.setBool(K::UseSimple, true);
+        PasscodeLock(t.settings, t.host, t.build.passphrase).storePasscode("1234", "");
+        t.settings.setBool(K::RequireApp, false);
+        t.settings.setBool(K::RequirePCalendar, true);
+        record({input("2012-03-01", "2012-03-05", "28")});
+    }
+    ~LockedBlossom() override {
+        PasscodeCheck::reset();
+        PasscodeGuard::lockAreas();
+    }
+    bool prompted() const {
+        return !t.host.presentedScreens.empty() && t.host.presentedScreens.back() == "PasscodeViewController";
+    }
+    // The passcode screen answers (or is cancelled) and closes, as its controller does.
+    void answer(const char* text) {
+        auto request = PasscodeCheck::takePending();
+        ASSERT_TRUE(request);
+        if (text)
+            request->result = request->delegate && request->delegate->verifyPasscode(text, request->tag);
+        t.host.dismissScreen(false);
+        PasscodeCheck::finish(request);
+    }
+    // The application leaves the front and comes back `seconds` later, as the main controller
+    // drives it: the areas close, the area in front records when it was left, and on return the
+    // visible screen checks its own area.
+    void awayFor(double seconds) {
+        PasscodeGuard::lockAreas();
+        t.settings.setObject(K::PCalendarLastActive, PlistValue(PlistDate{t.host.clock}));
+        t.host.advance(seconds);
+        AppLifecycle::didBecomeActive();
+        if (GuardedScreen* screen = GuardedScreen::find(t.host.visibleScreen()))
+            screen->applicationDidBecomeActive();
+    }
+};
 
 }  // namespace
 
@@ -229,4 +274,115 @@ TEST_F(BlossomScreens, DeletingTheOnlyPeriodEmptiesTheFile) {
     EXPECT_EQ(list.header(), german() ? "Tippen Sie auf Hinzufügen, um ein Datum einzutragen"
                                       : "Tap Add button to enter new date");
     EXPECT_EQ(PlistFile::read(path()), PlistValue(PlistDict{}));
+}
+
+// Opening the area asks first; until the right passcode nothing of a period is shown or made.
+TEST_F(LockedBlossom, OpeningAsksAndShowsNoDayBeforeTheRightPasscode) {
+    t.settings.removeObject("DoNotShowInstructionForPCalendar");
+    t.host.screenStack.push_back("BlossomCalendarViewController");
+    BlossomCalendarViewController calendar(t.ctx);
+    calendar.viewWillAppear();
+    calendar.showFirstOpenNotices();
+    ASSERT_TRUE(prompted());
+    EXPECT_FALSE(calendar.unlocked());
+    EXPECT_TRUE(calendar.plates().isEmpty());
+    EXPECT_EQ(calendar.colorOfDay(day("2012-03-03")), "");
+    EXPECT_NE(calendar.lastPeriodText(), shown("2012-03-01"));
+    EXPECT_TRUE(t.host.alerts.empty()) << "the notices wait for the area to open";
+    calendar.editButton();
+    EXPECT_EQ(t.host.screenStack.size(), 1u);
+
+    answer("0000");  // wrong, then abandoned: back to the springboard
+    EXPECT_TRUE(t.host.hasCall("popToRootScreen animated"));
+    EXPECT_FALSE(calendar.unlocked());
+
+    t.host.calls.clear();
+    BlossomCalendarViewController again(t.ctx);
+    again.viewWillAppear();
+    again.showFirstOpenNotices();
+    ASSERT_TRUE(prompted());
+    answer("1234");
+    EXPECT_FALSE(t.host.hasCall("popToRootScreen"));
+    EXPECT_TRUE(again.unlocked());
+    EXPECT_EQ(again.lastPeriodText(), shown("2012-03-01"));
+    EXPECT_EQ(again.plates().size(), 6);
+    ASSERT_EQ(t.host.alerts.size(), 1u);  // "How To Use", now that the area is open
+}
+
+// The list and the editor guard themselves too: opened while the area is locked (the check
+// owed after the application came back) they show no row and no day.
+TEST_F(LockedBlossom, ListAndEditorShowNothingWhileLocked) {
+    t.host.screenStack = {"BlossomCalendarViewController", "BlossomViewController"};
+    auto doc = BlossomDocument::shared(t.ctx);
+    BlossomViewController list(t.ctx, doc);
+    list.viewWillAppear();
+    ASSERT_TRUE(prompted());
+    EXPECT_TRUE(list.rows().isEmpty());
+    EXPECT_EQ(list.header(), "");
+    EXPECT_FALSE(list.canDeleteRow(0));
+    list.selectRow(0);
+    EXPECT_EQ(t.host.screenStack.size(), 2u);
+    answer("1234");
+    EXPECT_EQ(list.rows().size(), 4);
+
+    // Back from the background past the grace time, the editor in front asks again and shows
+    // no day meanwhile.
+    t.host.screenStack.push_back("BlossomEditViewController");
+    BlossomEditViewController editor(t.ctx, doc, 0);
+    editor.viewWillAppear();
+    EXPECT_EQ(editor.startText(), shown("2012-03-01"));
+    awayFor(60);
+    ASSERT_TRUE(prompted());
+    EXPECT_FALSE(editor.unlocked());
+    EXPECT_FALSE(list.unlocked()) << "the screens below lock as well";
+    for (const QString& text :
+         {editor.startText(), editor.endText(), editor.nextPeriodText(), editor.cycleText()})
+        EXPECT_EQ(text, "");
+    editor.saveButton();
+    EXPECT_EQ(t.host.screenStack.size(), 3u);
+    answer("1234");
+    EXPECT_EQ(editor.endText(), shown("2012-03-05"));
+}
+
+// Every grace time on the virtual clock: reopening after "Apps" and coming back from the
+// background ask from the grace time on, not a second before.
+TEST_F(LockedBlossom, EachGraceTimeOnReopeningAndOnReturn) {
+    for (int minutes : PasscodeLock::graceChoices()) {
+        SCOPED_TRACE(minutes);
+        t.settings.setInteger(K::AfterMinutes, minutes);
+        t.settings.removeObject(K::PCalendarLastActive);
+        const double grace = minutes * 60.0;
+        t.host.screenStack = {"BlossomCalendarViewController"};
+        {
+            BlossomCalendarViewController calendar(t.ctx);
+            calendar.viewWillAppear();
+            ASSERT_TRUE(prompted()) << "never left: asks on the first opening";
+            answer("1234");
+            ASSERT_TRUE(calendar.unlocked());
+            if (grace > 0) {
+                awayFor(grace - 1);
+                EXPECT_FALSE(prompted());
+                EXPECT_TRUE(calendar.unlocked());
+            }
+            awayFor(grace);
+            ASSERT_TRUE(prompted());
+            EXPECT_FALSE(calendar.unlocked());
+            answer("1234");
+            calendar.appsButton();
+        }
+        if (grace > 0) {
+            t.host.advance(grace - 1);
+            BlossomCalendarViewController within(t.ctx);
+            within.viewWillAppear();
+            EXPECT_FALSE(prompted());
+            EXPECT_TRUE(within.unlocked());
+        }
+        t.host.advance(1);
+        BlossomCalendarViewController after(t.ctx);
+        EXPECT_FALSE(after.unlocked());
+        after.viewWillAppear();
+        ASSERT_TRUE(prompted());
+        answer(nullptr);  // cancelled
+        EXPECT_FALSE(after.unlocked());
+    }
 }

@@ -1,10 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Pocketkit.Common
 import Pocketkit.PCalendar
 
 // The period editor: start, end and cycle length, the next period's start, and below them the
-// date wheels (or the digit pad while the cycle length is typed).
+// date wheels (or the digit pad while the cycle length is typed). While the area is locked only
+// the backdrop shows.
 ToolScreen {
     id: screen
     property BlossomEditViewController controller: BlossomEditViewController {}
@@ -12,8 +14,9 @@ ToolScreen {
     title: controller.title
     showAppsButton: false
     backButtonText: controller.cancelTitle
-    rightButtonText: controller.saveTitle
+    rightButtonText: controller.unlocked ? controller.saveTitle : ""
     onRightButtonClicked: controller.saveButton()
+    StackView.onActivating: controller.viewWillAppear()
 
     BlossomBackdrop {}
     // The physical keyboard types the cycle length too.
@@ -65,9 +68,10 @@ ToolScreen {
         MouseArea { objectName: "input" + inputRow.input; anchors.fill: parent; onClicked: screen.controller.selectInput(inputRow.input) }
     }
 
-    SectionHeader { id: header; text: screen.controller.header }
+    SectionHeader { id: header; visible: screen.controller.unlocked; text: screen.controller.header }
     Rectangle {
         id: inputs
+        visible: screen.controller.unlocked
         anchors.top: header.bottom
         x: 10
         width: parent.width - 20
@@ -95,9 +99,10 @@ ToolScreen {
         }
     }
 
-    SectionHeader { id: nextHeader; anchors.top: inputs.bottom; text: screen.controller.nextHeader }
+    SectionHeader { id: nextHeader; visible: screen.controller.unlocked; anchors.top: inputs.bottom; text: screen.controller.nextHeader }
     Rectangle {
         id: nextRow
+        visible: screen.controller.unlocked
         anchors.top: nextHeader.bottom
         x: 10
         width: parent.width - 20
@@ -111,7 +116,7 @@ ToolScreen {
 
     Rectangle {
         objectName: "deleteButton"
-        visible: screen.controller.canDelete
+        visible: screen.controller.unlocked && screen.controller.canDelete
         anchors.top: nextRow.bottom
         anchors.topMargin: 8
         x: 10
@@ -125,6 +130,7 @@ ToolScreen {
 
     Rectangle {
         id: pickerArea
+        visible: screen.controller.unlocked
         anchors.bottom: parent.bottom
         width: parent.width
         height: 172

@@ -29,7 +29,11 @@ BlossomEditViewController::BlossomEditViewController(AppContext& context,
                                                      std::shared_ptr<BlossomDocument> document, int row,
                                                      QObject* parent)
     : QObject(parent), ctx_(context), doc_(std::move(document)),
-      editor_(makeEditor(*doc_, row, MRKDateLib::justDateWithDate(context.host.now()))) {
+      editor_(makeEditor(*doc_, row, MRKDateLib::justDateWithDate(context.host.now()))),
+      guard_(context, "BlossomEditViewController", [this] {
+          emit valuesChanged();
+          emit pickerChanged();
+      }) {
     blinkTimer_ = ctx_.host.startTimer(kBlinkSeconds, true, lifetime_.guard([this] {
         arrowsShown_ = !arrowsShown_;
         emit arrowsShownChanged();
@@ -39,6 +43,8 @@ BlossomEditViewController::BlossomEditViewController(AppContext& context,
 BlossomEditViewController::~BlossomEditViewController() {
     if (blinkTimer_) ctx_.host.cancelTimer(blinkTimer_);
 }
+
+void BlossomEditViewController::viewWillAppear() { guard_.viewWillAppear(); }
 
 // ---- texts -------------------------------------------------------------------------------------
 
@@ -57,12 +63,16 @@ QString BlossomEditViewController::startLabel() const { return blossom::text("St
 QString BlossomEditViewController::endLabel() const { return blossom::text("End Date"); }
 QString BlossomEditViewController::cycleLabel() const { return blossom::text("Cycle Length"); }
 QString BlossomEditViewController::startText() const {
-    return q(MRKDateLib::stringFromDate(editor_.start()));
+    return unlocked() ? q(MRKDateLib::stringFromDate(editor_.start())) : QString();
 }
-QString BlossomEditViewController::endText() const { return q(MRKDateLib::stringFromDate(editor_.end())); }
-QString BlossomEditViewController::cycleText() const { return q(editor_.cycleText()); }
+QString BlossomEditViewController::endText() const {
+    return unlocked() ? q(MRKDateLib::stringFromDate(editor_.end())) : QString();
+}
+QString BlossomEditViewController::cycleText() const {
+    return unlocked() ? q(editor_.cycleText()) : QString();
+}
 QString BlossomEditViewController::nextPeriodText() const {
-    return q(MRKDateLib::stringFromDate(editor_.nextPeriodStart()));
+    return unlocked() ? q(MRKDateLib::stringFromDate(editor_.nextPeriodStart())) : QString();
 }
 QString BlossomEditViewController::noteText() const { return blossom::text("+/- 2days"); }
 
@@ -131,6 +141,7 @@ void BlossomEditViewController::close() {
 }
 
 void BlossomEditViewController::saveButton() {
+    if (!unlocked()) return;
     const std::string info = Strings::tr("common", "Info");
     const std::string ok = Strings::tr("common", "OK");
     switch (editor_.check(doc_->data())) {
@@ -158,7 +169,7 @@ void BlossomEditViewController::saveButton() {
 }
 
 void BlossomEditViewController::deleteButton() {
-    if (!canDelete()) return;
+    if (!unlocked() || !canDelete()) return;
     editor_.remove(doc_->data());
     doc_->makePrediction();
     close();

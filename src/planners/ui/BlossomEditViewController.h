@@ -5,6 +5,7 @@
 // as it was.
 
 #include "BlossomDocument.h"
+#include "PCalendarGuard.h"
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
 #include "planners/BlossomEditor.h"
@@ -43,6 +44,9 @@ class BlossomEditViewController : public QObject {
     Q_PROPERTY(int pickerYear READ pickerYear NOTIFY pickerChanged)
     Q_PROPERTY(int pickerMonth READ pickerMonth NOTIFY pickerChanged)
     Q_PROPERTY(int pickerDay READ pickerDay NOTIFY pickerChanged)
+    // Whether the passcode guard lets the editor show its days (no day texts and no picker while
+    // it does not).
+    Q_PROPERTY(bool unlocked READ unlocked NOTIFY valuesChanged)
 
 public:
     static constexpr double kBlinkSeconds = 0.6;
@@ -78,6 +82,11 @@ public:
     int pickerMonth() const { return editor_.pickerDay().month; }
     int pickerDay() const { return editor_.pickerDay().day; }
     const BlossomEditor& editor() const { return editor_; }
+    bool unlocked() const { return guard_.granted(); }
+    PCalendarGuard& guard() { return guard_; }
+
+    // Each time the editor shows (the first time included): the passcode check.
+    Q_INVOKABLE void viewWillAppear();
 
     // Tapping a label (0 start, 1 end, 2 cycle length); a tap elsewhere brings the picker back.
     Q_INVOKABLE void selectInput(int input);
@@ -105,6 +114,7 @@ private:
     AppContext& ctx_;
     std::shared_ptr<BlossomDocument> doc_;
     BlossomEditor editor_;
+    PCalendarGuard guard_;
     std::string typed_;
     bool arrowsShown_ = true;
     TimerId blinkTimer_ = 0;

@@ -1,10 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Pocketkit.Common
 import Pocketkit.PCalendar
 
 // The list of periods: a red heart for a recorded period, a blue one for a predicted one. Tap a
-// row to edit it; swipe a recorded row to the left (or right-click it) to delete it.
+// row to edit it; swipe a recorded row to the left (or right-click it) to delete it. While the
+// area is locked the list is empty.
 ToolScreen {
     id: screen
     property BlossomViewController controller: BlossomViewController {}
@@ -12,8 +14,9 @@ ToolScreen {
     title: controller.title
     showAppsButton: false
     backButtonText: controller.doneTitle
-    rightButtonText: controller.addTitle
+    rightButtonText: controller.unlocked ? controller.addTitle : ""
     onRightButtonClicked: controller.addButton()
+    StackView.onActivating: controller.viewWillAppear()
 
     BlossomBackdrop {}
 

@@ -2,6 +2,7 @@
 
 #include "BlossomCalendarViewController.h"
 #include "BlossomEditViewController.h"
+#include "app/PasscodeLock.h"
 #include "calendar/MRKDateLib.h"
 #include "foundation/ScreenCatalog.h"
 #include "planners/BlossomCalendarPlate.h"
@@ -26,6 +27,16 @@ void storeSamplePeriods(AppContext& context, bool signedDisclaimer) {
         context.settings.removeObject("kDefaultPCalendarWarningMessageSigned");
         context.settings.removeObject("DoNotShowInstructionForPCalendar");
     }
+    context.settings.synchronize();
+}
+
+// The application passcode (simple form) guards the area, which was never left: opening it asks.
+void lockArea(AppContext& context) {
+    context.settings.setBool(PasscodeKeys::UseSimple, true);
+    PasscodeLock(context.settings, context.host, context.build.passphrase).storePasscode("1234", "");
+    context.settings.setBool(PasscodeKeys::RequireApp, false);
+    context.settings.setBool(PasscodeKeys::RequirePCalendar, true);
+    context.settings.removeObject(PasscodeKeys::PCalendarLastActive);
     context.settings.synchronize();
 }
 
@@ -62,6 +73,15 @@ void registerPCalendarTour() {
              storeSamplePeriods(c, true);
              BlossomEditViewController::setPendingRow(1);
          }});
+    // Locked: the prompt over the bare backdrop, no period behind it.
+    ScreenCatalog::registerTourStop({"pcalendar-locked",
+                                     {"BlossomCalendarViewController"},
+                                     [](AppContext& c) {
+                                         storeSamplePeriods(c, true);
+                                         lockArea(c);
+                                     },
+                                     450,
+                                     "PasscodeViewController"});
     ScreenCatalog::registerTourStop({"pcalendar-disclaimer",
                                      {"BlossomCalendarViewController"},
                                      [](AppContext& c) { storeSamplePeriods(c, false); }});

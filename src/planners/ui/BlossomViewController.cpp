@@ -3,7 +3,6 @@
 #include "BlossomEditViewController.h"
 #include "BlossomUi.h"
 #include "calendar/MRKDateLib.h"
-#include "planners/PCalendarGuard.h"
 
 #include <QVariantMap>
 
@@ -15,9 +14,12 @@ BlossomViewController::BlossomViewController(QObject* parent)
 
 BlossomViewController::BlossomViewController(AppContext& context, std::shared_ptr<BlossomDocument> document,
                                              QObject* parent)
-    : QObject(parent), ctx_(context), doc_(std::move(document)) {
+    : QObject(parent), ctx_(context), doc_(std::move(document)),
+      guard_(context, "BlossomViewController", [this] { emit rowsChanged(); }) {
     connect(doc_.get(), &BlossomDocument::changed, this, &BlossomViewController::rowsChanged);
 }
+
+void BlossomViewController::viewWillAppear() { guard_.viewWillAppear(); }
 
 QString BlossomViewController::title() const {
     return QString::fromStdString(
@@ -28,12 +30,14 @@ QString BlossomViewController::addTitle() const { return blossom::text("Add"); }
 QString BlossomViewController::deleteTitle() const { return blossom::text("Delete"); }
 
 QString BlossomViewController::header() const {
+    if (!unlocked()) return {};
     return blossom::text(doc_->data().history.empty() ? "Tap Add button to enter new date"
                                                       : "Tap to edit dates");
 }
 
 QVariantList BlossomViewController::rows() const {
     QVariantList out;
+    if (!unlocked()) return out;
     int i = 0;
     for (const auto& e : doc_->data().history) {
         // Alternating greys 0.2 and 0.055 at alpha 0.6.
@@ -47,22 +51,26 @@ QVariantList BlossomViewController::rows() const {
 }
 
 int BlossomViewController::scrollToRow() const {
+    if (!unlocked()) return -1;
     const int n = static_cast<int>(doc_->data().history.size());
     return n > kRowsBeforeScrolling ? n - 1 : -1;
 }
 
 void BlossomViewController::addButton() {
+    if (!unlocked()) return;
     BlossomEditViewController::setPendingRow(-1);
     ctx_.host.pushScreen("BlossomEditViewController", true);
 }
 
 void BlossomViewController::selectRow(int row) {
+    if (!unlocked()) return;
     if (row < 0 || row >= static_cast<int>(doc_->data().history.size())) return;
     BlossomEditViewController::setPendingRow(row);
     ctx_.host.pushScreen("BlossomEditViewController", true);
 }
 
 bool BlossomViewController::canDeleteRow(int row) const {
+    if (!unlocked()) return false;
     const auto& h = doc_->data().history;
     return row >= 0 && row < static_cast<int>(h.size()) && h[static_cast<size_t>(row)].isInput();
 }

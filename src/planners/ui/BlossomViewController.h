@@ -4,6 +4,7 @@
 // "Add" adds a period, recorded rows can be deleted.
 
 #include "BlossomDocument.h"
+#include "PCalendarGuard.h"
 #include "foundation/AppContext.h"
 
 #include <QObject>
@@ -28,6 +29,8 @@ class BlossomViewController : public QObject {
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     // The row the list shows at its end when it opens (-1: the top).
     Q_PROPERTY(int scrollToRow READ scrollToRow NOTIFY rowsChanged)
+    // Whether the passcode guard lets the list show its periods (no rows while it does not).
+    Q_PROPERTY(bool unlocked READ unlocked NOTIFY rowsChanged)
 
 public:
     static constexpr double kRowHeight = 50;
@@ -44,7 +47,11 @@ public:
     QString header() const;
     QVariantList rows() const;
     int scrollToRow() const;
+    bool unlocked() const { return guard_.granted(); }
+    PCalendarGuard& guard() { return guard_; }
 
+    // Each time the list shows (the first time included): the passcode check.
+    Q_INVOKABLE void viewWillAppear();
     Q_INVOKABLE void addButton();
     Q_INVOKABLE void selectRow(int row);
     Q_INVOKABLE bool canDeleteRow(int row) const;
@@ -56,6 +63,7 @@ signals:
 private:
     AppContext& ctx_;
     std::shared_ptr<BlossomDocument> doc_;
+    PCalendarGuard guard_;
 };
 
 }  // namespace pk

@@ -21,21 +21,6 @@ void FakeAlarmHost::stopAlarmSound(int player) {
     alarmSoundPlayers.erase(player);
 }
 
-void FakeAlarmHost::dismissPresented() {
-    // The callbacks may present more; those stay.
-    const size_t alertCount = alerts.size(), sheetCount = sheets.size();
-    for (size_t i = 0; i < alertCount; ++i) {
-        if (alerts[i].dismissed) continue;
-        alerts[i].dismissed = true;
-        if (auto done = alerts[i].done) done(0);
-    }
-    for (size_t i = 0; i < sheetCount; ++i) {
-        if (sheets[i].dismissed) continue;
-        sheets[i].dismissed = true;
-        const ActionSheet& s = sheets[i].sheet;
-        const int cancel = (s.destructiveButton.empty() ? 0 : 1) + static_cast<int>(s.otherButtons.size());
-        if (auto done = sheets[i].done) done(s.cancelButton.empty() ? -1 : cancel);
-    }
-}
+void FakeAlarmHost::dismissPresented() { FakeHost::dismissPresented(); }
 
 }  // namespace pk

@@ -390,6 +390,30 @@ void FakeHost::showActionSheet(const ActionSheet& sheet, std::function<void(int)
     sheets.push_back(PresentedSheet{sheet, std::move(done), false});
 }
 
+void FakeHost::dismissPresented() {
+    calls.push_back("dismissPresented");
+    // An answer may present more (a notice after a dismissed choice): those close as well. A
+    // callback that presents again at each answer stops after a bounded number of rounds.
+    for (int round = 0; round < 16; ++round) {
+        bool closed = false;
+        for (size_t i = 0; i < alerts.size(); ++i) {
+            if (alerts[i].dismissed) continue;
+            alerts[i].dismissed = closed = true;
+            if (auto done = alerts[i].done) done(0);
+        }
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            if (sheets[i].dismissed) continue;
+            sheets[i].dismissed = closed = true;
+            const ActionSheet& s = sheets[i].sheet;
+            const int cancel = s.cancelButton.empty() ? -1
+                                                      : (s.destructiveButton.empty() ? 0 : 1) +
+                                                            static_cast<int>(s.otherButtons.size());
+            if (auto done = sheets[i].done) done(cancel);
+        }
+        if (!closed) return;
+    }
+}
+
 bool FakeHost::pressAlertButton(int index) {
     for (auto it = alerts.rbegin(); it != alerts.rend(); ++it) {
         if (it->dismissed) continue;

@@ -205,6 +205,7 @@ public:
 
     void showAlert(const Alert& alert, std::function<void(int)> done) override;
     void showActionSheet(const ActionSheet& sheet, std::function<void(int)> done) override;
+    void dismissPresented() override;
     void pushScreen(const std::string& screenName, bool animated) override;
     void popScreen(bool animated) override;
     void popToRootScreen(bool animated) override;

@@ -2,6 +2,7 @@
 
 #include "platform/DeviceStateReader.h"
 #include "platform/IioAccelerometer.h"
+#include "platform/MimeMessage.h"
 #include "platform/qt/QtMediaModule.h"
 
 #include <algorithm>
@@ -192,25 +193,6 @@ std::pair<qint64, qint64> contentRange(QNetworkReply* reply) {
     const qint64 start = m.captured(1).isEmpty() ? -1 : m.captured(1).toLongLong();
     const qint64 total = m.captured(2) == QLatin1String("*") ? -1 : m.captured(2).toLongLong();
     return {start, total};
-}
-
-std::string base64Lines(const Bytes& data) {
-    QByteArray b64 =
-        QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size())).toBase64();
-    std::string out;
-    for (qsizetype i = 0; i < b64.size(); i += 76) {
-        out.append(b64.constData() + i, size_t(std::min<qsizetype>(76, b64.size() - i)));
-        out += "\r\n";
-    }
-    return out;
-}
-
-std::string encodedHeader(const std::string& text) {
-    // Non-ASCII header text is sent as an RFC 2047 encoded word.
-    for (unsigned char c : text)
-        if (c >= 0x80 || c < 0x20)
-            return "=?UTF-8?B?" + QByteArray::fromStdString(text).toBase64().toStdString() + "?=";
-    return text;
 }
 
 // Whether a video capture device is plugged in, asked of the kernel's video devices directly:
@@ -923,30 +905,7 @@ Bytes QtHost::encodePng(const Image& image) {
 bool QtHost::canSendMail() { return !QStandardPaths::findExecutable("xdg-open").isEmpty(); }
 
 std::string QtHost::mimeMessage(const MailMessage& mail, const std::string& boundary) {
-    std::string m;
-    m += "MIME-Version: 1.0\r\n";
-    m += "X-Unsent: 1\r\n";
-    if (!mail.recipients.empty()) {
-        m += "To: ";
-        for (size_t i = 0; i < mail.recipients.size(); ++i) m += (i ? ", " : "") + mail.recipients[i];
-        m += "\r\n";
-    }
-    m += "Subject: " + encodedHeader(mail.subject) + "\r\n";
-    m += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
-    m += "--" + boundary + "\r\n";
-    m += std::string("Content-Type: ") + (mail.bodyIsHtml ? "text/html" : "text/plain") +
-         "; charset=UTF-8\r\n";
-    m += "Content-Transfer-Encoding: base64\r\n\r\n";
-    m += base64Lines(Bytes(mail.body.begin(), mail.body.end()));
-    for (const auto& a : mail.attachments) {
-        m += "--" + boundary + "\r\n";
-        m += "Content-Type: " + a.mimeType + "; name=\"" + a.fileName + "\"\r\n";
-        m += "Content-Disposition: attachment; filename=\"" + a.fileName + "\"\r\n";
-        m += "Content-Transfer-Encoding: base64\r\n\r\n";
-        m += base64Lines(a.data);
-    }
-    m += "--" + boundary + "--\r\n";
-    return m;
+    return MimeMessage::write(mail, boundary).text;
 }
 
 void QtHost::composeMail(const MailMessage& mail, std::function<void(MailResult)> done) {
@@ -955,9 +914,15 @@ void QtHost::composeMail(const MailMessage& mail, std::function<void(MailResult)
     const QString path = qs(outboxDir()) + "/" + name;
     const std::string boundary =
         "pocketkit-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16).toStdString();
+    const MimeMessageText message = MimeMessage::write(mail, boundary);
+    if (!message.ok()) {
+        std::fprintf(stderr, "Mail not composed: %s\n", message.error.c_str());
+        if (done) done(MailResult::Failed);
+        return;
+    }
     QFile f(path);
     bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-              f.write(QByteArray::fromStdString(mimeMessage(mail, boundary))) >= 0;
+              f.write(QByteArray::fromStdString(message.text)) >= 0;
     f.close();
     if (ok) ok = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (done) done(ok ? MailResult::Saved : MailResult::Failed);

@@ -214,7 +214,7 @@ public:
     };
     static TimerStep nextTimerStep(double remainingSeconds);
 
-    // Builds the MIME message (RFC 5322 with base64 attachments) that composeMail writes.
+    // The MIME message that composeMail writes (see MimeMessage); empty when it is refused.
     static std::string mimeMessage(const MailMessage& mail, const std::string& boundary);
 
 signals:

@@ -156,6 +156,12 @@ TEST_F(WalletScreens, ItemRowsActOnPhoneUrlAndMail) {
         if (c.phoneRow) {
             EXPECT_TRUE(h.t.host.pressSheetButton(0));  // "Phone Call"
             EXPECT_EQ(h.t.host.openedUrls.back(), "tel:+1%20555%200100");
+            // Closed by the host as the application leaves the front: nothing is called.
+            const size_t opened = h.t.host.openedUrls.size();
+            item.selectRow(2);
+            h.t.host.dismissPresented();
+            EXPECT_TRUE(h.t.host.sheets.back().dismissed);
+            EXPECT_EQ(h.t.host.openedUrls.size(), opened);
         }
         EXPECT_EQ(item.rows()[1].toMap()["value"], "1234");  // the item screen does not mask
         item.selectRow(3);
