@@ -27,6 +27,7 @@ if(POCKETKIT_BUILD_UI)
         SOURCES
             ui/alarm/AlarmUi.cpp ui/alarm/AlarmUi.h
             ui/alarm/AlarmClockViewController.cpp ui/alarm/AlarmClockViewController.h
+            ui/alarm/AlarmFacePiece.cpp ui/alarm/AlarmFacePiece.h
             ui/alarm/AlarmSettingsViewController.cpp ui/alarm/AlarmSettingsViewController.h
             ui/alarm/AlarmAddViewController.cpp ui/alarm/AlarmAddViewController.h
             ui/alarm/AlarmStyleViewController.cpp ui/alarm/AlarmStyleViewController.h
