@@ -28,8 +28,7 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-AlarmClock::AlarmClock(AppContext& context)
-    : ctx_(context), alarmHost_(AlarmHostServices::of(context.host)) {
+AlarmClock::AlarmClock(AppContext& context) : ctx_(context), alarmHost_(AlarmHostServices::of(context.host)) {
     storeObserver_ = AlarmStore::addWriteObserver([this](const std::string& path) { alarmsWritten(path); });
 }
 

@@ -21,9 +21,9 @@ const char* const kNoticeKey = "AlarmNoticeV1.5.6Done";
 
 QString twoDigits(int tens, int ones) { return QString::number(tens) + QString::number(ones); }
 
-const char* const kPieceNames[] = {"background", "hourTens", "hourOnes",  "minuteTens", "minuteOnes",
+const char* const kPieceNames[] = {"background", "hourTens",   "hourOnes", "minuteTens", "minuteOnes",
                                    "secondTens", "secondOnes", "colon",    "secondDot",  "ampm",
-                                   "weekday",    "dayTens",   "dayOnes",   "month",      "alarm",
+                                   "weekday",    "dayTens",    "dayOnes",  "month",      "alarm",
                                    "info",       "exit"};
 
 }  // namespace
@@ -171,7 +171,8 @@ void AlarmClockViewController::refreshPieces() {
     };
     auto add = [&](const char* name, const FaceRect& r, const std::string& rel, bool visible = true,
                    const std::string& down = {}) {
-        pieces_.at(QString::fromLatin1(name))->set(url(rel), url(down), r.x, r.y, r.w, r.h, visible && !rel.empty());
+        pieces_.at(QString::fromLatin1(name))
+            ->set(url(rel), url(down), r.x, r.y, r.w, r.h, visible && !rel.empty());
     };
     add("background", {0, 0, l.width, l.height}, p.background);
     const char* const digits[] = {"hourTens", "hourOnes", "minuteTens", "minuteOnes"};
