@@ -50,6 +50,7 @@ Rectangle {
             model: ["hourTens", "hourOnes", "minuteTens", "minuteOnes", "secondTens", "secondOnes"]
             delegate: FacePicture {
                 required property string modelData
+                objectName: modelData + "Picture"
                 controller: face.controller
                 name: modelData
                 shown: face.ready && face.controller.lcd

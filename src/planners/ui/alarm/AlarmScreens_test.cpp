@@ -195,7 +195,7 @@ TEST_F(AlarmScreensTest, TheFaceKeepsTickingAfterItsSettings) {
     auto* face = w.screen->findChild<AlarmClockViewController*>();
     ASSERT_NE(face, nullptr);
     const QString first = shown(w, "minuteOnesPicture");
-    EXPECT_TRUE(first.endsWith("time_0.png")) << first.toStdString();  // 07:30
+    EXPECT_TRUE(first.endsWith("time_0.png")) << "[" << first.toStdString() << "]";  // 07:30
 
     tap(w, "alarmClockFace");
     tap(w, "settingsButton");
