@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -52,10 +53,20 @@ pid_t start() {
 }
 
 struct Usage {
-    double cpuSeconds = 0;  // user + system, all threads
-    double switches = 0;    // voluntary + involuntary, all threads
+    double cpuSeconds = 0;                   // user + system, all threads
+    std::map<std::string, double> switches;  // voluntary + involuntary, by thread
     int threads = 0;
 };
+
+// The switches of the threads alive at the end since the start (pool threads come and go).
+double switchesBetween(const Usage& before, const Usage& after) {
+    double sum = 0;
+    for (const auto& [thread, n] : after.switches) {
+        const auto it = before.switches.find(thread);
+        sum += n - (it == before.switches.end() ? 0 : it->second);
+    }
+    return sum;
+}
 
 Usage usageOf(pid_t pid) {
     Usage u;
@@ -76,9 +87,10 @@ Usage usageOf(pid_t pid) {
     for (const auto& task : std::filesystem::directory_iterator(proc / "task", ec)) {
         ++u.threads;
         std::ifstream status(task.path() / "status");
+        double& n = u.switches[task.path().filename().string()];
         for (std::string l; std::getline(status, l);) {
             if (l.rfind("voluntary_ctxt_switches:", 0) == 0 || l.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                u.switches += std::stod(l.substr(l.find(':') + 1));
+                n += std::stod(l.substr(l.find(':') + 1));
         }
     }
     return u;
@@ -111,12 +123,12 @@ void FaceIdle(benchmark::State& state, std::string shows) {
         }
         state.SetIterationTime(seconds);
         state.counters["cpu_s_per_min"] = (after.cpuSeconds - before.cpuSeconds) * 60 / seconds;
-        state.counters["switches_per_s"] = (after.switches - before.switches) / seconds;
+        const double switches = switchesBetween(before, after) / seconds;
+        state.counters["switches_per_s"] = switches;
         state.counters["threads"] = after.threads;
         std::printf(
             "alarm face idle (seconds %s): %.3f CPU-s per minute, %.1f context switches/s, %d threads\n",
-            shows.c_str(), (after.cpuSeconds - before.cpuSeconds) * 60 / seconds,
-            (after.switches - before.switches) / seconds, after.threads);
+            shows.c_str(), (after.cpuSeconds - before.cpuSeconds) * 60 / seconds, switches, after.threads);
     }
 }
 
