@@ -19,10 +19,15 @@ std::map<int, std::function<void(const std::string&)>>& writeObservers() {
 int g_nextWriteObserver = 1;
 
 void written(const std::string& path) {
-    // Observers may remove themselves while being told.
-    const auto copy = writeObservers();
-    for (const auto& [id, fn] : copy)
-        if (fn) fn(path);
+    // Observers may come and go while being told: each one still there is told once.
+    std::vector<int> ids;
+    for (const auto& [id, fn] : writeObservers()) ids.push_back(id);
+    for (const int id : ids) {
+        const auto it = writeObservers().find(id);
+        if (it == writeObservers().end() || !it->second) continue;
+        const auto fn = it->second;
+        fn(path);
+    }
 }
 
 const char* const kEnabled = "keyAlarmPropertyEnabled";
