@@ -28,8 +28,22 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-AlarmClock::AlarmClock(AppContext& context)
-    : ctx_(context), alarmHost_(AlarmHostServices::of(context.host)) {}
+AlarmClock::AlarmClock(AppContext& context) : ctx_(context), alarmHost_(AlarmHostServices::of(context.host)) {
+    storeObserver_ = AlarmStore::addWriteObserver([this](const std::string& path) { alarmsWritten(path); });
+}
+
+void AlarmClock::alarmsWritten(const std::string& path) {
+    // Out of front the platform holds the alarms; becoming active re-arms from the file.
+    if (writingOwn_ || !inFront_ || path != store().path()) return;
+    setAlarmTimer();
+}
+
+bool AlarmClock::writeOwn(const AlarmStore& s, const std::vector<AlarmRecord>& alarms) {
+    writingOwn_ = true;
+    const bool ok = s.write(alarms);
+    writingOwn_ = false;
+    return ok;
+}
 
 bool AlarmClock::playSoundOn(int player, const std::string& path, int loops, double volume) {
     if (alarmHost_) return alarmHost_->playAlarmSound(player, path, loops, volume);
@@ -46,6 +60,7 @@ void AlarmClock::stopSoundOn(int player) {
 bool AlarmClock::needsKeepAwakeAudio() const { return alarmHost_ && alarmHost_->needsKeepAwakeAudio(); }
 
 AlarmClock::~AlarmClock() {
+    AlarmStore::removeWriteObserver(storeObserver_);
     if (g_shared == this) g_shared = nullptr;
     auto cancelAll = [this](std::map<int, TimerId>& timers) {
         for (auto& [index, id] : timers) ctx_.host.cancelTimer(id);
@@ -194,7 +209,7 @@ bool AlarmClock::turnOffPastNonRepeatingAlarms() {
     if (!s.exists()) return false;
     auto alarms = s.load();
     if (!AlarmRules::turnOffPastNonRepeatingAlarms(alarms, ctx_.host.now())) return false;
-    return s.write(alarms);
+    return writeOwn(s, alarms);
 }
 
 bool AlarmClock::turnOffAlarmAfterRing(int index) {
@@ -204,7 +219,7 @@ bool AlarmClock::turnOffAlarmAfterRing(int index) {
     auto& a = alarms[static_cast<size_t>(index)];
     if (a.repeats() || !a.enabled) return false;
     a.enabled = false;
-    return s.write(alarms);
+    return writeOwn(s, alarms);
 }
 
 // ---- ringing -----------------------------------------------------------------------------------
@@ -409,12 +424,14 @@ void AlarmClock::playPreventSleepSound() {
 // ---- application events ------------------------------------------------------------------------
 
 void AlarmClock::applicationWillResignActive() {
+    inFront_ = false;
     stopAndCleanAlarmTimers();
     scheduleLocalNotification();
     changed();
 }
 
 void AlarmClock::applicationDidBecomeActive() {
+    inFront_ = true;
     turnOffPastNonRepeatingAlarms();
     setAlarmTimer();
 }

@@ -46,7 +46,9 @@ public:
     // ---- arming ----------------------------------------------------------------------------
     std::optional<NextAlarm> getAlarmTime() const;
     // Re-arms from "alarms.db": cancels the scheduled notifications, the alarm timer and the
-    // keep-awake loop, then arms the timer for the next alarm, if any.
+    // keep-awake loop, then arms the timer for the next alarm, if any. Runs by itself, while the
+    // application is in front, whenever anyone else writes the file (an alarm added, changed,
+    // turned on or off, deleted, or the file restored).
     void setAlarmTimer();
     void stopAndCleanAlarmTimers();
     void clearSnoozeTimer();
@@ -116,6 +118,9 @@ private:
     void stopPreventSleep();
     void playPreventSleepSound();
     void changed();
+    // Another part of the application changed "alarms.db": the next alarm may have moved.
+    void alarmsWritten(const std::string& path);
+    bool writeOwn(const AlarmStore& s, const std::vector<AlarmRecord>& alarms);
 
     AppContext& ctx_;
     AlarmHostServices* alarmHost_ = nullptr;
@@ -128,6 +133,9 @@ private:
     TimerId preventSleepTimer_ = 0;
     std::map<int, std::function<void()>> observers_;
     int nextObserver_ = 1;
+    int storeObserver_ = 0;
+    bool writingOwn_ = false;  // the engine's own writes re-arm where the engine's rules say
+    bool inFront_ = true;
 };
 
 }  // namespace pk

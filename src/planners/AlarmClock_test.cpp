@@ -255,3 +255,39 @@ TEST_F(AlarmClockTest, MissingFileMeansNoAlarms) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whoever writes the alarm file (the editor, the list, a restore), the engine re-arms from it:
+// an alarm added, turned off, turned on again, moved or deleted moves the armed timer.
+TEST_F(AlarmClockTest, EveryWriteOfTheFileReArms) {
+    const AlarmStore file(t.ctx.dataPath(AlarmStore::kFileName));  // not the engine's own
+    ASSERT_TRUE(file.save({alarm("Wake", 1)}));
+    EXPECT_TRUE(engine.alarmOn()) << "added";
+    auto alarms = file.load();
+    alarms[0].enabled = false;
+    ASSERT_TRUE(file.write(alarms));
+    EXPECT_FALSE(engine.alarmOn()) << "turned off";
+    alarms[0].enabled = true;
+    alarms[0].time = *alarms[0].time + 2 * 60;  // 08:03
+    ASSERT_TRUE(file.write(alarms));
+    ASSERT_TRUE(engine.getAlarmTime());
+    EXPECT_DOUBLE_EQ(engine.getAlarmTime()->date, t.host.clock + 3 * 60) << "turned on and moved";
+    t.host.advance(3 * 60);
+    EXPECT_EQ(ringing(), std::vector<int>{0}) << "rings at its new time";
+    engine.stopAction(0);
+    ASSERT_TRUE(file.save({alarm("Later", 5)}));
+    EXPECT_TRUE(engine.alarmOn());
+    ASSERT_TRUE(file.write({}));
+    EXPECT_FALSE(engine.alarmOn()) << "deleted";
+
+    // Out of front the platform holds the alarms: a write does not arm an in-application timer;
+    // becoming active does.
+    engine.applicationWillResignActive();
+    ASSERT_TRUE(file.save({alarm("Wake", 10)}));
+    EXPECT_FALSE(engine.alarmOn());
+    engine.applicationDidBecomeActive();
+    EXPECT_TRUE(engine.alarmOn());
+}
+
+}  // namespace

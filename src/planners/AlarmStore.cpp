@@ -6,10 +6,29 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 namespace pk {
 
 namespace {
+
+std::map<int, std::function<void(const std::string&)>>& writeObservers() {
+    static std::map<int, std::function<void(const std::string&)>> observers;
+    return observers;
+}
+int g_nextWriteObserver = 1;
+
+void written(const std::string& path) {
+    // Observers may come and go while being told: each one still there is told once.
+    std::vector<int> ids;
+    for (const auto& [id, fn] : writeObservers()) ids.push_back(id);
+    for (const int id : ids) {
+        const auto it = writeObservers().find(id);
+        if (it == writeObservers().end() || !it->second) continue;
+        const auto fn = it->second;
+        fn(path);
+    }
+}
 
 const char* const kEnabled = "keyAlarmPropertyEnabled";
 const char* const kName = "keyAlarmPropertyName";
@@ -165,7 +184,8 @@ bool AlarmStore::save(std::vector<AlarmRecord> alarms) const {
 bool AlarmStore::write(const std::vector<AlarmRecord>& alarms) const {
     if (alarms.empty()) {
         std::error_code ec;
-        std::filesystem::remove(path_, ec);
+        const bool removed = std::filesystem::remove(path_, ec);
+        if (removed) written(path_);
         return !ec;
     }
     PlistArray root;
@@ -174,7 +194,16 @@ bool AlarmStore::write(const std::vector<AlarmRecord>& alarms) const {
         std::cerr << "Write alarms file failed!." << std::endl;
         return false;
     }
+    written(path_);
     return true;
 }
+
+int AlarmStore::addWriteObserver(std::function<void(const std::string& path)> fn) {
+    const int id = g_nextWriteObserver++;
+    writeObservers()[id] = std::move(fn);
+    return id;
+}
+
+void AlarmStore::removeWriteObserver(int id) { writeObservers().erase(id); }
 
 }  // namespace pk

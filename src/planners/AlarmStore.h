@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,12 @@ public:
     // Orders the records by date-time, equal dates keeping their order; records without a
     // date keep their positions.
     static void sortByTime(std::vector<AlarmRecord>& alarms);
+
+    // Told after every change written to an alarm file (a write or the file's removal), with the
+    // path: whoever keeps timers armed from the alarms re-reads them, whichever screen or tool
+    // made the change. Observers run on the thread that wrote (the main thread).
+    static int addWriteObserver(std::function<void(const std::string& path)> written);
+    static void removeWriteObserver(int id);
 
 private:
     std::string path_;

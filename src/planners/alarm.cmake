@@ -27,6 +27,7 @@ if(POCKETKIT_BUILD_UI)
         SOURCES
             ui/alarm/AlarmUi.cpp ui/alarm/AlarmUi.h
             ui/alarm/AlarmClockViewController.cpp ui/alarm/AlarmClockViewController.h
+            ui/alarm/AlarmFacePiece.cpp ui/alarm/AlarmFacePiece.h
             ui/alarm/AlarmSettingsViewController.cpp ui/alarm/AlarmSettingsViewController.h
             ui/alarm/AlarmAddViewController.cpp ui/alarm/AlarmAddViewController.h
             ui/alarm/AlarmStyleViewController.cpp ui/alarm/AlarmStyleViewController.h
@@ -59,6 +60,12 @@ if(POCKETKIT_BUILD_UI)
                 LIBS pk_alarm_ui
                 ENV LANG=${region}.UTF-8 LC_TIME=${region}.UTF-8 TZ=Europe/Berlin)
         endforeach()
+        # The screens off screen in one navigation stack, on the scripted host's clock.
+        pk_add_test(alarm_ui_tests
+            SOURCES ui/alarm/AlarmScreens_test.cpp
+            LIBS pk_alarm_ui pk_alarm_uiplugin pk_common_uiplugin pk_qthost Qt6::Quick Qt6::QuickControls2 Qt6::Test
+            ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software LANG=en_US.UTF-8 LC_TIME=en_US.UTF-8
+                TZ=Europe/Berlin)
         # Sound and pack downloads over real HTTP: QtHost against a loopback server started by
         # the test; and the bundled copy when no server is set.
         pk_add_test(alarm_http_tests

@@ -22,6 +22,9 @@ Rectangle {
         face.ready = true
     }
     Component.onDestruction: face.controller.viewWillDisappear()
+    // Covered by another screen (its settings) the face stops ticking; on top again it starts.
+    StackView.onDeactivated: face.controller.viewWillDisappear()
+    StackView.onActivating: face.controller.viewDidAppear()
     onWidthChanged: face.controller.setViewSize(face.width, face.height)
     onHeightChanged: face.controller.setViewSize(face.width, face.height)
 
@@ -47,6 +50,7 @@ Rectangle {
             model: ["hourTens", "hourOnes", "minuteTens", "minuteOnes", "secondTens", "secondOnes"]
             delegate: FacePicture {
                 required property string modelData
+                objectName: modelData + "Picture"
                 controller: face.controller
                 name: modelData
                 shown: face.ready && face.controller.lcd
@@ -117,15 +121,16 @@ Rectangle {
         required property AlarmClockViewController controller
         required property string name
         property bool shown: true
-        readonly property var piece: picture.controller.pieces[picture.name] || ({})
-        x: picture.piece.x || 0
-        y: picture.piece.y || 0
-        width: picture.piece.w || 0
-        height: picture.piece.h || 0
-        visible: picture.shown && picture.piece.visible === true
+        // Each value of the piece tells only when it changes: a tick redraws what changed.
+        readonly property AlarmFacePiece piece: picture.controller.piece(picture.name)
+        x: picture.piece.x
+        y: picture.piece.y
+        width: picture.piece.w
+        height: picture.piece.h
+        visible: picture.shown && picture.piece.visible
         // Pictures not shown (the other kind of digits, the buttons, the alarm mark) load when
         // they are.
-        source: picture.shown ? picture.piece.source || "" : ""
+        source: picture.shown ? picture.piece.source : ""
         sourceSize.width: picture.width * 2
         sourceSize.height: picture.height * 2
         smooth: true
@@ -138,15 +143,15 @@ Rectangle {
         id: card
         required property AlarmClockViewController controller
         required property string name
-        readonly property var piece: card.controller.pieces[card.name] || ({})
-        readonly property string upper: card.piece.source || ""
+        readonly property AlarmFacePiece piece: card.controller.piece(card.name)
+        readonly property string upper: card.piece.source
         property bool shown: true
         property string shownUpper: ""
-        x: card.piece.x || 0
-        y: card.piece.y || 0
-        width: card.piece.w || 0
-        height: card.piece.h || 0
-        visible: card.shown && card.piece.visible === true
+        x: card.piece.x
+        y: card.piece.y
+        width: card.piece.w
+        height: card.piece.h
+        visible: card.shown && card.piece.visible
 
         onUpperChanged: {
             if (card.shownUpper !== "" && card.shownUpper !== card.upper && card.controller.animateCards) {
@@ -171,7 +176,7 @@ Rectangle {
             y: card.height / 2
             width: card.width
             height: card.height / 2
-            source: card.shown ? card.piece.down || "" : ""
+            source: card.shown ? card.piece.down : ""
             sourceSize.width: card.width * 2
             sourceSize.height: card.height
         }

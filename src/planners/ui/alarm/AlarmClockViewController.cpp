@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pk {
 
@@ -20,6 +21,11 @@ const char* const kNoticeKey = "AlarmNoticeV1.5.6Done";
 
 QString twoDigits(int tens, int ones) { return QString::number(tens) + QString::number(ones); }
 
+const char* const kPieceNames[] = {"background", "hourTens",   "hourOnes", "minuteTens", "minuteOnes",
+                                   "secondTens", "secondOnes", "colon",    "secondDot",  "ampm",
+                                   "weekday",    "dayTens",    "dayOnes",  "month",      "alarm",
+                                   "info",       "exit"};
+
 }  // namespace
 
 AlarmClockViewController::AlarmClockViewController(QObject* parent)
@@ -29,10 +35,7 @@ AlarmClockViewController::AlarmClockViewController(AppContext& context, QObject*
     : QObject(parent), ctx_(context) {
     alarmui::registerDisplayDefaults(ctx_.settings);
     observer_ = alarmui::engine(ctx_).addObserver([this] { emit alarmOnChanged(); });
-    // Every picture of the face reads the pieces: they are made once per change.
-    const auto forget = [this] { pieces_.reset(); };
-    connect(this, &AlarmClockViewController::themeChanged, this, forget);
-    connect(this, &AlarmClockViewController::ticked, this, forget);
+    for (const char* name : kPieceNames) pieces_[QString::fromLatin1(name)] = new AlarmFacePiece(this);
 }
 
 AlarmClockViewController::~AlarmClockViewController() {
@@ -53,10 +56,12 @@ void AlarmClockViewController::readSettings() {
     use24Hour_ = ctx_.settings.boolForKey(k24HourKey);
     useGesture_ = ctx_.settings.boolForKey(kGestureKey);
     useAutolock_ = ctx_.settings.boolForKey(kAutolockKey);
+    refreshPieces();
     emit themeChanged();
 }
 
 void AlarmClockViewController::initView() {
+    hidden_ = false;
     readSettings();
     ctx_.host.setIdleTimerDisabled(!useAutolock_);
     if (shownBefore_) alarmui::engine(ctx_).setAlarmTimer();
@@ -74,12 +79,32 @@ void AlarmClockViewController::initView() {
     }
 }
 
+double AlarmClockViewController::tickInterval() const {
+    const AlarmTheme& theme = AlarmClockFace::theme(themeId_);
+    // A flip face without seconds shows nothing new before the next minute.
+    if (!theme.lcd && !showSeconds_) return 60;
+    return AlarmClockFace::tickInterval(theme);
+}
+
 void AlarmClockViewController::startUpdateTimer() {
     stopUpdateTimer();
     updateTime();
-    updateTimer_ = ctx_.host.startTimer(AlarmClockFace::tickInterval(AlarmClockFace::theme(themeId_)), true,
-                                        lifetime_.guard([this] { updateTime(); }));
+    scheduleTick();
     startAutoDimTimer();
+}
+
+// The ticks fall on the boundaries of the interval (whole seconds, whole minutes), so that a
+// digit changes when the time does and the face wakes no more often than what it shows changes.
+void AlarmClockViewController::scheduleTick() {
+    const double interval = tickInterval();
+    const double now = ctx_.host.now();
+    nextTickAt_ = (std::floor(now / interval) + 1) * interval;
+    updateTimer_ = ctx_.host.startTimer(nextTickAt_ - now, false, lifetime_.guard([this] {
+        updateTimer_ = 0;
+        // A timer that fires a hair early still shows the time it was meant for.
+        tickAt(std::max(ctx_.host.now(), nextTickAt_));
+        scheduleTick();
+    }));
 }
 
 void AlarmClockViewController::stopUpdateTimer() {
@@ -87,9 +112,12 @@ void AlarmClockViewController::stopUpdateTimer() {
     updateTimer_ = 0;
 }
 
-void AlarmClockViewController::updateTime() {
+void AlarmClockViewController::updateTime() { tickAt(ctx_.host.now()); }
+
+void AlarmClockViewController::tickAt(double instant) {
     dotIsOn_ = !dotIsOn_;
-    tick_ = AlarmClockFace::tick(AlarmRules::localTime(ctx_.host.now()), use24Hour_, dotIsOn_);
+    tick_ = AlarmClockFace::tick(AlarmRules::localTime(instant), use24Hour_, dotIsOn_);
+    refreshPieces();
     emit ticked();
     animateCards_ = true;  // from the next tick on, changed cards turn over
 }
@@ -99,6 +127,7 @@ void AlarmClockViewController::setViewSize(double width, double height) {
     if (portrait == portrait_ || width <= 0 || height <= 0) return;
     portrait_ = portrait;
     animateCards_ = false;
+    refreshPieces();
     emit themeChanged();
     emit ticked();
     animateCards_ = true;
@@ -112,30 +141,38 @@ AlarmFaceLayout AlarmClockViewController::layout() const {
     return AlarmClockFace::layout(AlarmClockFace::theme(themeId_), portrait_, showSeconds_);
 }
 
-QVariantMap AlarmClockViewController::pieces() const {
-    if (!pieces_) pieces_ = makePieces();
-    return *pieces_;
+AlarmFacePiece* AlarmClockViewController::piece(const QString& name) const {
+    const auto it = pieces_.find(name);
+    return it == pieces_.end() ? nullptr : it->second;
 }
 
-QVariantMap AlarmClockViewController::makePieces() const {
+QVariantMap AlarmClockViewController::pieces() const {
+    QVariantMap out;
+    for (const auto& [name, p] : pieces_) {
+        QVariantMap piece;
+        piece["source"] = p->source();
+        piece["down"] = p->down();
+        piece["x"] = p->x();
+        piece["y"] = p->y();
+        piece["w"] = p->w();
+        piece["h"] = p->h();
+        piece["visible"] = p->visible();
+        out[name] = piece;
+    }
+    return out;
+}
+
+void AlarmClockViewController::refreshPieces() {
     const std::string folder = AlarmClockFace::themeFolder(themeId_, ctx_.paths.libraryDir());
     const AlarmFacePictures p = pictures();
     const AlarmFaceLayout l = layout();
     auto url = [&](const std::string& rel) {
         return rel.empty() ? QString() : QUrl::fromLocalFile(QString::fromStdString(folder + rel)).toString();
     };
-    QVariantMap out;
     auto add = [&](const char* name, const FaceRect& r, const std::string& rel, bool visible = true,
                    const std::string& down = {}) {
-        QVariantMap piece;
-        piece["source"] = url(rel);
-        piece["down"] = url(down);
-        piece["x"] = r.x;
-        piece["y"] = r.y;
-        piece["w"] = r.w;
-        piece["h"] = r.h;
-        piece["visible"] = visible && !rel.empty();
-        out[name] = piece;
+        pieces_.at(QString::fromLatin1(name))
+            ->set(url(rel), url(down), r.x, r.y, r.w, r.h, visible && !rel.empty());
     };
     add("background", {0, 0, l.width, l.height}, p.background);
     const char* const digits[] = {"hourTens", "hourOnes", "minuteTens", "minuteOnes"};
@@ -155,7 +192,6 @@ QVariantMap AlarmClockViewController::makePieces() const {
     add("alarm", l.alarm, p.alarm);
     add("info", l.info, p.info);
     add("exit", l.exit, p.exit);
-    return out;
 }
 
 QString AlarmClockViewController::themeName() const {
@@ -254,7 +290,8 @@ void AlarmClockViewController::settings() {
     AlarmClock& engine = alarmui::engine(ctx_);
     engine.stopAndCleanAlarmTimers();
     engine.clearSnoozeTimer();
-    stopTimers();
+    // The settings cover the face: it stops until it is on top again.
+    viewWillDisappear();
     emit alarmOnChanged();
     ctx_.host.pushScreen("AlarmSettingsViewController", true);
 }
@@ -264,6 +301,13 @@ void AlarmClockViewController::exitAction() {
     ctx_.host.setIdleTimerDisabled(false);
 }
 
-void AlarmClockViewController::viewWillDisappear() { stopTimers(); }
+void AlarmClockViewController::viewWillDisappear() {
+    stopTimers();
+    hidden_ = true;
+}
+
+void AlarmClockViewController::viewDidAppear() {
+    if (hidden_) initView();
+}
 
 }  // namespace pk

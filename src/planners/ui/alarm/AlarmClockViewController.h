@@ -4,6 +4,7 @@
 // seconds; with "Gesture" on, moving a finger dims or brightens the face; auto dim blanks it
 // after the chosen minutes without touch; with "Use Auto-Lock" off the device stays awake.
 
+#include "AlarmFacePiece.h"
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
 #include "planners/AlarmClockFace.h"
@@ -13,7 +14,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
+#include <map>
 
 namespace pk {
 
@@ -37,11 +38,6 @@ class AlarmClockViewController : public QObject {
     Q_PROPERTY(double brightness READ brightness NOTIFY dimmingChanged)
     Q_PROPERTY(bool dark READ dark NOTIFY dimmingChanged)
     Q_PROPERTY(bool buttonsVisible READ buttonsVisible NOTIFY buttonsVisibleChanged)
-    // The face's pictures, by name ("background", "hourTens" .. "minuteOnes", "secondTens",
-    // "secondOnes", "colon", "secondDot", "ampm", "weekday", "dayTens", "dayOnes", "month",
-    // "alarm", "info", "exit"): {source, down (a flip card's lower half), x, y, w, h, visible},
-    // placed in a face of faceWidth x faceHeight points.
-    Q_PROPERTY(QVariantMap pieces READ pieces NOTIFY ticked)
     Q_PROPERTY(double faceWidth READ faceWidth NOTIFY themeChanged)
     Q_PROPERTY(double faceHeight READ faceHeight NOTIFY themeChanged)
     Q_PROPERTY(bool portrait READ portrait NOTIFY themeChanged)
@@ -65,8 +61,16 @@ public:
     Q_INVOKABLE void touchEnded();
     Q_INVOKABLE void settings();
     Q_INVOKABLE void exitAction();
-    // The face leaves the screen (stops its timers).
+    // The face leaves the screen, or another screen covers it: its timers stop.
     Q_INVOKABLE void viewWillDisappear();
+    // The face is on top again after it left or was covered (back from its settings): it is
+    // shown anew (settings read again, the engine re-armed, the ticks restarted).
+    Q_INVOKABLE void viewDidAppear();
+    // The face's pictures, by name ("background", "hourTens" .. "minuteOnes", "secondTens",
+    // "secondOnes", "colon", "secondDot", "ampm", "weekday", "dayTens", "dayOnes", "month",
+    // "alarm", "info", "exit"), placed in a face of faceWidth x faceHeight points; the same
+    // object for a name as long as the face lives, nullptr for an unknown name.
+    Q_INVOKABLE pk::AlarmFacePiece* piece(const QString& name) const;
     // The size the face is shown at: wider than tall lays it out for landscape.
     Q_INVOKABLE void setViewSize(double width, double height);
 
@@ -88,6 +92,8 @@ public:
     bool buttonsVisible() const { return buttonsVisible_; }
     const AlarmFaceTick& currentTick() const { return tick_; }
     AlarmFacePictures pictures() const;
+    // The pictures as they are now: {source, down (a flip card's lower half), x, y, w, h,
+    // visible} by name.
     QVariantMap pieces() const;
     double faceWidth() const { return layout().width; }
     double faceHeight() const { return layout().height; }
@@ -95,6 +101,9 @@ public:
     bool animateCards() const { return animateCards_; }
     AlarmFaceLayout layout() const;
     bool updateTimerRunning() const { return updateTimer_ != 0; }
+    // The seconds between ticks: half a second on liquid-crystal faces (the colon blinks once a
+    // second), a second on flip faces with seconds, a minute on flip faces without.
+    double tickInterval() const;
     bool autoDimArmed() const { return autoDimTimer_ != 0; }
 
 signals:
@@ -105,10 +114,12 @@ signals:
     void buttonsVisibleChanged();
 
 private:
-    QVariantMap makePieces() const;
-    mutable std::optional<QVariantMap> pieces_;
+    // Brings every picture up to the current tick, theme and orientation.
+    void refreshPieces();
     void readSettings();
     void startUpdateTimer();
+    void scheduleTick();
+    void tickAt(double instant);
     void stopUpdateTimer();
     void startAutoDimTimer();
     void stopAutoDimTimer();
@@ -122,6 +133,7 @@ private:
     bool useGesture_ = true;
     bool useAutolock_ = true;
     bool shownBefore_ = false;
+    bool hidden_ = false;  // left or covered since it was last shown
     bool portrait_ = true;
     bool animateCards_ = false;
     bool dotIsOn_ = false;
@@ -131,6 +143,8 @@ private:
     bool buttonsVisible_ = false;
     double lastX_ = 0, lastY_ = 0;
     TimerId updateTimer_ = 0, buttonHideTimer_ = 0, autoDimTimer_ = 0;
+    double nextTickAt_ = 0;
+    std::map<QString, AlarmFacePiece*> pieces_;
     int observer_ = 0;
     // Host callbacks (alerts, sheets, timers, motion) run only while this screen lives.
     Lifetime lifetime_;

@@ -159,6 +159,7 @@ TEST_F(AlarmScreens, FaceThemeFallbackIdleTimerAndDimming) {
 
 TEST_F(AlarmScreens, SettingsButtonDisarmsAndShowingTheFaceAgainRearms) {
     ASSERT_TRUE(store().save({alarmAt(7, 0, "Wake")}));
+    engine.stopAndCleanAlarmTimers();  // the file was there before the start: nothing armed yet
     AlarmClockViewController face(t.ctx);
     face.initView();
     EXPECT_FALSE(face.alarmOn()) << "the first showing leaves arming to start-up";

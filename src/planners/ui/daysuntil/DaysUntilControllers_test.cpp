@@ -245,6 +245,19 @@ TEST_F(DaysUntilScreens, CountdownsChangeEverySecondWhileTheScreenShows) {
     EXPECT_EQ(list.clockTick(), tick + 5);
 }
 
+TEST_F(DaysUntilScreens, AListWithoutCountdownsDoesNotTick) {
+    writeEvents({{{DDayKeys::Title, PlistValue("Trip")},
+                  {DDayKeys::Date, PlistValue(PlistDate{t.host.clock + 3 * 86400})},
+                  {DDayKeys::Type, PlistValue(1)}}});
+    DaysUntilMainViewController main(t.ctx);
+    main.viewWillAppear();
+    DaysUntilTableViewController list(t.ctx);
+    EXPECT_FALSE(main.timerRunning());
+    const int tick = list.clockTick();
+    t.host.advance(5);
+    EXPECT_EQ(list.clockTick(), tick);
+}
+
 TEST_F(DaysUntilScreens, PhotoViewsNeedPhotos) {
     writeEvents({{{DDayKeys::Title, PlistValue("Plain")},
                   {DDayKeys::Date, PlistValue(PlistDate{t.host.clock + 3600})}}});

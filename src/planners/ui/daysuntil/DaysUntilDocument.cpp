@@ -92,6 +92,13 @@ QVariantList DaysUntilDocument::photoRows() const {
     return out;
 }
 
+bool DaysUntilDocument::showsCountdown() const {
+    for (int s = DaysUntilData::Upcoming; s <= DaysUntilData::Elapsed; ++s)
+        for (const auto& event : data_.section(s))
+            if (DDayItem::showCountdown(event)) return true;
+    return false;
+}
+
 QVariantMap DaysUntilDocument::countdown(int section, int row) const {
     const PlistDict* e = data_.itemAt({row, section});
     if (!e) return {};

@@ -41,6 +41,8 @@ public:
     QVariantList photoRows() const;
     // The countdown fields of an event now: days ("D-1"), hours, mins, secs.
     QVariantMap countdown(int section, int row) const;
+    // Whether any event shows its countdown (the one thing on the list that changes by itself).
+    bool showsCountdown() const;
 
     // The event the editor opens next (none: a new event).
     static void setPendingEdit(std::optional<DaysUntilData::IndexPath> path);

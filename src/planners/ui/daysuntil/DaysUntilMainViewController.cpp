@@ -55,7 +55,9 @@ void DaysUntilMainViewController::rebuild() {
         viewIndex_ = index;
         emit viewIndexChanged();
     }
-    timer_ = ctx_.host.startTimer(1.0, true, lifetime_.guard([this] { doc_->tick(); }));
+    // Countdowns change every second; without one nothing on the list changes by itself.
+    if (doc_->showsCountdown())
+        timer_ = ctx_.host.startTimer(1.0, true, lifetime_.guard([this] { doc_->tick(); }));
     emit timerRunningChanged();
 }
 
