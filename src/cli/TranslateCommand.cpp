@@ -6,6 +6,7 @@
 #include "converters/translator/TranslationService.h"
 #include "converters/translator/TranslationText.h"
 #include "foundation/BuildSettings.h"
+#include "foundation/ServerText.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -94,10 +95,12 @@ int runTranslateCommand(const CommandArgs& args) {
         for (const char* key : {"explanation", "responseDetails"})
             if (detail.empty() && body.is_object() && body.contains(key) && body[key].is_string())
                 detail = body[key].get<std::string>();
+        // The server's words reach the terminal without its control characters.
+        detail = pk::ServerText::forDisplay(detail, pk::ServerText::Lines::Join);
         std::fprintf(stderr, "translate: %s%s%s\n", failure.c_str(), detail.empty() ? "" : " ",
                      detail.c_str());
         return 1;
     }
-    std::cout << pk::displayTranslation(*translated) << "\n";
+    std::cout << pk::ServerText::forDisplay(pk::displayTranslation(*translated)) << "\n";
     return 0;
 }
