@@ -70,7 +70,7 @@ bool CurrencyRateUpdater::rateServerReachable() const {
 bool CurrencyRateUpdater::autoUpdateIfNeeded() {
     if (!ctx_.settings.boolForKey("kDefaultCurrencyUpdateRatesAuto") || !checkNeedsUpdateRates())
         return false;
-    return updateAllRatesByRequestStarts();
+    return updateAllRatesByRequestStarts(Trigger::Automatic);
 }
 
 void CurrencyRateUpdater::updateButton() {
@@ -83,7 +83,7 @@ void CurrencyRateUpdater::updateButton() {
         if (pendingStart_) ctx_.host.cancelTimer(pendingStart_);
         pendingStart_ = ctx_.host.startTimer(kStartDelay, false, [this] {
             pendingStart_ = 0;
-            updateAllRatesByRequestStarts();
+            updateAllRatesByRequestStarts(Trigger::User);
         });
     };
     if (checkNeedsUpdateRates()) {
@@ -99,10 +99,15 @@ void CurrencyRateUpdater::updateButton() {
     });
 }
 
-bool CurrencyRateUpdater::updateAllRatesByRequestStarts() {
-    if (updating_) return false;  // one download at a time
+bool CurrencyRateUpdater::updateAllRatesByRequestStarts(Trigger trigger) {
+    if (updating_) {
+        // One download at a time; the user who asks while an automatic one runs hears of its failure.
+        if (trigger == Trigger::User) trigger_ = Trigger::User;
+        return false;
+    }
     if (!rateServerReachable()) return false;
     updating_ = true;
+    trigger_ = trigger;
     ctx_.host.setNetworkActivityIndicator(true);
     notifyChanged();
     // The reply is read in the format of the source it was asked of, even if the build
@@ -113,14 +118,15 @@ bool CurrencyRateUpdater::updateAllRatesByRequestStarts() {
                           const auto token = alive.lock();
                           if (!token || !*token) return;
                           if (response.error.empty())
-                              requestFinished(source, response);
+                              requestFinished(source, response, trigger_);
                           else
-                              requestFailed();
+                              requestFailed(trigger_);
                       });
     return true;
 }
 
-void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, const HttpResponse& response) {
+void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, const HttpResponse& response,
+                                          Trigger trigger) {
     // Only a successful reply that reads as the source's rates changes anything; an error page,
     // an empty body or anything else is a failed update.
     std::optional<std::vector<CurrencyRate>> rates;
@@ -128,7 +134,7 @@ void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, cons
     if (!rates) {
         std::fprintf(stderr, "Currency rate update failed: HTTP %d, %zu bytes that are not a rate file\n",
                      response.status, response.body.size());
-        requestFailed();
+        requestFailed(trigger);
         return;
     }
     const double now = ctx_.host.now();
@@ -141,8 +147,8 @@ void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, cons
     notifyListeners(written);
 }
 
-void CurrencyRateUpdater::requestFailed() {
-    alertNetworkNotAvailable();
+void CurrencyRateUpdater::requestFailed(Trigger trigger) {
+    if (trigger == Trigger::User) alertNetworkNotAvailable();
     removeNetworkIndicator();
     notifyListeners(false);
 }
