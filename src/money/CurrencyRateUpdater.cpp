@@ -113,7 +113,7 @@ bool CurrencyRateUpdater::updateAllRatesByRequestStarts(Trigger trigger) {
     // The reply is read in the format of the source it was asked of, even if the build
     // settings change while it is on its way.
     const CurrencyRateSource source = CurrencyRateSource::fromBuild(ctx_.build);
-    ctx_.host.httpGet(source.address, timeoutSeconds,
+    ctx_.host.httpGet(source.address, HttpLimits{timeoutSeconds, CurrencyRateFile::kMaxReplyBytes},
                       [this, source, alive = std::weak_ptr<bool>(alive_)](const HttpResponse& response) {
                           const auto token = alive.lock();
                           if (!token || !*token) return;

@@ -1,5 +1,6 @@
 // pocketkit-cli translate against a loopback server speaking both services' protocols.
 #include "foundation/testing/CliRun.h"
+#include "foundation/testing/HostileServer.h"
 #include "foundation/testing/LoopbackServer.h"
 #include "foundation/testing/TestEnv.h"
 
@@ -126,6 +127,32 @@ TEST(TranslateCommand, FailuresExitWithStatus) {
     s.server.stop();
     EXPECT_EQ(translate("ajax", "http://127.0.0.1:" + std::to_string(port), "en es hello").status, 1);
     EXPECT_EQ(translate("other", "http://127.0.0.1:" + std::to_string(port), "en es hello").status, 1);
+}
+
+// Servers that never finish, send too much, drip or say nothing: the command ends with a
+// clear error within its time-out (short here), prints no translation, and has read no more
+// than a bounded part of what the server offered.
+TEST(TranslateCommand, HostileServersEndWithAClearError) {
+    pk::test::HostileServer hostile;
+    const std::pair<const char*, const char*> cases[] = {
+        {"/endless-body", "reply is too large"},
+        {"/huge-length", "reply is too large"},
+        {"/drip-body", "timed out"},
+        {"/drip-headers", "timed out"},
+        {"/silent", "timed out"},
+        {"/moved", "Response status: 301"},
+    };
+    for (const auto& [path, error] : cases) {
+        SCOPED_TRACE(path);
+        const long long sentBefore = hostile.sent();
+        const auto r = translate("ajax", hostile.url(path), "--timeout 1.5 en es hello");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(error), std::string::npos) << r.err;
+        // An unlimited client takes gigabytes from the endless servers within the time-out.
+        EXPECT_LT(hostile.sent() - sentBefore, 64LL * 1024 * 1024);
+    }
+    EXPECT_EQ(translate("ajax", hostile.url("/silent"), "--timeout 0 en es hello").status, 2);
 }
 
 }  // namespace

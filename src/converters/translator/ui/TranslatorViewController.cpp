@@ -195,7 +195,7 @@ void TranslatorViewController::translateMain() {
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    ctx_.host.httpGet(service->requestUrl(sourceText_, *from, *to), TranslationService::kTimeoutSeconds,
+    ctx_.host.httpGet(service->requestUrl(sourceText_, *from, *to), TranslationService::kLimits,
                       [this, alive, service](const HttpResponse& response) {
                           const auto token = alive.lock();
                           if (!token || !*token) return;  // the tool was left meanwhile
