@@ -136,10 +136,8 @@ private:
             send(fd, "HTTP/1.1 301 Moved Permanently\r\nContent-Type: application/json\r\nContent-Length: " +
                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
             waitFor(fd, POLLIN, 10000);  // until the client closes
-        } else {                         // "/silent" and anything else
+        } else {  // "/silent" and anything else: until the client gives up or the server goes
             waitFor(fd, POLLIN);
-            while (pause(1000)) {
-            }
         }
     }
 
