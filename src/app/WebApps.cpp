@@ -2,6 +2,7 @@
 
 #include "foundation/PlistFile.h"
 #include "foundation/Resources.h"
+#include "foundation/ServerText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,7 +87,9 @@ std::optional<std::vector<WebAppSuggestion>> parseLibrary(const std::string& bod
         if (!a[0].isString() || !a[1].isString() || !a[2].isString()) continue;
         auto address = normalizedAddress(a[2].asString());
         if (!address) continue;
-        out.push_back({a[0].asString(), a[1].asString(), *address});
+        // Names and descriptions are shown as they came, less what a screen cannot show.
+        out.push_back({ServerText::forDisplay(a[0].asString(), ServerText::Lines::Join),
+                       ServerText::forDisplay(a[1].asString(), ServerText::Lines::Join), *address});
     }
     return out;
 }

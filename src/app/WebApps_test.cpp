@@ -90,6 +90,13 @@ TEST(WebApps, SuggestionListSkipsRowsThatFailTheirChecks) {
         EXPECT_EQ((*list)[0].description, "Find your way");
         EXPECT_EQ((*list)[1].address, "http://wiki.example.org");
     }
+    // Names and descriptions lose the control characters a screen cannot show (a binary list
+    // can carry any).
+    const auto shown = WebApps::parseLibrary(PlistFile::toBinary(PlistArray{PlistArray{
+        PlistValue("Wi\x1b[2Jki\x07"), PlistValue("Read\r\nthis"), PlistValue("wiki.example.org")}}));
+    ASSERT_TRUE(shown && shown->size() == 1);
+    EXPECT_EQ((*shown)[0].name, "Wi[2Jki");
+    EXPECT_EQ((*shown)[0].description, "Read this");
     EXPECT_FALSE(WebApps::parseLibrary("<html><body>404</body></html>"));
     EXPECT_FALSE(WebApps::parseLibrary(PlistFile::toXml(PlistDict{{"a", PlistValue(1)}})));
     EXPECT_EQ(WebApps::libraryAddress("https://rates.example.com/"),

@@ -1,49 +1,42 @@
-// translate <from> <to> <text...>: one translation through the configured service.
-#define CPPHTTPLIB_OPENSSL_SUPPORT  // https servers; the packaged library is built with it
+// translate [--timeout SECONDS] <from> <to> <text...>: one translation through the configured
+// service; the whole request ends within the time-out (60 seconds unless given).
+#include "cli/CliHttpClient.h"
 #include "cli/Commands.h"
 #include "converters/translator/GoogleTranslateLanguage.h"
 #include "converters/translator/LocalApertium.h"
 #include "converters/translator/TranslationService.h"
 #include "converters/translator/TranslationText.h"
 #include "foundation/BuildSettings.h"
+#include "foundation/ServerText.h"
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
 
-// A blocking GET of a full address, in the shape the host's GET reports.
-pk::HttpResponse blockingGet(const std::string& url, double timeoutSeconds) {
-    pk::HttpResponse r;
-    const size_t schemeEnd = url.find("://");
-    const size_t pathStart = url.find('/', schemeEnd == std::string::npos ? 0 : schemeEnd + 3);
-    const std::string origin = url.substr(0, pathStart);
-    const std::string path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
-    httplib::Client client(origin);
-    const auto seconds = static_cast<time_t>(timeoutSeconds);
-    client.set_connection_timeout(seconds, 0);
-    client.set_read_timeout(seconds, 0);
-    client.set_follow_location(false);
-    auto result = client.Get(path);
-    if (!result) {
-        r.error = httplib::to_string(result.error());
-        return r;
-    }
-    r.status = result->status;
-    r.body = result->body;
-    return r;
+int translateUsage() {
+    std::fprintf(stderr, "usage: pocketkit-cli translate [--timeout SECONDS] <from> <to> <text...>\n");
+    return 2;
 }
 
 }  // namespace
 
-int runTranslateCommand(const CommandArgs& args) {
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: pocketkit-cli translate <from> <to> <text...>\n");
-        return 2;
+int runTranslateCommand(const CommandArgs& given) {
+    CommandArgs args = given;
+    pk::HttpLimits limits = pk::TranslationService::kLimits;
+    if (!args.empty() && args[0] == "--timeout") {
+        char* end = nullptr;
+        const double seconds = args.size() > 1 ? std::strtod(args[1].c_str(), &end) : 0;
+        if (args.size() < 2 || args[1].empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0)
+            return translateUsage();
+        limits.deadlineSeconds = seconds;
+        args.erase(args.begin(), args.begin() + 2);
     }
+    if (args.size() < 3) return translateUsage();
     const pk::GoogleTranslateLanguage table("en");
     for (const std::string& code : {args[0], args[1]}) {
         if (!table.languageCodeAvailable(code)) {
@@ -84,8 +77,7 @@ int runTranslateCommand(const CommandArgs& args) {
     }
     std::string failure;
     service->setLog([&failure](const std::string& line) { failure = line; });
-    const auto reply =
-        blockingGet(service->requestUrl(text, *from, *to), pk::TranslationService::kTimeoutSeconds);
+    const auto reply = pk::CliHttpClient::get(service->requestUrl(text, *from, *to), limits);
     const auto translated = service->readReply(reply);
     if (!translated) {
         // The service's own words, when its reply carries them (APy's "explanation").
@@ -94,10 +86,12 @@ int runTranslateCommand(const CommandArgs& args) {
         for (const char* key : {"explanation", "responseDetails"})
             if (detail.empty() && body.is_object() && body.contains(key) && body[key].is_string())
                 detail = body[key].get<std::string>();
+        // The server's words reach the terminal without its control characters.
+        detail = pk::ServerText::forDisplay(detail, pk::ServerText::Lines::Join);
         std::fprintf(stderr, "translate: %s%s%s\n", failure.c_str(), detail.empty() ? "" : " ",
                      detail.c_str());
         return 1;
     }
-    std::cout << pk::displayTranslation(*translated) << "\n";
+    std::cout << pk::ServerText::forDisplay(pk::displayTranslation(*translated)) << "\n";
     return 0;
 }

@@ -54,7 +54,7 @@ TEST(Lifetime, NothingRunsAfterTheOwnerIsGone) {
         {"http reply",
          [](FakeHost& h, Owner& o) {
              h.deliverHttpImmediately = false;
-             h.httpGet("http://127.0.0.1:1/x", 5,
+             h.httpGet("http://127.0.0.1:1/x", HttpLimits{5},
                        o.lifetime.guard([&o](const HttpResponse& r) { o.heard.push_back(r.error); }));
          },
          [](FakeHost& h) { h.flushHttp(); }},

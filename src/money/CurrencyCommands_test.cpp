@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -40,6 +41,14 @@ TEST(CurrencyCommands, RatesFromEcbWritesARateFile) {
 
     EXPECT_EQ(run("rates from-ecb " + home.path() + "/missing.xml").status, 1);
     EXPECT_EQ(run("rates from-ecb " + out).status, 1);  // a plist, not the ECB's XML
+    // A crafted file whose dollar rate makes the euro's per-dollar rate denormal: refused, and
+    // nothing is written.
+    const std::string crafted = home.path() + "/crafted.xml";
+    std::ofstream(crafted) << ("<Cube time='2024-04-19'><Cube currency='USD' rate='1" +
+                               std::string(308, '0') + "'/></Cube>");
+    const std::string refused = home.path() + "/refused.db";
+    EXPECT_EQ(run("rates from-ecb " + crafted + " --output " + refused).status, 1);
+    EXPECT_FALSE(readWholeFile(refused));
     EXPECT_EQ(run("rates").status, 2);
 }
 

@@ -68,6 +68,11 @@ bool CurrencyFavorites::writeFavorites(const std::string& filePath, const Curren
     return PlistFile::writeXml(filePath, toPlist(favorites));
 }
 
+std::pair<std::string, std::string> CurrencyFavorites::defaultPair(const std::string& regionCurrencyCode) {
+    const std::string from = regionCurrencyCode.empty() ? "USD" : regionCurrencyCode;
+    return {from, from == "EUR" ? "USD" : "EUR"};
+}
+
 std::string CurrencyFavorites::regionCurrencyCode() {
     return CommonUI::newCurrencyFormatterWithCode().currencyCode();
 }

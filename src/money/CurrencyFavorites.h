@@ -8,6 +8,7 @@
 #include "money/CurrencyRecord.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pk {
@@ -40,6 +41,11 @@ public:
 
     // The currency of the user's region ("" when the region has none).
     static std::string regionCurrencyCode();
+
+    // The "from" and "to" currencies of a fresh installation: the region's currency and the
+    // most used other one, the euro (the US dollar where the region's currency is the euro).
+    // Without a region currency the US dollar takes its place.
+    static std::pair<std::string, std::string> defaultPair(const std::string& regionCurrencyCode);
 };
 
 }  // namespace pk

@@ -27,7 +27,7 @@ std::optional<std::vector<CurrencyRate>> CurrencyRateFile::rows(const PlistValue
             r = static_cast<double>(rate.asInteger());
         else
             continue;
-        if (!std::isfinite(r) || r <= 0) continue;
+        if (!std::isnormal(r) || r <= 0) continue;  // a denormal rate makes infinite cross rates
         rates.push_back({code.asString(), r});
     }
     if (rates.empty()) return std::nullopt;

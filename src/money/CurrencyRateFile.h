@@ -6,6 +6,7 @@
 #include "foundation/PlistValue.h"
 #include "money/CurrencyRecord.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ class CurrencyRateFile {
 public:
     static constexpr const char* kPath = "/currency/currency.db";
     static constexpr double kTimeoutSeconds = 10;
+    // The rate file and the ECB's daily file are a few kilobytes.
+    static constexpr std::int64_t kMaxReplyBytes = 1024 * 1024;
     // Rates older than this many whole hours are refreshed (so after 12 hours).
     static constexpr int kMaximumAgeHours = 11;
 

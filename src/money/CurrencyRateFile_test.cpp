@@ -79,6 +79,7 @@ TEST(CurrencyRateFile, RowsThatCannotBeUsedAreSkipped) {
         row("NEG", -3.0),                                                      // negative
         row("INF", inf),                                                       // not finite
         row("NAN", std::nan("")),                                              //
+        row("DEN", 4.9e-324),                                                  // denormal
         row("STR", "1.5"),                                                     // rate not a number
         PlistArray{PlistValue("ONE")},                                         // no rate
         PlistValue("GBP"),                                                     // not a row

@@ -69,7 +69,7 @@ bool CurrencyRateUpdater::rateServerReachable() const {
 bool CurrencyRateUpdater::autoUpdateIfNeeded() {
     if (!ctx_.settings.boolForKey("kDefaultCurrencyUpdateRatesAuto") || !checkNeedsUpdateRates())
         return false;
-    return updateAllRatesByRequestStarts();
+    return updateAllRatesByRequestStarts(Trigger::Automatic);
 }
 
 void CurrencyRateUpdater::updateButton() {
@@ -82,7 +82,7 @@ void CurrencyRateUpdater::updateButton() {
         if (pendingStart_) ctx_.host.cancelTimer(pendingStart_);
         pendingStart_ = ctx_.host.startTimer(kStartDelay, false, [this] {
             pendingStart_ = 0;
-            updateAllRatesByRequestStarts();
+            updateAllRatesByRequestStarts(Trigger::User);
         });
     };
     if (checkNeedsUpdateRates()) {
@@ -98,27 +98,33 @@ void CurrencyRateUpdater::updateButton() {
     });
 }
 
-bool CurrencyRateUpdater::updateAllRatesByRequestStarts() {
-    if (updating_) return false;  // one download at a time
+bool CurrencyRateUpdater::updateAllRatesByRequestStarts(Trigger trigger) {
+    if (updating_) {
+        // One download at a time; the user who asks while an automatic one runs hears of its failure.
+        if (trigger == Trigger::User) trigger_ = Trigger::User;
+        return false;
+    }
     if (!rateServerReachable()) return false;
     updating_ = true;
+    trigger_ = trigger;
     ctx_.host.setNetworkActivityIndicator(true);
     notifyChanged();
     // The reply is read in the format of the source it was asked of, even if the build
     // settings change while it is on its way.
     const CurrencyRateSource source = CurrencyRateSource::fromBuild(ctx_.build);
-    ctx_.host.httpGet(source.address, timeoutSeconds,
+    ctx_.host.httpGet(source.address, HttpLimits{timeoutSeconds, CurrencyRateFile::kMaxReplyBytes},
                       [this, source, alive = lifetime_.token()](const HttpResponse& response) {
                           if (!alive.alive()) return;
                           if (response.error.empty())
-                              requestFinished(source, response);
+                              requestFinished(source, response, trigger_);
                           else
-                              requestFailed();
+                              requestFailed(trigger_);
                       });
     return true;
 }
 
-void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, const HttpResponse& response) {
+void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, const HttpResponse& response,
+                                          Trigger trigger) {
     // Only a successful reply that reads as the source's rates changes anything; an error page,
     // an empty body or anything else is a failed update.
     std::optional<std::vector<CurrencyRate>> rates;
@@ -126,7 +132,7 @@ void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, cons
     if (!rates) {
         std::fprintf(stderr, "Currency rate update failed: HTTP %d, %zu bytes that are not a rate file\n",
                      response.status, response.body.size());
-        requestFailed();
+        requestFailed(trigger);
         return;
     }
     const double now = ctx_.host.now();
@@ -139,8 +145,8 @@ void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, cons
     notifyListeners(written);
 }
 
-void CurrencyRateUpdater::requestFailed() {
-    alertNetworkNotAvailable();
+void CurrencyRateUpdater::requestFailed(Trigger trigger) {
+    if (trigger == Trigger::User) alertNetworkNotAvailable();
     removeNetworkIndicator();
     notifyListeners(false);
 }

@@ -47,9 +47,12 @@ public:
     bool autoUpdateIfNeeded();
     // The user's update button.
     void updateButton();
+    // Who asked for a download: a failure of the user's own request shows the network alert;
+    // an automatic update fails silently (the update time shown tells how old the rates are).
+    enum class Trigger { User, Automatic };
     // Starts a download (silently nothing when the rate server is unreachable or one runs).
     // Returns whether a download started.
-    bool updateAllRatesByRequestStarts();
+    bool updateAllRatesByRequestStarts(Trigger trigger = Trigger::User);
 
     bool isUpdating() const { return updating_; }
     // How long a download may take (10 seconds; tests of the time-out shorten it).
@@ -65,14 +68,15 @@ public:
 
 private:
     bool rateServerReachable() const;
-    void requestFinished(const CurrencyRateSource& source, const HttpResponse& response);
-    void requestFailed();
+    void requestFinished(const CurrencyRateSource& source, const HttpResponse& response, Trigger trigger);
+    void requestFailed(Trigger trigger);
     void removeNetworkIndicator();
     void notifyListeners(bool merged);
     void notifyChanged();
 
     AppContext& ctx_;
     bool updating_ = false;
+    Trigger trigger_ = Trigger::User;  // of the download under way
     std::optional<double> lastUpdate_;
     std::vector<std::pair<int, Listener>> listeners_;
     std::vector<std::pair<int, std::function<void()>>> changeListeners_;

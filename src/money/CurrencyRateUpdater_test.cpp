@@ -178,6 +178,20 @@ TEST_F(UpdaterTest, AnErrorStatusWithARateFileBodyChangesNothing) {
     EXPECT_FALSE(updater.lastUpdateTime());
 }
 
+// The request carries the rate file's limits; a reply past the cap is a failed update.
+TEST_F(UpdaterTest, AReplyPastTheCapChangesNothing) {
+    writeFavorites(13);
+    serveRates();
+    t.host.httpReplies[url].body += std::string(CurrencyRateFile::kMaxReplyBytes, ' ');
+    const auto before = readWholeFile(t.ctx.dataPath("currencyCodesData.db"));
+    CurrencyRateUpdater updater(t.ctx);
+    updater.updateAllRatesByRequestStarts();
+    EXPECT_EQ(t.host.httpLimits[url].maxBodyBytes, CurrencyRateFile::kMaxReplyBytes);
+    EXPECT_EQ(t.host.httpLimits[url].deadlineSeconds, CurrencyRateFile::kTimeoutSeconds);
+    EXPECT_EQ(t.host.alerts.size(), 1u);
+    EXPECT_EQ(readWholeFile(t.ctx.dataPath("currencyCodesData.db")), before);
+}
+
 TEST_F(UpdaterTest, LastUpdateTextUsesTheShortStyles) {
     CurrencyRateUpdater updater(t.ctx);
     EXPECT_EQ(updater.lastUpdateText(), "");

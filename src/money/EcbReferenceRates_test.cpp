@@ -41,8 +41,13 @@ TEST(EcbReferenceRates, SampleFileCrossesThroughTheEuro) {
 }
 
 TEST(EcbReferenceRates, RefusesWhatItCannotUse) {
+    // Decimals at the edges of a double: a denormal (1e-320), the largest powers (1e308) and a
+    // normal number whose quotient by 1.07 is denormal (2.3e-308).
+    const std::string denormal = "0." + std::string(319, '0') + "1";
+    const std::string huge = "1" + std::string(308, '0');
+    const std::string tiny = "0." + std::string(307, '0') + "23";
     const struct {
-        const char* xml;
+        std::string xml;
         const char* why;
     } cases[] = {
         {"<Cube><Cube time='2024-04-19'></Cube></Cube>", "no reference rates"},
@@ -54,9 +59,24 @@ TEST(EcbReferenceRates, RefusesWhatItCannotUse) {
         {"<Cube time='2024-04-19'><Cube currency='USD'/></Cube>", "currency code"},
         {"<Cube time='2024-04-19'><Cube currency='USD' rate='1'/><Cube currency='USD' rate='2'/></Cube>",
          "twice"},
-        {"<Cube time='2024-04-18'><Cube currency='USD' rate='1'/></Cube><Cube time='2024-04-19'></Cube>",
+        {"<Cube><Cube time='2024-04-18'><Cube currency='USD' rate='1'/></Cube><Cube "
+         "time='2024-04-19'/></Cube>",
          "daily"},
         {"<html>503</html>", "no reference rates"},
+        // Rates that are numbers but leave a double's normal range, read or derived.
+        {"<Cube time='2024-04-19'><Cube currency='USD' rate='" + denormal + "'/></Cube>", "above 0"},
+        {"<Cube time='2024-04-19'><Cube currency='USD' rate='" + huge + "'/></Cube>",
+         "EUR per US dollar is out of range"},
+        {"<Cube time='2024-04-19'><Cube currency='USD' rate='1.07'/><Cube currency='JPY' rate='" + tiny +
+             "'/></Cube>",
+         "JPY per US dollar is out of range"},
+        // Not the published XML: an attribute given twice, a document type with entities,
+        // a file cut short.
+        {"<Cube time='2024-04-19'><Cube currency='USD' rate='9' rate='1.07'/></Cube>", "not well-formed"},
+        {"<!DOCTYPE Cube [<!ENTITY r '1.07'>]><Cube time='2024-04-19'><Cube currency='USD' "
+         "rate='&r;'/></Cube>",
+         "document type"},
+        {"<Cube time='2024-04-19'><Cube currency='USD' rate='1.07'/>", "not well-formed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -65,4 +85,20 @@ TEST(EcbReferenceRates, RefusesWhatItCannotUse) {
         if (ecb) ecb->toRateFile(&error).has_value() ? error = "converted" : error;
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
+}
+
+// Only elements carry rates: a rate inside a comment or CDATA section is text, not a row.
+TEST(EcbReferenceRates, ReadsElementsNotText) {
+    const std::string xml = "<Cube><Cube time='2024-04-19'>"
+                            "<!-- <Cube currency='JPY' rate='1'/> -->"
+                            "<Cube currency='USD' rate='1.0653'/>"
+                            "<![CDATA[<Cube currency='GBP' rate='2'/>]]>"
+                            "<Cube rate=\"0.9680\" currency=\"CHF\"/>"
+                            "</Cube></Cube>";
+    std::string error;
+    const auto ecb = EcbReferenceRates::parse(xml, &error);
+    ASSERT_TRUE(ecb) << error;
+    EXPECT_EQ(ecb->date, "2024-04-19");
+    const std::vector<std::pair<std::string, double>> expected = {{"USD", 1.0653}, {"CHF", 0.9680}};
+    EXPECT_EQ(ecb->perEuro, expected);
 }

@@ -11,7 +11,7 @@ add_library(pk_currency STATIC
     CurrencyRateSource.cpp CurrencyRateSource.h
 )
 target_include_directories(pk_currency PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(pk_currency PUBLIC pk_app pk_numpad PRIVATE ICU::i18n ICU::uc)
+target_link_libraries(pk_currency PUBLIC pk_app pk_numpad PRIVATE ICU::i18n ICU::uc PkgConfig::LIBXML2)
 
 pk_add_test(currency_tests
     SOURCES CurrencyFavorites_test.cpp CurrencyRateFile_test.cpp CurrencyRateUpdater_test.cpp

@@ -69,10 +69,10 @@ TEST(FakeHost, UnscriptedAddressIsAConnectionFailure) {
     FakeHost host;
     host.httpReplies["http://x/a"] = HttpResponse{200, "body", ""};
     HttpResponse got;
-    host.httpGet("http://x/b", 10, [&](const HttpResponse& r) { got = r; });
+    host.httpGet("http://x/b", HttpLimits{}, [&](const HttpResponse& r) { got = r; });
     EXPECT_FALSE(got.ok());
     EXPECT_FALSE(got.error.empty());
-    host.httpGet("http://x/a", 10, [&](const HttpResponse& r) { got = r; });
+    host.httpGet("http://x/a", HttpLimits{}, [&](const HttpResponse& r) { got = r; });
     EXPECT_TRUE(got.ok());
     EXPECT_EQ(got.body, "body");
 }

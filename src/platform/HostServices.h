@@ -60,6 +60,25 @@ struct HttpResponse {
     std::string body;
     std::string error;  // transport failure (time-out, refused, ...); empty when a reply arrived
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
+
+    // The errors of a request stopped at its limits (HttpLimits).
+    static constexpr const char* kTooLarge = "The reply is too large";
+    static constexpr const char* kTimedOut = "The request timed out";
+};
+
+// The limits of one HTTP request, set by the caller to fit what the reply carries. Past either
+// the request fails (HttpResponse::kTooLarge, kTimedOut) and nothing of the reply is kept: no
+// body, and a download leaves no partial file behind.
+struct HttpLimits {
+    // The whole request, from connecting to the last byte; a server that trickles a byte at a
+    // time still ends here.
+    double deadlineSeconds = 60;
+    // The largest reply body taken, whether the server announces it or just sends it; for a
+    // download, the largest file (counting the part already held).
+    std::int64_t maxBodyBytes = 1024 * 1024;
+    // Downloads only: nothing received for this long fails too (the partial file stays for a
+    // later resume). 0: no such limit.
+    double stallSeconds = 0;
 };
 
 struct DownloadProgress {
@@ -217,16 +236,21 @@ public:
     // Network.
     virtual Reachability internetReachability() = 0;
     virtual bool hostReachable(const std::string& hostName) = 0;
-    virtual void httpGet(const std::string& url, double timeoutSeconds,
+    // Every request carries its limits (size cap and deadline); redirects are followed only
+    // to an address no less safe, and `ok()` only for a 2xx reply.
+    virtual void httpGet(const std::string& url, const HttpLimits& limits,
                          std::function<void(const HttpResponse&)> done) = 0;
-    virtual HttpResponse httpGetSync(const std::string& url, double timeoutSeconds) = 0;
+    virtual HttpResponse httpGetSync(const std::string& url, const HttpLimits& limits) = 0;
+    // The body goes to a partial file beside the destination, renamed into place only when it
+    // arrived whole.
     virtual TransferId download(const std::string& url, const std::string& destinationPath,
+                                const HttpLimits& limits,
                                 std::function<void(const DownloadProgress&)> progress,
                                 std::function<void(const HttpResponse&)> done) = 0;
     virtual void cancelTransfer(TransferId id) = 0;
     virtual void httpPostForm(const std::string& url,
                               const std::vector<std::pair<std::string, std::string>>& fields,
-                              double timeoutSeconds, std::function<void(const HttpResponse&)> done) = 0;
+                              const HttpLimits& limits, std::function<void(const HttpResponse&)> done) = 0;
     virtual void setNetworkActivityIndicator(bool on) = 0;
 
     // Pictures.

@@ -4,6 +4,7 @@
 #include "foundation/PlistFile.h"
 #include "foundation/testing/TestContext.h"
 
+#include "foundation/testing/HostileServer.h"
 #include "foundation/testing/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ public:
                                              });
         });
         server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string(size_t(QtHost::kMaxDataFileReplyBytes) + 1, 'x'),
+            res.set_content(std::string(size_t(HttpLimits{}.maxBodyBytes) + 1, 'x'),
                             "application/octet-stream");
         });
         // What a server answers when the range asked for starts at or past the end of the file.
@@ -122,7 +123,7 @@ TEST_F(QtHostTest, GetDeliversBodyStatusAndFailures) {
     };
     for (const auto& c : cases) {
         std::optional<HttpResponse> got;
-        host.httpGet(server.url(c.path), c.timeout, [&](const HttpResponse& r) { got = r; });
+        host.httpGet(server.url(c.path), HttpLimits{c.timeout}, [&](const HttpResponse& r) { got = r; });
         ASSERT_TRUE(spinUntil([&] { return got.has_value(); })) << c.path;
         EXPECT_EQ(got->status, c.status) << c.path;
         EXPECT_EQ(!got->error.empty(), c.transportError) << c.path;
@@ -137,11 +138,51 @@ TEST_F(QtHostTest, ConnectionRefusedIsATransportError) {
     server.thread.join();
     server.thread = std::thread([] {});
     std::optional<HttpResponse> got;
-    host.httpGet("http://127.0.0.1:" + std::to_string(deadPort) + "/ok", 5,
+    host.httpGet("http://127.0.0.1:" + std::to_string(deadPort) + "/ok", HttpLimits{5},
                  [&](const HttpResponse& r) { got = r; });
     ASSERT_TRUE(spinUntil([&] { return got.has_value(); }));
     EXPECT_FALSE(got->ok());
     EXPECT_FALSE(got->error.empty());
+}
+
+// Servers that never finish, announce or send too much, drip their bytes or say nothing: every
+// kind of request ends with a clear error at its own limits (a short deadline, a small cap) and
+// keeps nothing: no body, no file, no partial file.
+TEST_F(QtHostTest, HostileServersEndAtTheRequestsLimits) {
+    test::HostileServer hostile;
+    const HttpLimits limits{1.5, 256 * 1024, 0};
+    const struct {
+        const char* path;
+        std::string error;  // empty: a reply that arrived but is not a success
+    } cases[] = {
+        {"/endless-body", HttpResponse::kTooLarge}, {"/huge-length", HttpResponse::kTooLarge},
+        {"/drip-body", HttpResponse::kTimedOut},    {"/drip-headers", HttpResponse::kTimedOut},
+        {"/silent", HttpResponse::kTimedOut},       {"/moved", ""},
+    };
+    const std::string dest = t.paths.dataPath("pack.zip");
+    enum Kind { Get, SyncGet, Post, Download };
+    for (const Kind kind : {Get, SyncGet, Post, Download}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.path) + " with request kind " + std::to_string(kind));
+            std::optional<HttpResponse> got;
+            auto done = [&](const HttpResponse& r) { got = r; };
+            const std::string url = hostile.url(c.path);
+            if (kind == Get) host.httpGet(url, limits, done);
+            if (kind == SyncGet) got = host.httpGetSync(url, limits);
+            if (kind == Post) host.httpPostForm(url, {{"uuid", "x"}}, limits, done);
+            if (kind == Download) host.download(url, dest, limits, {}, done);
+            ASSERT_TRUE(spinUntil([&] { return got.has_value(); }, 20000));
+            EXPECT_FALSE(got->ok());
+            EXPECT_EQ(got->error, c.error);
+            if (c.error.empty()) {
+                EXPECT_EQ(got->status, 301);
+            } else {
+                EXPECT_TRUE(got->body.empty());
+            }
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(dest)));
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(dest + ".download")));
+        }
+    }
 }
 
 // Reachability comes from the network state; no name is looked up on the calling (main) thread,
@@ -155,10 +196,10 @@ TEST_F(QtHostTest, HostReachabilityLooksUpNoName) {
 }
 
 TEST_F(QtHostTest, SynchronousGet) {
-    HttpResponse r = host.httpGetSync(server.url("/ok"), 5);
+    HttpResponse r = host.httpGetSync(server.url("/ok"), HttpLimits{5});
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.body, "hello");
-    r = host.httpGetSync(server.url("/trickle"), 2);
+    r = host.httpGetSync(server.url("/trickle"), HttpLimits{2});
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.error, "The request timed out");
     EXPECT_TRUE(r.body.empty());
@@ -176,7 +217,7 @@ TEST_F(QtHostTest, DownloadResumesAPartialFileAndReportsProgress) {
     std::optional<HttpResponse> got;
     DownloadProgress last;
     host.download(
-        server.url("/file"), dest, [&](const DownloadProgress& p) { last = p; },
+        server.url("/file"), dest, HttpLimits{}, [&](const DownloadProgress& p) { last = p; },
         [&](const HttpResponse& r) { got = r; });
     ASSERT_TRUE(spinUntil([&] { return got.has_value(); }));
     EXPECT_TRUE(got->ok()) << got->error;
@@ -204,7 +245,8 @@ TEST_F(QtHostTest, CompletePartialFileAnsweredWith416Finishes) {
         }
         server.rangeTotal = c.serverTotal;
         std::optional<HttpResponse> got;
-        host.download(server.url("/complete"), dest, {}, [&](const HttpResponse& r) { got = r; });
+        host.download(server.url("/complete"), dest, HttpLimits{}, {},
+                      [&](const HttpResponse& r) { got = r; });
         ASSERT_TRUE(spinUntil([&] { return got.has_value(); }));
         EXPECT_EQ(got->ok(), c.ok) << c.serverTotal << " " << got->error;
         EXPECT_EQ(QFile::exists(QString::fromStdString(dest)), c.ok) << c.serverTotal;
@@ -222,7 +264,7 @@ TEST_F(QtHostTest, CancelledDownloadKeepsItsPartialFileAndWritesNoTarget) {
     std::optional<HttpResponse> got;
     TransferId id = 0;
     id = host.download(
-        server.url("/trickle"), dest,
+        server.url("/trickle"), dest, HttpLimits{},
         [&](const DownloadProgress& p) {
             if (p.received >= 2) host.cancelTransfer(id);
         },
@@ -243,7 +285,7 @@ TEST_F(QtHostTest, DownloadWhoseFileWriteFailsIsAFailure) {
     std::filesystem::create_directories(std::filesystem::path(dest).parent_path());
     std::filesystem::create_symlink("/dev/full", dest + ".download");
     std::optional<HttpResponse> got;
-    host.download(server.url("/file"), dest, {}, [&](const HttpResponse& r) { got = r; });
+    host.download(server.url("/file"), dest, HttpLimits{}, {}, [&](const HttpResponse& r) { got = r; });
     ASSERT_TRUE(spinUntil([&] { return got.has_value(); }));
     EXPECT_FALSE(got->ok());
     EXPECT_EQ(got->error, "Cannot write the downloaded file");
@@ -254,7 +296,8 @@ TEST_F(QtHostTest, DownloadWhoseFileWriteFailsIsAFailure) {
     const std::string blocked = t.paths.dataPath("notafolder");
     { std::ofstream(blocked) << "x"; }
     got.reset();
-    host.download(server.url("/file"), blocked + "/sound.mp3", {}, [&](const HttpResponse& r) { got = r; });
+    host.download(server.url("/file"), blocked + "/sound.mp3", HttpLimits{}, {},
+                  [&](const HttpResponse& r) { got = r; });
     ASSERT_TRUE(spinUntil([&] { return got.has_value(); }));
     EXPECT_EQ(got->error, "Cannot write the downloaded file");
 }
@@ -262,7 +305,7 @@ TEST_F(QtHostTest, DownloadWhoseFileWriteFailsIsAFailure) {
 TEST_F(QtHostTest, FailedDownloadWritesNoTarget) {
     const std::string dest = t.paths.dataPath("face.zip");
     std::optional<HttpResponse> got;
-    host.download(server.url("/missing"), dest, {}, [&](const HttpResponse& r) { got = r; });
+    host.download(server.url("/missing"), dest, HttpLimits{}, {}, [&](const HttpResponse& r) { got = r; });
     ASSERT_TRUE(spinUntil([&] { return got.has_value(); }));
     EXPECT_EQ(got->status, 404);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dest)));
@@ -270,7 +313,7 @@ TEST_F(QtHostTest, FailedDownloadWritesNoTarget) {
 
 TEST_F(QtHostTest, FormPostEncodesFields) {
     std::optional<HttpResponse> got;
-    host.httpPostForm(server.url("/form"), {{"name", "a&b"}, {"text", "x=1 ü"}}, 5,
+    host.httpPostForm(server.url("/form"), {{"name", "a&b"}, {"text", "x=1 ü"}}, HttpLimits{5},
                       [&](const HttpResponse& r) { got = r; });
     ASSERT_TRUE(spinUntil([&] { return got.has_value(); }));
     EXPECT_EQ(got->body, "a&b|x=1 ü");

@@ -21,9 +21,12 @@ namespace pk {
 namespace {
 
 constexpr const char* kTable = "backup";
-constexpr double kDeferredStart = 0.1;            // lets the panel show before the work begins
-constexpr double kServerDateTimeoutSeconds = 20;  // the date fetch on the worker thread
-constexpr double kRemoveTimeoutSeconds = 20;
+constexpr double kDeferredStart = 0.1;  // lets the panel show before the work begins
+// The backup server's replies: the snapshot whose date is read on the worker thread, the
+// removal's answer, and the files of a restore (their partial files go when they fail).
+constexpr HttpLimits kServerDateLimits{20, 64 * 1024 * 1024};
+constexpr HttpLimits kRemoveLimits{20, 64 * 1024};
+constexpr HttpLimits kServerFileLimits{60 * 60, 2LL * 1024 * 1024 * 1024, 60};
 constexpr const char* kNoNetworkMessage =
     "Pocketkit™ was unable to establish a network connection to fulfill your request. Please check your "
     "network connection and try again.";
@@ -1060,7 +1063,7 @@ void DMMenuViewController::updateBackupDateFromServer() {
     HostServices& host = ctx_.host;
     const LifetimeToken alive = lifetime_.token();
     dateFetch_.reset(QThread::create([this, &host, alive, address] {
-        const HttpResponse r = host.httpGetSync(address, kServerDateTimeoutSeconds);
+        const HttpResponse r = host.httpGetSync(address, kServerDateLimits);
         host.postToMainThread([this, alive, r] {
             if (!alive.alive()) return;
             searching_ = false;
@@ -1149,7 +1152,7 @@ void DMMenuViewController::sendRequestForRestoreFromServer() {
         ++downloads->pending;
         auto id = std::make_shared<TransferId>(0);
         *id = ctx_.host.download(
-            server_.fileAddress(restoreId_, remoteName), local,
+            server_.fileAddress(restoreId_, remoteName), local, kServerFileLimits,
             [this, alive, downloads, id](const DownloadProgress& p) {
                 if (!alive.alive() || downloads_ != downloads) return;
                 downloads->progress[*id] = {p.received, std::max<std::int64_t>(p.expected, p.received)};
@@ -1270,7 +1273,7 @@ void DMMenuViewController::downloadImageFromServer() {
         auto id = std::make_shared<TransferId>(0);
         const std::string local = ctx_.dataPath(name);
         *id = ctx_.host.download(
-            server_.fileAddress(restoreId_, name), local,
+            server_.fileAddress(restoreId_, name), local, kServerFileLimits,
             [this, alive, downloads, id](const DownloadProgress& p) {
                 if (!alive.alive() || downloads_ != downloads) return;
                 downloads->progress[*id] = {p.received, std::max<std::int64_t>(p.expected, p.received)};
@@ -1318,7 +1321,7 @@ void DMMenuViewController::removeBackupOnServer() {
         if (!alive.alive() || index != 0) return;
         cancelNetwork();
         setTableEnabled(false);
-        ctx_.host.httpPostForm(server_.removeAddress(), {{"uuid", deviceId_}}, kRemoveTimeoutSeconds,
+        ctx_.host.httpPostForm(server_.removeAddress(), {{"uuid", deviceId_}}, kRemoveLimits,
                                [this, alive](const HttpResponse& r) {
                                    if (!alive.alive()) return;
                                    setTableEnabled(true);

@@ -29,8 +29,14 @@ std::optional<std::string> TranslationService::readReply(const HttpResponse& res
         else
             std::cerr << line << "\n";
     };
-    if (!response.error.empty() && response.body.empty()) {
+    if (!response.error.empty() || response.status == 0) {
         log("Could not connect to translate.");
+        return std::nullopt;
+    }
+    // Only a successful reply carries a translation: a redirect or an error page whose body
+    // looks like one is not taken.
+    if (response.status < 200 || response.status > 299) {
+        log("Response status: " + std::to_string(response.status));
         return std::nullopt;
     }
     const nlohmann::json reply = nlohmann::json::parse(response.body, nullptr, false);

@@ -19,6 +19,9 @@ using TranslationLog = std::function<void(const std::string&)>;
 class TranslationService {
 public:
     static constexpr double kTimeoutSeconds = 60;
+    // A translation is a few kilobytes; a reply past this is not one.
+    static constexpr std::int64_t kMaxReplyBytes = 256 * 1024;
+    static constexpr HttpLimits kLimits{kTimeoutSeconds, kMaxReplyBytes};
 
     virtual ~TranslationService() = default;
     // "apertium" or "ajax".

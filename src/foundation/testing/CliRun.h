@@ -5,6 +5,7 @@
 #include "foundation/testing/TestEnv.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -16,7 +17,7 @@ namespace pk::test {
 struct CliResult {
     std::string out;
     int status = -1;  // -1 when the program did not exit by itself (a signal, an abort)
-    std::string err;  // standard error, kept by runCliKeepingErrors only
+    std::string err;  // standard error, kept by runCliKeepingErrors and runCliCapturingErrors only
 };
 
 // `program` is the path of the command; `arguments` are appended as typed (stderr is dropped).
@@ -30,6 +31,31 @@ inline CliResult runCli(const std::string& program, const std::string& arguments
     while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
     const int status = ::pclose(pipe);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The same, keeping what the command wrote to standard error in `err`.
+inline CliResult runCliCapturingErrors(const std::string& program, const std::string& arguments) {
+    std::string errPath = (std::filesystem::temp_directory_path() / "pocketkit-cli-stderr-XXXXXX").string();
+    const int fd = ::mkstemp(errPath.data());
+    if (fd < 0) return {};
+    ::close(fd);
+    CliResult r;
+    FILE* pipe = ::popen((program + " " + arguments + " 2>" + errPath).c_str(), "r");
+    if (pipe) {
+        char buf[512];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
+        const int status = ::pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (FILE* err = std::fopen(errPath.c_str(), "rb")) {
+        char buf[512];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, err)) > 0) r.err.append(buf, n);
+        std::fclose(err);
+    }
+    std::remove(errPath.c_str());
     return r;
 }
 

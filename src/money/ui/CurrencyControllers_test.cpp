@@ -8,6 +8,7 @@
 #include "CurrencyViewControllerV2.h"
 
 #include "foundation/PlistFile.h"
+#include "foundation/testing/ScopedRegion.h"
 #include "foundation/testing/TestContext.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyRateSource.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QVariantMap>
+
+#include <algorithm>
 
 using namespace pk;
 
@@ -244,8 +247,58 @@ TEST_F(CurrencyScreens, ReShowingAViewRunsTheAutomaticCheck) {
     view.viewWillAppear();  // second showing: stale rates are fetched (here: refused)
     EXPECT_TRUE(t.host.hasCall("httpGet "));
     EXPECT_FALSE(view.updating());
+    EXPECT_TRUE(t.host.alerts.empty());  // an automatic update fails silently
+}
+
+// Offline, every opening tries the automatic update and fails without an alert; the update
+// time shows how old the rates are. The user's own update button does alert.
+TEST_F(CurrencyScreens, OfflineOpeningsAreSilentAndOnlyTheButtonAlerts) {
+    t.settings.setBool("DoNotShowInstructionForCurrency", true);
+    const double twoYears = 2 * 365 * 24;
+    writeFavorites({{"USD", 1}, {"EUR", 0.75}, {"JPY", 90}}, twoYears);
+    for (int opening = 0; opening < 3; ++opening) {
+        CurrencyMainViewController main(t.ctx);
+        main.viewWillAppear();
+        main.viewDidAppear();
+        EXPECT_FALSE(main.pickerView()->updating());
+        EXPECT_EQ(main.pickerView()->lastUpdateText().toStdString(),
+                  "Last Update : " + CurrencyRateUpdater::formatUpdateTime(t.host.clock - twoYears * kHour));
+    }
+    EXPECT_EQ(std::count(t.host.calls.begin(), t.host.calls.end(),
+                         "httpGet " + CurrencyRateSource::fromBuild(t.ctx.build).address),
+              3);
+    EXPECT_TRUE(t.host.alerts.empty());
+
+    CurrencyMainViewController main(t.ctx);
+    main.viewWillAppear();
+    main.viewDidAppear();
+    main.pickerView()->updateButton();
+    t.host.advance(0.5);
     ASSERT_EQ(t.host.alerts.size(), 1u);
     EXPECT_EQ(t.host.alerts[0].alert.title, "Info");
+}
+
+// A fresh home converts from the region's currency to the euro, or to the dollar where the
+// region pays in euros.
+TEST(CurrencyDefaults, TheFirstPairFollowsTheRegion) {
+    const struct {
+        const char* locale;
+        const char* from;
+        const char* to;
+    } cases[] = {{"sv_SE", "SEK", "EUR"}, {"de_DE", "EUR", "USD"}, {"en_US", "USD", "EUR"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        test::ScopedRegion region(c.locale);
+        test::TestContext t;
+        CurrencyViewController picker(t.ctx, nullptr);
+        picker.viewWillAppear();
+        EXPECT_EQ(picker.fromCode().toStdString(), c.from);
+        EXPECT_EQ(picker.toCode().toStdString(), c.to);
+        CurrencyViewControllerV2 list(t.ctx, nullptr);
+        list.viewWillAppear();
+        EXPECT_EQ(list.rows().at(0).toMap().value("code").toString().toStdString(), c.from);
+        EXPECT_TRUE(list.rows().at(0).toMap().value("selected").toBool());
+    }
 }
 
 TEST_F(CurrencyScreens, AddScreenChecksAndKeepsAtLeastTwo) {

@@ -12,6 +12,7 @@
 #include "money/CurrencyFavorites.h"
 #include "platform/qt/QtHost.h"
 
+#include "foundation/testing/HostileServer.h"
 #include "foundation/testing/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,7 @@ TEST_F(HttpUpdate, MergesTheRateFileInBothEncodings) {
 }
 
 TEST_F(HttpUpdate, FailuresShowTheNetworkAlertAndLeaveTheFileAsItWas) {
+    test::HostileServer hostile;
     const struct {
         const char* name;
         std::string server;
@@ -188,6 +190,9 @@ TEST_F(HttpUpdate, FailuresShowTheNetworkAlertAndLeaveTheFileAsItWas) {
         {"404 with an HTML page", server.base("/missing"), 10},
         {"a body that is not a property list", server.base("/text"), 10},
         {"connection refused", "http://127.0.0.1:" + std::to_string(closedPort()), 10},
+        {"an endless body", hostile.url("/endless-body"), 10},
+        {"a body dripping a byte at a time", hostile.url("/drip-body"), 1.5},
+        {"a redirect", hostile.url("/moved"), 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,8 +31,9 @@ CurrencyViewController::CurrencyViewController(AppContext& context,
                                               emit updateStateChanged();
                                           }),
       numPad_(new ANumPadViewController(context, this)), shake_(context, [this] { clearByShake(); }) {
-    ctx_.settings.registerDefault("kCurrencySelectedCurrency", PlistValue("USD"));
-    ctx_.settings.registerDefault("CurrencyCodeConvertTo", PlistValue("USD"));
+    const auto [from, to] = CurrencyFavorites::defaultPair(CurrencyFavorites::regionCurrencyCode());
+    ctx_.settings.registerDefault("kCurrencySelectedCurrency", PlistValue(from));
+    ctx_.settings.registerDefault("CurrencyCodeConvertTo", PlistValue(to));
     ctx_.settings.registerDefault("CurrencyConversionValue", PlistValue("0.00"));
     ANumPadViewControllerDelegate d;
     d.valueChanged = [this] {

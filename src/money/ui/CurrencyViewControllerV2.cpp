@@ -24,7 +24,9 @@ CurrencyViewControllerV2::CurrencyViewControllerV2(AppContext& context,
                                               emit updateStateChanged();
                                           }),
       numPad_(new ANumPadViewController(context, this)), shake_(context, [this] { clearByShake(); }) {
-    ctx_.settings.registerDefault("kCurrencySelectedCurrency", PlistValue("USD"));
+    ctx_.settings.registerDefault(
+        "kCurrencySelectedCurrency",
+        PlistValue(CurrencyFavorites::defaultPair(CurrencyFavorites::regionCurrencyCode()).first));
     ctx_.settings.registerDefault("CurrencyConversionValue", PlistValue(0));
     ANumPadViewControllerDelegate d;
     d.commitClose = [this] { commitClose(); };

@@ -8,6 +8,7 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/TestContext.h"
 #include "foundation/ui/testing/QuickTest.h"
+#include "money/CurrencyRateUpdater.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <memory>
 
@@ -128,6 +130,34 @@ TEST_F(CurrencyViews, ListViewWithThePadAndThePickerWithAnAmount) {
     w.save("CurrencyListTyping");
     QMetaObject::invokeMethod(listPad, "hideNumPad");
     w.save("CurrencyListConverted");
+    for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
+}
+
+// Offline with two-year-old rates: opening the tool tries the automatic update without an
+// alert and the toolbar shows the rates' date; the update button, tapped, does alert.
+TEST_F(CurrencyViews, OfflineTheToolbarShowsTheRatesAgeAndOnlyTheButtonAlerts) {
+    t.settings.setString("kDefaultCurrencyUpdateRatesAuto", "YES");
+    const double rateTime = t.host.clock - 2 * 365 * 86400.0;
+    PlistArray list;
+    for (auto [code, rate] : {std::pair{"USD", 1.0}, {"EUR", 0.75}, {"JPY", 90.0}})
+        list.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate),
+                                  PlistValue(PlistDate{rateTime}), PlistValue("xx")});
+    ASSERT_TRUE(PlistFile::writeXml(t.ctx.dataPath("currencyCodesData.db"), list));
+    Window w;
+    ASSERT_NE(w.push(*ScreenCatalog::viewFor("CurrencyMainViewController")), nullptr);
+    ASSERT_TRUE(test::waitFor([&] { return t.host.hasCall("httpGet "); }));
+    EXPECT_TRUE(t.host.alerts.empty());
+    QQuickItem* label = test::findItem(w.window->contentItem(), "currencyLastUpdate", true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("text").toString().toStdString(),
+              "Last Update : " + CurrencyRateUpdater::formatUpdateTime(rateTime));
+
+    QQuickItem* button = test::findItem(w.window->contentItem(), "currencyUpdateButton", true);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(w.window.get(), Qt::LeftButton, Qt::NoModifier, test::centreOf(button));
+    t.host.advance(0.5);
+    ASSERT_EQ(t.host.alerts.size(), 1u);
+    EXPECT_EQ(t.host.alerts[0].alert.title, "Info");
     for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
 }
 

@@ -201,18 +201,25 @@ bool FakeHost::hostReachable(const std::string& hostName) {
     return reachability != Reachability::NotReachable;
 }
 
-static HttpResponse scriptedReply(const std::map<std::string, HttpResponse>& replies,
-                                  const std::string& url) {
+static HttpResponse scriptedReply(const std::map<std::string, HttpResponse>& replies, const std::string& url,
+                                  const HttpLimits& limits) {
     auto it = replies.find(url);
-    if (it != replies.end()) return it->second;
     HttpResponse r;
-    r.error = "Connection refused";
+    if (it == replies.end()) {
+        r.error = "Connection refused";
+    } else if (static_cast<std::int64_t>(it->second.body.size()) > limits.maxBodyBytes) {
+        r.error = HttpResponse::kTooLarge;
+    } else {
+        r = it->second;
+    }
     return r;
 }
 
-void FakeHost::httpGet(const std::string& url, double, std::function<void(const HttpResponse&)> done) {
+void FakeHost::httpGet(const std::string& url, const HttpLimits& limits,
+                       std::function<void(const HttpResponse&)> done) {
     calls.push_back("httpGet " + url);
-    HttpResponse r = scriptedReply(httpReplies, url);
+    httpLimits[url] = limits;
+    HttpResponse r = scriptedReply(httpReplies, url, limits);
     auto deliver = [r, done = std::move(done)] {
         if (done) done(r);
     };
@@ -222,17 +229,19 @@ void FakeHost::httpGet(const std::string& url, double, std::function<void(const 
         pendingHttp_.push_back(deliver);
 }
 
-HttpResponse FakeHost::httpGetSync(const std::string& url, double) {
+HttpResponse FakeHost::httpGetSync(const std::string& url, const HttpLimits& limits) {
     calls.push_back("httpGetSync " + url);
-    return scriptedReply(httpReplies, url);
+    httpLimits[url] = limits;
+    return scriptedReply(httpReplies, url, limits);
 }
 
 TransferId FakeHost::download(const std::string& url, const std::string& destinationPath,
-                              std::function<void(const DownloadProgress&)> progress,
+                              const HttpLimits& limits, std::function<void(const DownloadProgress&)> progress,
                               std::function<void(const HttpResponse&)> done) {
     calls.push_back("download " + url);
+    httpLimits[url] = limits;
     const TransferId id = nextTransfer_++;
-    HttpResponse r = scriptedReply(httpReplies, url);
+    HttpResponse r = scriptedReply(httpReplies, url, limits);
     auto deliver = [r, destinationPath, progress = std::move(progress), done = std::move(done)] {
         if (r.ok()) {
             if (progress)
@@ -253,12 +262,13 @@ TransferId FakeHost::download(const std::string& url, const std::string& destina
 void FakeHost::cancelTransfer(TransferId id) { calls.push_back("cancelTransfer " + std::to_string(id)); }
 
 void FakeHost::httpPostForm(const std::string& url,
-                            const std::vector<std::pair<std::string, std::string>>& fields, double,
-                            std::function<void(const HttpResponse&)> done) {
+                            const std::vector<std::pair<std::string, std::string>>& fields,
+                            const HttpLimits& limits, std::function<void(const HttpResponse&)> done) {
     std::string line = "httpPostForm " + url;
     for (const auto& [k, v] : fields) line += " " + k + "=" + v;
     calls.push_back(line);
-    HttpResponse r = scriptedReply(httpReplies, url);
+    httpLimits[url] = limits;
+    HttpResponse r = scriptedReply(httpReplies, url, limits);
     auto deliver = [r, done = std::move(done)] {
         if (done) done(r);
     };

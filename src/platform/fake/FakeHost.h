@@ -40,6 +40,9 @@ public:
     Reachability reachability = Reachability::ViaWiFi;
     std::map<std::string, bool> reachableHosts;       // absent host: reachable when online
     std::map<std::string, HttpResponse> httpReplies;  // by exact URL; absent: connection refused
+    // The limits of the last request to each URL. A scripted body over the request's cap
+    // answers as the platform does: HttpResponse::kTooLarge and no body.
+    std::map<std::string, HttpLimits> httpLimits;
     MailResult mailResult = MailResult::Sent;
     bool deliverHttpImmediately = true;  // else queued until flushHttp()
     std::string clipboard;               // what clipboardText answers
@@ -155,15 +158,15 @@ public:
 
     Reachability internetReachability() override { return reachability; }
     bool hostReachable(const std::string& hostName) override;
-    void httpGet(const std::string& url, double timeoutSeconds,
+    void httpGet(const std::string& url, const HttpLimits& limits,
                  std::function<void(const HttpResponse&)> done) override;
-    HttpResponse httpGetSync(const std::string& url, double timeoutSeconds) override;
-    TransferId download(const std::string& url, const std::string& destinationPath,
+    HttpResponse httpGetSync(const std::string& url, const HttpLimits& limits) override;
+    TransferId download(const std::string& url, const std::string& destinationPath, const HttpLimits& limits,
                         std::function<void(const DownloadProgress&)> progress,
                         std::function<void(const HttpResponse&)> done) override;
     void cancelTransfer(TransferId id) override;
     void httpPostForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
-                      double timeoutSeconds, std::function<void(const HttpResponse&)> done) override;
+                      const HttpLimits& limits, std::function<void(const HttpResponse&)> done) override;
     void setNetworkActivityIndicator(bool on) override;
 
     Image drawPicture(int width, int height, const std::function<void(Canvas&)>& draw) override;

@@ -118,34 +118,55 @@ private:
 
 // Why the host itself stopped a reply (time-out, size cap), kept on the reply.
 constexpr char kFailureProperty[] = "pkFailure";
-constexpr char kTooLarge[] = "The reply is too large";
-
+// Redirects followed at most (each to an address no less safe), all within the one deadline.
+constexpr int kMaxRedirects = 5;
 void stopReply(QNetworkReply* reply, const QString& why) {
     if (reply->isFinished()) return;
     reply->setProperty(kFailureProperty, why);
     reply->abort();
 }
 
-// A total time-out (not an idle one: a server that trickles a byte at a time must still give
-// up at the time) and a cap on the reply body.
-void guardReply(QNetworkReply* reply, double timeoutSeconds, qint64 maxBodyBytes) {
-    if (timeoutSeconds > 0) {
-        auto* deadline = new QTimer(reply);
-        deadline->setSingleShot(true);
-        deadline->setTimerType(Qt::PreciseTimer);
-        QObject::connect(deadline, &QTimer::timeout, reply,
-                         [reply] { stopReply(reply, QStringLiteral("The request timed out")); });
-        deadline->start(int(std::min(timeoutSeconds * 1000.0, double(QtHost::kMaxTimerStepMs))));
-    }
+// How much the network thread reads ahead of a reply's reader: without a window it reads at the
+// link's speed into queued events, hundreds of megabytes before a cap checked on this thread
+// can stop it.
+constexpr qint64 kReadWindow = 256 * 1024;
+
+// A total deadline (not an idle one: a server that trickles a byte at a time, or drips its
+// headers, must still give up at the time) and a cap on the reply body, checked against the
+// announced length as soon as the headers are in and against every byte received. Qt itself
+// bounds the size of the headers.
+void guardReply(QNetworkReply* reply, double deadlineSeconds, qint64 maxBodyBytes) {
+    if (!(deadlineSeconds > 0)) deadlineSeconds = HttpLimits{}.deadlineSeconds;
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer);
+    QObject::connect(deadline, &QTimer::timeout, reply,
+                     [reply] { stopReply(reply, QString::fromLatin1(HttpResponse::kTimedOut)); });
+    deadline->start(int(std::min(deadlineSeconds * 1000.0, double(QtHost::kMaxTimerStepMs))));
     auto tooLarge = [reply, maxBodyBytes](qint64 bytes) {
-        if (bytes > maxBodyBytes) stopReply(reply, QString::fromLatin1(kTooLarge));
+        if (bytes > maxBodyBytes) stopReply(reply, QString::fromLatin1(HttpResponse::kTooLarge));
     };
+    reply->setReadBufferSize(kReadWindow);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooLarge] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid()) tooLarge(length.toLongLong());
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [tooLarge](qint64 received, qint64) { tooLarge(received); });
+}
+
+// The body of an in-memory reply, taken out as it arrives (so the read window keeps moving) and
+// stopped at the cap.
+std::shared_ptr<QByteArray> collectBody(QNetworkReply* reply, qint64 maxBodyBytes) {
+    auto body = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, body, maxBodyBytes] {
+        const QByteArray chunk = reply->readAll();
+        if (body->size() + chunk.size() > maxBodyBytes) {
+            body->clear();
+            stopReply(reply, QString::fromLatin1(HttpResponse::kTooLarge));
+            return;
+        }
+        body->append(chunk);
+    });
+    return body;
 }
 
 // A failure below HTTP (refused, reset, cancelled, stopped by the host): whatever body arrived
@@ -160,15 +181,21 @@ std::optional<std::string> transportFailure(QNetworkReply* reply) {
     return text.empty() ? std::string("No reply") : text;
 }
 
-HttpResponse responseFrom(QNetworkReply* reply) {
+HttpResponse responseFrom(QNetworkReply* reply, QByteArray& body, qint64 maxBodyBytes) {
     HttpResponse r;
+    if (!transportFailure(reply)) {
+        const QByteArray rest = reply->readAll();
+        if (body.size() + rest.size() > maxBodyBytes)
+            reply->setProperty(kFailureProperty, QString::fromLatin1(HttpResponse::kTooLarge));
+        else
+            body.append(rest);
+    }
     if (auto failure = transportFailure(reply)) {
         r.error = *failure;
-        return r;
+        return r;  // nothing of an unfinished reply is kept
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     r.status = status.isValid() ? status.toInt() : 0;
-    const QByteArray body = reply->readAll();
     r.body.assign(body.constData(), size_t(body.size()));
     if (r.status == 0) {
         r.error = reply->errorString().toStdString();
@@ -668,38 +695,43 @@ bool QtHost::hostReachable(const std::string& hostName) {
 QNetworkReply* QtHost::startGet(const std::string& url, qint64 resumeFrom) {
     QNetworkRequest request{QUrl(qs(url))};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
     if (resumeFrom > 0) request.setRawHeader("Range", "bytes=" + QByteArray::number(resumeFrom) + "-");
     return network()->get(request);
 }
 
-void QtHost::httpGet(const std::string& url, double timeoutSeconds,
+void QtHost::httpGet(const std::string& url, const HttpLimits& limits,
                      std::function<void(const HttpResponse&)> done) {
     QNetworkReply* reply = startGet(url);
-    guardReply(reply, timeoutSeconds, kMaxDataFileReplyBytes);
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-        HttpResponse r = responseFrom(reply);
-        reply->deleteLater();
-        if (done) done(r);
-    });
+    guardReply(reply, limits.deadlineSeconds, limits.maxBodyBytes);
+    auto body = collectBody(reply, limits.maxBodyBytes);
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, body, max = limits.maxBodyBytes, done = std::move(done)] {
+                HttpResponse r = responseFrom(reply, *body, max);
+                reply->deleteLater();
+                if (done) done(r);
+            });
 }
 
-HttpResponse QtHost::httpGetSync(const std::string& url, double timeoutSeconds) {
+HttpResponse QtHost::httpGetSync(const std::string& url, const HttpLimits& limits) {
     // Runs on the calling thread with its own manager and event loop.
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(qs(url))};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
     QNetworkReply* reply = manager.get(request);
-    guardReply(reply, timeoutSeconds, kMaxJsonReplyBytes);
+    guardReply(reply, limits.deadlineSeconds, limits.maxBodyBytes);
+    auto body = collectBody(reply, limits.maxBodyBytes);
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) loop.exec();
-    HttpResponse r = responseFrom(reply);
+    HttpResponse r = responseFrom(reply, *body, limits.maxBodyBytes);
     delete reply;
     return r;
 }
 
 TransferId QtHost::download(const std::string& url, const std::string& destinationPath,
-                            std::function<void(const DownloadProgress&)> progress,
+                            const HttpLimits& limits, std::function<void(const DownloadProgress&)> progress,
                             std::function<void(const HttpResponse&)> done) {
     const TransferId id = nextTransfer_++;
     // The body goes to a partial file beside the target; a partial file left by an earlier
@@ -710,14 +742,15 @@ TransferId QtHost::download(const std::string& url, const std::string& destinati
     const qint64 have = partialInfo.exists() ? partialInfo.size() : 0;
     auto file = std::make_shared<QFile>(partial);
     QNetworkReply* reply = startGet(url, have);
-    // Downloads may take long on a slow link: they are stopped when nothing arrives for a while,
-    // and when the file would grow past the cap.
-    guardReply(reply, 0, std::max<qint64>(0, kMaxDownloadBytes - have));
+    // Stopped at the caller's deadline, when the file would grow past the cap, and (when the
+    // caller asks) when nothing arrives for a while.
+    guardReply(reply, limits.deadlineSeconds, std::max<qint64>(0, limits.maxBodyBytes - have));
     auto* stalled = new QTimer(reply);
     stalled->setSingleShot(true);
     connect(stalled, &QTimer::timeout, reply,
             [reply] { stopReply(reply, QStringLiteral("The download stalled")); });
-    stalled->start(kDownloadStallSeconds * 1000);
+    if (limits.stallSeconds > 0)
+        stalled->start(int(std::min(limits.stallSeconds * 1000.0, double(kMaxTimerStepMs))));
     transfers_.insert(id, reply);
 
     struct State {
@@ -732,26 +765,33 @@ TransferId QtHost::download(const std::string& url, const std::string& destinati
         reply->abort();
     };
 
-    connect(reply, &QNetworkReply::readyRead, this, [reply, file, state, have, writeFailed, stalled] {
-        stalled->start();
-        if (!state->writeFailure.isEmpty()) return;
-        if (!state->opened) {
-            const int status = statusOf(reply);
-            if (status < 200 || status >= 300) return;  // error bodies are not written
-            const bool append = status == 206 && have > 0;
-            if (append && contentRange(reply).first != have) {
-                // A range other than the one asked for: start again from the beginning.
-                stopReply(reply, QStringLiteral("The server sent another part of the file"));
-                QFile::remove(file->fileName());
-                return;
-            }
-            state->opened = file->open(append ? (QIODevice::WriteOnly | QIODevice::Append)
-                                              : (QIODevice::WriteOnly | QIODevice::Truncate));
-            if (!state->opened) return writeFailed();
-        }
-        const QByteArray chunk = reply->readAll();
-        if (file->write(chunk) != chunk.size()) writeFailed();
-    });
+    const qint64 maxFileBytes = limits.maxBodyBytes;
+    connect(reply, &QNetworkReply::readyRead, this,
+            [reply, file, state, have, writeFailed, stalled, maxFileBytes] {
+                if (stalled->isActive()) stalled->start();
+                if (!state->writeFailure.isEmpty()) return;
+                if (!state->opened) {
+                    const int status = statusOf(reply);
+                    if (status < 200 || status >= 300) return;  // error bodies are not written
+                    const bool append = status == 206 && have > 0;
+                    if (append && contentRange(reply).first != have) {
+                        // A range other than the one asked for: start again from the beginning.
+                        stopReply(reply, QStringLiteral("The server sent another part of the file"));
+                        QFile::remove(file->fileName());
+                        return;
+                    }
+                    state->opened = file->open(append ? (QIODevice::WriteOnly | QIODevice::Append)
+                                                      : (QIODevice::WriteOnly | QIODevice::Truncate));
+                    if (!state->opened) return writeFailed();
+                }
+                const QByteArray chunk = reply->readAll();
+                // Counted as written, not as reported later: the file never grows past the cap.
+                if (file->size() + chunk.size() > maxFileBytes) {
+                    stopReply(reply, QString::fromLatin1(HttpResponse::kTooLarge));
+                    return;
+                }
+                if (file->write(chunk) != chunk.size()) writeFailed();
+            });
     connect(reply, &QNetworkReply::downloadProgress, this,
             [reply, progress, have](qint64 received, qint64 total) {
                 const int status = statusOf(reply);
@@ -759,14 +799,18 @@ TransferId QtHost::download(const std::string& url, const std::string& destinati
                 if (progress) progress(DownloadProgress{base + received, total < 0 ? -1 : base + total});
             });
     connect(reply, &QNetworkReply::finished, this,
-            [this, id, reply, file, state, have, destinationPath, partial, writeFailed, stalled,
+            [this, id, reply, file, state, have, destinationPath, partial, writeFailed, stalled, maxFileBytes,
              done = std::move(done)] {
                 stalled->stop();
                 transfers_.remove(id);
-                const auto failure = transportFailure(reply);
+                auto failure = transportFailure(reply);
                 const int status = statusOf(reply);
                 if (state->opened && state->writeFailure.isEmpty()) {
-                    const QByteArray rest = failure ? QByteArray() : reply->readAll();
+                    QByteArray rest = failure ? QByteArray() : reply->readAll();
+                    if (file->size() + rest.size() > maxFileBytes) {
+                        failure = std::string(HttpResponse::kTooLarge);
+                        rest.clear();
+                    }
                     // The data must reach the disk before the file counts as complete.
                     if (file->write(rest) != rest.size() || !file->flush() || ::fsync(file->handle()) != 0)
                         writeFailed();
@@ -790,8 +834,11 @@ TransferId QtHost::download(const std::string& url, const std::string& destinati
                 if (!state->writeFailure.isEmpty()) {
                     r.error = state->writeFailure.toStdString();
                 } else if (failure) {
-                    r.error = *failure;  // the partial file stays for a resume
-                    if (*failure == kTooLarge) QFile::remove(partial);
+                    r.error = *failure;
+                    // A reply past its limits leaves nothing behind; after a broken connection
+                    // or a stall the partial file stays for a resume.
+                    if (*failure == HttpResponse::kTooLarge || *failure == HttpResponse::kTimedOut)
+                        QFile::remove(partial);
                 } else if (status == 416 && have > 0) {
                     // Nothing left to send: the partial file already holds the whole file, unless
                     // the server names another size, in which case it is not this file.
@@ -832,21 +879,23 @@ void QtHost::cancelTransfer(TransferId id) {
 
 void QtHost::httpPostForm(const std::string& url,
                           const std::vector<std::pair<std::string, std::string>>& fields,
-                          double timeoutSeconds, std::function<void(const HttpResponse&)> done) {
+                          const HttpLimits& limits, std::function<void(const HttpResponse&)> done) {
     QNetworkRequest request{QUrl(qs(url))};
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QByteArray body;
+    QByteArray form;
     for (const auto& [name, value] : fields) {
-        if (!body.isEmpty()) body += '&';
-        body += QUrl::toPercentEncoding(qs(name)) + '=' + QUrl::toPercentEncoding(qs(value));
+        if (!form.isEmpty()) form += '&';
+        form += QUrl::toPercentEncoding(qs(name)) + '=' + QUrl::toPercentEncoding(qs(value));
     }
-    QNetworkReply* reply = network()->post(request, body);
-    guardReply(reply, timeoutSeconds, kMaxJsonReplyBytes);
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-        HttpResponse r = responseFrom(reply);
-        reply->deleteLater();
-        if (done) done(r);
-    });
+    QNetworkReply* reply = network()->post(request, form);
+    guardReply(reply, limits.deadlineSeconds, limits.maxBodyBytes);
+    auto body = collectBody(reply, limits.maxBodyBytes);
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, body, max = limits.maxBodyBytes, done = std::move(done)] {
+                HttpResponse r = responseFrom(reply, *body, max);
+                reply->deleteLater();
+                if (done) done(r);
+            });
 }
 
 void QtHost::setNetworkActivityIndicator(bool on) {

@@ -128,15 +128,15 @@ public:
 
     Reachability internetReachability() override;
     bool hostReachable(const std::string& hostName) override;
-    void httpGet(const std::string& url, double timeoutSeconds,
+    void httpGet(const std::string& url, const HttpLimits& limits,
                  std::function<void(const HttpResponse&)> done) override;
-    HttpResponse httpGetSync(const std::string& url, double timeoutSeconds) override;
-    TransferId download(const std::string& url, const std::string& destinationPath,
+    HttpResponse httpGetSync(const std::string& url, const HttpLimits& limits) override;
+    TransferId download(const std::string& url, const std::string& destinationPath, const HttpLimits& limits,
                         std::function<void(const DownloadProgress&)> progress,
                         std::function<void(const HttpResponse&)> done) override;
     void cancelTransfer(TransferId id) override;
     void httpPostForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
-                      double timeoutSeconds, std::function<void(const HttpResponse&)> done) override;
+                      const HttpLimits& limits, std::function<void(const HttpResponse&)> done) override;
     void setNetworkActivityIndicator(bool on) override;
 
     Image drawPicture(int width, int height, const std::function<void(Canvas&)>& draw) override;
@@ -194,16 +194,6 @@ public:
     std::string visibleScreen() override;
     std::string topScreen() override;
     int presentedCount() const { return static_cast<int>(presented_.size()); }
-
-    // Largest reply bodies accepted, by kind of request; a larger reply fails.
-    // Data files fetched with httpGet (the rate file, the web-app list):
-    static constexpr qint64 kMaxDataFileReplyBytes = 16 * 1024 * 1024;
-    // JSON and text replies (the synchronous GET of the translation service, form posts):
-    static constexpr qint64 kMaxJsonReplyBytes = 4 * 1024 * 1024;
-    // Downloaded files (alarm sounds, clock-face packs, backups), counted with the part already held:
-    static constexpr qint64 kMaxDownloadBytes = 2LL * 1024 * 1024 * 1024;
-    // A download from which nothing arrives for this long fails (its partial file stays).
-    static constexpr int kDownloadStallSeconds = 60;
 
     // A Qt timer counts milliseconds in an int (about 24.8 days). Longer waits run in steps of
     // at most kMaxTimerStepMs, each re-armed with what then remains, so they end at their time.

@@ -26,7 +26,8 @@ std::optional<std::vector<WebAppSuggestion>>& preparedLibrary() {
     return library;
 }
 
-constexpr double kTimeoutSeconds = 30;
+// The suggestion list is a few kilobytes.
+constexpr HttpLimits kLibraryLimits{30, 1024 * 1024};
 
 }  // namespace
 
@@ -102,7 +103,7 @@ void WebToolAddViewController::setAddress(const QString& address) {
 
 void WebToolAddViewController::download() {
     const LifetimeToken alive = lifetime_.token();
-    ctx_.host.httpGet(WebApps::libraryAddress(ctx_.build.rateServer), kTimeoutSeconds,
+    ctx_.host.httpGet(WebApps::libraryAddress(ctx_.build.rateServer), kLibraryLimits,
                       [this, alive](const HttpResponse& reply) {
                           if (!alive.alive()) return;
                           auto list = reply.ok() ? WebApps::parseLibrary(reply.body) : std::nullopt;

@@ -1,6 +1,7 @@
 // The translator's screens, headless: the Translate tab's rules, the request through the
 // host, favourites and mail.
 #include "TranslatorMainViewController.h"
+#include "converters/translator/TranslationService.h"
 #include "converters/translator/TranslatorFavorites.h"
 #include "foundation/PlistFile.h"
 #include "foundation/Strings.h"
@@ -109,6 +110,10 @@ TEST(TranslatorController, TranslatesThroughTheHostAndSwaps) {
                             [](const std::string& c) { return c.rfind("httpGet ", 0) == 0; }),
               1);
     EXPECT_EQ(tab->targetText().toStdString(), "Di \"hola\" & ve!");
+    // The request carries a translation's limits: kilobytes, within the minute.
+    const HttpLimits& limits = t.host.httpLimits[apertiumUrl("Say%20%22hi%22%20%26%20go", "eng%7Cspa")];
+    EXPECT_EQ(limits.maxBodyBytes, TranslationService::kMaxReplyBytes);
+    EXPECT_EQ(limits.deadlineSeconds, TranslationService::kTimeoutSeconds);
     t.reloadSettings();
     EXPECT_EQ(t.settings.stringForKey(TranslatorViewController::kTargetTextKey), "Di \"hola\" & ve!");
 

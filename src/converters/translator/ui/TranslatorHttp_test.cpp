@@ -37,6 +37,15 @@ public:
                 res.set_content("<html>Internal Server Error</html>", "text/html");
             } else if (q == "garbled") {
                 res.set_content("{not json", "application/json");
+            } else if (q == "moved") {
+                // A redirect nowhere whose body reads like a translation.
+                res.status = 301;
+                res.set_content(R"({"responseData":{"translatedText":"Hola"},"responseStatus":200})",
+                                "application/json");
+            } else if (q == "escapes") {
+                res.set_content(
+                    R"({"responseData":{"translatedText":"\u001b[2Jrot&#27;\u0085\nzwei"},"responseStatus":200})",
+                    "application/json");
             } else {
                 res.set_content(
                     R"({"responseData":{"translatedText":"It&#39;s &quot;&#233;t&#233;&quot;"},"responseStatus":200})",
@@ -93,7 +102,9 @@ TEST(TranslatorHttp, AjaxProtocolThroughTheDesktopHost) {
             "%7C" +
             tab.languageList().googleCodeForLanguageCode(tab.targetLanguageCode().toStdString()).value() +
             "&q=a%26b%3Dc%20d");
-    for (const char* failing : {"forbidden", "broken", "garbled"})
+    // What the screen shows has no control characters, decoded references included.
+    EXPECT_EQ(translate(tab, "escapes"), "[2Jrot\nzwei");
+    for (const char* failing : {"forbidden", "broken", "garbled", "moved"})
         EXPECT_EQ(translate(tab, failing), "") << failing;
 
     // A port nothing listens on any more (a fresh one: the host keeps connections alive).

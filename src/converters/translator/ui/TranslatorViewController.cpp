@@ -4,6 +4,7 @@
 #include "converters/translator/LocalApertium.h"
 #include "converters/translator/TranslationText.h"
 #include "converters/translator/TranslatorFavorites.h"
+#include "foundation/ServerText.h"
 #include "foundation/Strings.h"
 
 #include <iostream>
@@ -194,7 +195,7 @@ void TranslatorViewController::translateMain() {
         return;
     }
     const LifetimeToken alive = lifetime_.token();
-    ctx_.host.httpGet(service->requestUrl(sourceText_, *from, *to), TranslationService::kTimeoutSeconds,
+    ctx_.host.httpGet(service->requestUrl(sourceText_, *from, *to), TranslationService::kLimits,
                       [this, alive, service](const HttpResponse& response) {
                           if (!alive.alive()) return;  // the tool was left meanwhile
                           finishTranslation(service->readReply(response));
@@ -202,7 +203,7 @@ void TranslatorViewController::translateMain() {
 }
 
 void TranslatorViewController::finishTranslation(const std::optional<std::string>& result) {
-    targetText_ = displayTranslation(result.value_or(""));
+    targetText_ = ServerText::forDisplay(displayTranslation(result.value_or("")));
     translating_ = false;
     ctx_.settings.setString(kTargetTextKey, targetText_);
     ctx_.settings.synchronize();

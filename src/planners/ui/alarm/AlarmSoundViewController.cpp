@@ -227,7 +227,7 @@ void AlarmSoundViewController::startDownload(int sound) {
     // The host may answer before download() returns (a reply at hand).
     auto finished = std::make_shared<bool>(false);
     const TransferId id = ctx_.host.download(
-        soundUrl(sound), AlarmClock::soundPath(ctx_, sound),
+        soundUrl(sound), AlarmClock::soundPath(ctx_, sound), alarmui::kDownloadLimits,
         [this, alive = lifetime_.token()](const DownloadProgress& p) {
             if (!alive.alive()) return;
             const std::int64_t total = p.expected > 0 ? p.expected : p.received;

@@ -186,6 +186,7 @@ void AlarmStyleViewController::startDownload(int themeId) {
     auto finished = std::make_shared<bool>(false);  // the host may answer before download() returns
     const TransferId id = ctx_.host.download(
         alarmui::downloadUrl(ctx_, std::string("/brightmill/pocketkit/") + theme.pack), packPath(themeId),
+        alarmui::kDownloadLimits,
         [this, alive = lifetime_.token()](const DownloadProgress& p) {
             if (!alive.alive()) return;
             const std::int64_t total = p.expected > 0 ? p.expected : p.received;

@@ -47,6 +47,9 @@ std::string bundledDownloadsDir();
 // How downloads can be reached: the network's reachability, or Wi-Fi-like for the bundled copy
 // (no cellular confirmation, no offline message).
 Reachability downloadReachability(AppContext& context);
+// The limits of one sound or clock-face pack download (a few megabytes): a cap, a deadline for
+// the whole file and a stall limit.
+inline constexpr HttpLimits kDownloadLimits{10 * 60, 32 * 1024 * 1024, 60};
 
 // The alarm clock's own alert or sheet on screen (the preset choice, the first-use notice):
 // counted while open, and closed as cancelled when the application leaves the front.
