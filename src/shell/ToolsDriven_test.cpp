@@ -214,4 +214,63 @@ TEST_F(ToolsDriven, EveryWheelTurnsOneRowPerNotchAndClick) {
     }
 }
 
+// ---- full-screen tools' toolbars ---------------------------------------------------------------
+
+// A toolbar of a full-screen tool that hid while left alone: the pointer brought to one of its
+// buttons brings it up, and one click there acts; a double click on Apps leaves the tool once and
+// nothing of it reaches the springboard under the pointer.
+TEST_F(ToolsDriven, FullScreenToolbarButtonsActOnOneClick) {
+    enum Kind { Selects, Opens, Exits };  // an exit is clicked twice in a row
+    struct Case {
+        int tool;
+        const char* button;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {4, "slopeButton", Selects}, {4, "exitButton", Exits},  {11, "submenu_Color", Selects},
+        {11, "exitButton", Exits},   {20, "exitButton", Exits}, {20, "settingsButton", Opens},
+    };
+    int openTool = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (openTool != c.tool) {
+            open(c.tool);
+            openTool = c.tool;
+        }
+        const auto inSight = [&] {
+            QQuickItem* b = item(c.button);
+            return b && QRectF(0, 0, 320, 480).contains(test::ScreenDriver::sceneRect(b));
+        };
+        // Where the button is while the toolbar is up (a touch on the screen brings it).
+        screen->move(QPoint(160, 150));
+        if (!waitFor(inSight, 500)) screen->click(QPoint(160, 150));
+        ASSERT_TRUE(waitFor(inSight, 3000));
+        ASSERT_TRUE(settle());
+        QQuickItem* button = item(c.button);
+        ASSERT_TRUE(button);
+        const QPoint at = test::ScreenDriver::at(button);
+        // Left alone, the toolbar goes; the pointer over the button brings it back before the
+        // click.
+        ASSERT_TRUE(waitFor([&] { return !inSight(); }, 8000));
+        screen->move(at);
+        ASSERT_TRUE(waitFor(inSight, 2000));
+        ASSERT_TRUE(settle());
+        if (c.kind == Selects) {
+            EXPECT_FALSE(button->property("selected").toBool());
+            screen->click(at);
+            EXPECT_TRUE(waitFor([&] { return button->property("selected").toBool(); }, 2000));
+        } else if (c.kind == Opens) {
+            screen->click(at);
+            EXPECT_TRUE(waitFor([&] { return depth() == 3; }, 3000));
+        } else {
+            screen->doubleClick(at);
+            EXPECT_TRUE(waitFor([&] { return depth() == 1; }, 3000));
+            ASSERT_TRUE(settle());
+            EXPECT_EQ(depth(), 1);  // the springboard, with no tool opened under the pointer
+            EXPECT_EQ(shell->main().currentToolID(), -1);
+            openTool = -1;
+        }
+    }
+}
+
 }  // namespace
