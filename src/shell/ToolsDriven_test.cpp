@@ -94,6 +94,27 @@ struct ToolsDriven : ::testing::Test {
         QQuickItem* it = findItem(scope, name, true);
         return it ? it->property("text").toString() : QString();
     }
+    // Turns a picker wheel to the row with mouse-wheel notches, one row each.
+    void turnTo(QQuickItem* wheel, int index) {
+        ASSERT_TRUE(wheel);
+        const int notches = index - wheel->property("currentIndex").toInt();
+        screen->wheel(test::ScreenDriver::at(wheel), -notches);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(wheel->property("currentIndex").toInt(), index);
+    }
+    // Puts the date wheels under scope on a date: month first, then year, then day (the day
+    // wheel's length follows the month).
+    void pickDate(QQuickItem* wheels, QDate date) {
+        ASSERT_TRUE(wheels);
+        turnTo(findItem(wheels, "monthWheel", true), date.month() - 1);
+        turnTo(findItem(wheels, "yearWheel", true), date.year() - wheels->property("firstYear").toInt());
+        turnTo(findItem(wheels, "dayWheel", true), date.day() - 1);
+    }
+    void clickKeys(const QStringList& keys) {
+        for (const QString& key : keys) {
+            ASSERT_TRUE(screen->click("numPadKey_" + key));
+        }
+    }
     static QString longDate(int y, int m, int d) {
         return QLocale().toString(QDate(y, m, d), QStringLiteral("MMM d, yyyy"));
     }
@@ -271,6 +292,129 @@ TEST_F(ToolsDriven, FullScreenToolbarButtonsActOnOneClick) {
             openTool = -1;
         }
     }
+}
+
+// ---- the number pad ----------------------------------------------------------------------------
+
+// The field being edited (and, where it fits, what it drives) stays in sight above the pad.
+TEST_F(ToolsDriven, NumberPadLeavesTheEditedFieldInSight) {
+    struct Case {
+        int tool;
+        const char* field;
+        const char* result;  // "" when only the field has to stay in sight
+    };
+    const Case cases[] = {
+        {8, "unitInputField", "unitResultText"},
+        {10, "originalPriceRow", ""},
+        {10, "taxRow", ""},
+        {9, "priceA", ""},
+        {9, "sizeB", ""},
+        {12, "lowestInput", ""},
+        {12, "highestInput", ""},
+        {7, "splitRow", "personTotalResult"},
+    };
+    const QRectF windowRect(0, 0, 320, 480);
+    int openTool = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        if (openTool != c.tool) {
+            if (openTool >= 0) {
+                screen->click("appsButton");
+                ASSERT_TRUE(waitFor([&] { return depth() == 1; }));
+            }
+            open(c.tool);
+            openTool = c.tool;
+        }
+        QQuickItem* field = item(c.field);
+        ASSERT_TRUE(field);
+        screen->click(test::ScreenDriver::at(field, 0.8, 0.5));  // the value, right of the caption
+        QQuickItem* pad = item("numPad");
+        ASSERT_TRUE(pad);
+        const auto clear = [&](const char* name) {
+            QQuickItem* it = item(name);
+            if (!it) return false;
+            const QRectF r = test::ScreenDriver::sceneRect(it);
+            return windowRect.contains(r) && !r.intersects(test::ScreenDriver::sceneRect(pad));
+        };
+        EXPECT_TRUE(waitFor([&] { return settle() && clear(c.field); }, 3000))
+            << test::ScreenDriver::sceneRect(item(c.field)).top() << " pad "
+            << test::ScreenDriver::sceneRect(pad).top();
+        if (*c.result) EXPECT_TRUE(clear(c.result)) << test::ScreenDriver::sceneRect(item(c.result)).bottom();
+    }
+    // The pad starts from the count the split field shows.
+    EXPECT_EQ(screen->text("numPadDisplay"), text(item("splitRow"), "splitRowField"));
+}
+
+// ---- main paths --------------------------------------------------------------------------------
+
+// Date Calc: the days between two dates put on the wheels, and the weekday of a date.
+TEST_F(ToolsDriven, DateCalcDaysBetweenAndWeekday) {
+    open(1);
+    ASSERT_TRUE(screen->click("dateCalcTab0"));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(screen->click("dateCalcFirstField"));
+    pickDate(item("dateCalcWheels"), QDate(2024, 2, 28));
+    ASSERT_TRUE(screen->click("dateCalcSecondField"));
+    ASSERT_TRUE(settle());
+    pickDate(item("dateCalcWheels"), QDate(2025, 3, 1));
+    EXPECT_EQ(text(item("dateCalcFirstField"), "fieldValue"), "Feb 28, 2024");
+    EXPECT_EQ(text(item("dateCalcSecondField"), "fieldValue"), "Mar 1, 2025");
+    EXPECT_EQ(text(item("dateCalcResult"), "dateCalcResultText"), "367");
+
+    ASSERT_TRUE(screen->click("dateCalcTab2"));
+    ASSERT_TRUE(settle());
+    pickDate(item("dateCalcWheels"), QDate(2000, 1, 1));
+    EXPECT_EQ(text(item("dateCalcFirstField"), "fieldValue"), "Jan 1, 2000");
+    EXPECT_EQ(text(item("dateCalcResult"), "dateCalcResultText"), "Saturday");
+}
+
+// Days Until: an event a week ahead, typed and picked on the editor, listed with its countdown.
+TEST_F(ToolsDriven, DaysUntilEventNextWeekCountsDown) {
+    open(2);
+    ASSERT_TRUE(screen->click("rightButton"));
+    ASSERT_TRUE(waitFor([&] { return item("EventEditView") != nullptr; }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(screen->click("titleField"));
+    screen->type("Trip");
+    ASSERT_TRUE(screen->click("startsEndsRow"));
+    ASSERT_TRUE(settle());
+    const QDate start = QDate::currentDate().addDays(7);
+    pickDate(item("dateWheels"), start);
+    ASSERT_TRUE(screen->click("leftButton"));  // back to the main page
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(screen->click("countdownSwitch"));
+    ASSERT_TRUE(screen->click("saveButton"));
+    ASSERT_TRUE(waitFor([&] { return item("EventEditView") == nullptr; }));
+    ASSERT_TRUE(settle());
+
+    QQuickItem* list = item("daysUntilList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(text(list, "eventTitle"), "Trip");
+    // Days, hours, minutes and seconds from now to the start (midnight of that day).
+    const auto expectedDays = [&] {
+        const qint64 seconds = QDateTime::currentDateTime().secsTo(QDateTime(start, QTime(0, 0)));
+        return QString("D-%1").arg(seconds / 86400);
+    };
+    EXPECT_TRUE(waitFor([&] { return text(list, "countdown_days") == expectedDays(); }, 3000))
+        << text(list, "countdown_days").toStdString();
+    const int hours = text(list, "countdown_hours").toInt();
+    EXPECT_GE(hours, 0);
+    EXPECT_LT(hours, 24);
+}
+
+// Tip Calc: an amount typed on the pad's keys gives the tip and the totals.
+TEST_F(ToolsDriven, TipFromTheKeys) {
+    open(7);
+    QQuickItem* amount = item("amountRow");
+    ASSERT_TRUE(amount);
+    screen->click(test::ScreenDriver::at(amount, 0.8, 0.5));
+    ASSERT_TRUE(settle());
+    clickKeys({"5", "0"});
+    EXPECT_EQ(text(amount, "amountRowField"), "$50.00");
+    EXPECT_EQ(text(item("tipResult"), "tipResultValue"), "$7.50");  // 15 % of the pre-tax amount
+    // With the 5 % tax the bill is 52.50: 60.00 in all.
+    EXPECT_EQ(text(item("taxValueRow"), "taxValueRowField"), "$52.50");
+    EXPECT_EQ(text(item("totalResult"), "totalResultValue"), "$60.00");
 }
 
 }  // namespace
