@@ -417,4 +417,82 @@ TEST_F(ToolsDriven, TipFromTheKeys) {
     EXPECT_EQ(text(item("totalResult"), "totalResultValue"), "$60.00");
 }
 
+// Unit: Temperature reached on the category wheel, 100 typed on the pad, °C to °F.
+TEST_F(ToolsDriven, UnitsTemperatureFromTheWheels) {
+    open(8);
+    ASSERT_TRUE(screen->click("unitCategoriesButton"));
+    ASSERT_TRUE(settle());
+    turnTo(item("unitCategoryWheel"), 13);
+    EXPECT_EQ(screen->text("unitCategoryName"), "Temperature");
+    ASSERT_TRUE(screen->click("unitUnitsButton"));
+    ASSERT_TRUE(settle());
+    turnTo(item("unitFromWheel"), 0);
+    turnTo(item("unitToWheel"), 1);
+    ASSERT_TRUE(screen->click("unitInputField"));
+    ASSERT_TRUE(settle());
+    clickKeys({"1", "0", "0"});
+    EXPECT_EQ(screen->text("unitInputText"), "100");
+    EXPECT_EQ(screen->text("unitResultText"), "212");
+    EXPECT_TRUE(screen->text("unitPairText").endsWith("°F")) << screen->text("unitPairText").toStdString();
+}
+
+// Sale Price: an original price typed on the pad, with the stored 30 % discount.
+TEST_F(ToolsDriven, SalePriceFromTheKeys) {
+    open(10);
+    QQuickItem* original = item("originalPriceRow");
+    ASSERT_TRUE(original);
+    screen->click(test::ScreenDriver::at(original, 0.8, 0.5));
+    ASSERT_TRUE(settle());
+    clickKeys({"1", "0", "0"});
+    EXPECT_EQ(text(original, "originalPriceRowField"), "$100.00");
+    EXPECT_EQ(screen->text("salePrice"), "$70.00");
+    EXPECT_EQ(screen->text("savings"), "$30.00");
+}
+
+// Price Grab: two offers typed field after field with "Next"; AC clears only the field being
+// edited.
+TEST_F(ToolsDriven, PriceGrabComparesAndClearsOneField) {
+    open(9);
+    ASSERT_TRUE(screen->click("priceA"));
+    ASSERT_TRUE(settle());
+    for (const char* key : {"3", "4", "2"}) {
+        clickKeys({key});
+        ASSERT_TRUE(screen->click("numPadNextButton"));
+        ASSERT_TRUE(settle());
+    }
+    clickKeys({"3"});
+    EXPECT_EQ(screen->text("unitPriceA"), "1.5");
+    EXPECT_EQ(screen->text("unitPriceB"), "1.333");
+    EXPECT_EQ(screen->text("resultCompare"), "A > B");
+
+    clickKeys({"allClear"});
+    EXPECT_EQ(screen->text("sizeB"), "0");
+    EXPECT_EQ(screen->text("priceA"), "3");
+    EXPECT_EQ(screen->text("priceB"), "4");
+    EXPECT_EQ(screen->text("sizeA"), "2");
+    EXPECT_EQ(screen->text("unitPriceA"), "1.5");
+    EXPECT_EQ(screen->text("resultCompare"), "No Data");
+}
+
+// pCalendar: the start of a new period dragged on the year column of the date wheels.
+TEST_F(ToolsDriven, PeriodStartDraggedOnTheWheels) {
+    open(6);
+    ASSERT_TRUE(screen->click("rightButton"));  // the list of periods
+    ASSERT_TRUE(waitFor([&] { return item("periodList") != nullptr; }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(screen->click("rightButton"));  // a new period
+    ASSERT_TRUE(waitFor([&] { return item("dateWheels") != nullptr; }));
+    ASSERT_TRUE(settle());
+    QQuickItem* wheels = item("dateWheels");
+    QQuickItem* year = findItem(wheels, "yearWheel", true);
+    ASSERT_TRUE(year);
+    const int before = wheels->property("year").toInt();
+    const int row = int(year->height() / 5);
+    const QPoint centre = test::ScreenDriver::at(year);
+    screen->drag(centre, centre - QPoint(0, 2 * row), 20, 40, 200);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(waitFor([&] { return screen->text("value0").endsWith(QString::number(before + 2)); }, 3000))
+        << screen->text("value0").toStdString();
+}
+
 }  // namespace
