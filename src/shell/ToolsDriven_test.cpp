@@ -495,4 +495,25 @@ TEST_F(ToolsDriven, PeriodStartDraggedOnTheWheels) {
         << screen->text("value0").toStdString();
 }
 
+// Loan: amount, term and rate typed on the pad, field after field with "Next", give the
+// monthly payment and the totals once the pad is closed.
+TEST_F(ToolsDriven, LoanFromTheKeys) {
+    open(5);
+    ASSERT_TRUE(screen->click("amountInput"));
+    ASSERT_TRUE(settle());
+    clickKeys({"1", "0", "0", "0", "0", "0"});
+    ASSERT_TRUE(screen->click("numPadNextButton"));
+    clickKeys({"3", "0"});  // years: the months are not asked for
+    ASSERT_TRUE(screen->click("numPadNextButton"));
+    clickKeys({"6"});
+    EXPECT_EQ(screen->text("amountInput"), "$100,000.00");
+    EXPECT_EQ(screen->text("termYearInput"), "30");
+    EXPECT_EQ(screen->text("annualInterestRateInput"), "6");
+    ASSERT_TRUE(screen->click("numPadCloseButton"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(text(item("monthlyPaymentResult"), "monthlyPaymentResultValue"), "$599.55");
+    EXPECT_EQ(text(item("totalAmountResult"), "totalAmountResultValue"), "$215,838.19");
+    EXPECT_EQ(text(item("totalInterestResult"), "totalInterestResultValue"), "$115,838.19");
+}
+
 }  // namespace
