@@ -157,6 +157,14 @@ TEST_F(ToolsDriven, DateCalcWheelsCommitTheirDate) {
     // A click on the row below the centre: one year on.
     screen->click(centre + QPoint(0, rowHeight));
     EXPECT_TRUE(shows(flung + 3)) << shown().toStdString();
+    // Two fingers on a touchpad, a row's height up: one year on; a finger tap on the row above
+    // the centre: one year back.
+    screen->touchpadScroll(centre, -rowHeight);
+    EXPECT_TRUE(shows(flung + 4)) << shown().toStdString();
+    ASSERT_TRUE(settle());
+    screen->tap(centre - QPoint(0, rowHeight));
+    EXPECT_TRUE(shows(flung + 3)) << shown().toStdString();
+    ASSERT_TRUE(settle());
     // "To" stays today: the days between follow the wheel.
     const qint64 days = QDate(flung + 3, today.month(), today.day()).daysTo(today);
     EXPECT_EQ(text(item("dateCalcResult"), "dateCalcResultText"), QLocale().toString(days));
