@@ -24,6 +24,7 @@ Rectangle {
         text: field.caption
     }
     Text {
+        objectName: "fieldValue"
         anchors.right: parent.right
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter

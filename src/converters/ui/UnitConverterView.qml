@@ -229,6 +229,8 @@ Item {
         x: 8
         width: parent.width - 16
         readonly property bool flipped: view.controller.showingCategories
+        // While the flip turns (tests wait for it to end before touching a wheel).
+        readonly property bool moving: rotation.angle !== (flipped ? 180 : 0)
 
         component Panel: Rectangle {
             anchors.fill: parent

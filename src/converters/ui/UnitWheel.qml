@@ -31,6 +31,10 @@ Tumbler {
     }
 
     onMovingChanged: if (!moving && ready) picked(currentIndex)
+    WheelInput {
+        wheel: wheel
+        onTurned: index => wheel.picked(index)
+    }
 
     delegate: Component {
         Item {

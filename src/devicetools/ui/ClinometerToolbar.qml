@@ -39,16 +39,19 @@ Rectangle {
             onClicked: bar.level.gotoSurface()
         }
         ToolbarIconButton {
+            objectName: "degreeButton"
             icon: "architecture"; caption: "º"
             selected: bar.level.unit === InclinometerViewController.Degree
             onClicked: bar.level.setToDegree()
         }
         ToolbarIconButton {
+            objectName: "slopeButton"
             icon: "percent"; caption: "%"
             selected: bar.level.unit === InclinometerViewController.Slope
             onClicked: bar.level.setToSlope()
         }
         ToolbarIconButton {
+            objectName: "pitchButton"
             icon: "roofing"; caption: "/12"
             selected: bar.level.unit === InclinometerViewController.Pitch
             onClicked: bar.level.setToPitch()

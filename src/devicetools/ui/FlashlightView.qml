@@ -42,7 +42,7 @@ Rectangle {
         objectName: "flashlightMenu"
         width: parent.width
         height: column.height + 12
-        y: light.isMenuVisible ? parent.height - height : parent.height
+        y: light.isMenuVisible || menuHover.hovered ? parent.height - height : parent.height
         Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
         color: "#e6141619"
         MouseArea { anchors.fill: parent }  // touches on the menu do not reach the light
@@ -191,6 +191,7 @@ Rectangle {
                     ]
                     delegate: ToolbarIconButton {
                         required property var modelData
+                        objectName: "submenu_" + modelData.caption
                         width: 58
                         icon: modelData.icon
                         caption: light.text(modelData.caption)
@@ -216,5 +217,16 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // With a mouse, the pointer over the band where the menu lies brings it up and keeps it
+    // there, so that it never slides away under a pointer about to click.
+    Item {
+        objectName: "menuBand"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: menu.height
+        HoverHandler { id: menuHover }
     }
 }

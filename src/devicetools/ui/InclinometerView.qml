@@ -82,10 +82,26 @@ Rectangle {
     }
 
     ClinometerToolbar {
+        id: toolbar
         anchors.left: parent.left
         anchors.right: parent.right
-        y: level.toolbarVisible ? parent.height - height : parent.height
+        y: level.toolbarVisible || toolbarHover.hovered ? parent.height - height : parent.height
         Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         level: level
+    }
+
+    // With a mouse, the pointer over the band where the toolbar lies brings it up and keeps it
+    // there: it never slides away under a pointer about to click (the click would only bring
+    // it back), and the idle time starts again when the pointer leaves.
+    Item {
+        objectName: "toolbarBand"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: toolbar.height
+        HoverHandler {
+            id: toolbarHover
+            onHoveredChanged: level.showView()
+        }
     }
 }

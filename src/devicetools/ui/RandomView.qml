@@ -24,13 +24,14 @@ ToolScreen {
         Column {
             id: form
             x: 16
-            y: 18
+            y: 18 - pad.lift
             width: parent.width - 32
             spacing: 10
 
             Text { font.pixelSize: Style.bodySize; color: Style.secondaryText; text: random.text("Enter number range:") }
 
             Repeater {
+                id: fields
                 model: 2
                 delegate: Rectangle {
                     id: field
@@ -126,6 +127,9 @@ ToolScreen {
             objectName: "numPad"
             z: 6
             controller: random.numPad
+            liftedView: form
+            liftedViewRest: 18
+            keepInSight: [fields.itemAt(random.currentInput)]
         }
     }
 }

@@ -158,6 +158,7 @@ Item {
                     LoanResultRow {
                         width: parent.width
                         height: 25
+                        objectName: "monthlyPaymentResult"
                         caption: view.tr("Monthly Payment")
                         value: view.sub.monthlyPayment
                         valueColor: "#1b7f3b"
@@ -172,6 +173,7 @@ Item {
                     LoanResultRow {
                         width: parent.width
                         height: 25
+                        objectName: "totalInterestResult"
                         caption: view.tr("Total Interest")
                         value: view.sub.totalInterest
                         valueColor: "#d2521f"
@@ -180,6 +182,7 @@ Item {
                         width: parent.width
                         height: 25
                         separator: false
+                        objectName: "totalAmountResult"
                         caption: view.tr("Total Amount")
                         value: view.sub.totalAmount
                         strong: true

@@ -223,6 +223,10 @@ Item {
             visibleItemCount: 3
             wrap: false
             onMovingChanged: if (!moving && ready) picked(currentIndex)
+            WheelInput {
+                wheel: wheel
+                onTurned: index => wheel.picked(index)
+            }
             delegate: Component {
                 Item {
                     id: wheelRow

@@ -23,6 +23,7 @@ Item {
         elide: Text.ElideRight
     }
     Text {
+        objectName: row.objectName + "Value"
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter

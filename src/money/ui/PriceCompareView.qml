@@ -82,7 +82,8 @@ ToolScreen {
             id: page
             width: body.width
             height: body.height
-            y: grab.numPad.hasContainer ? grab.numPad.containerY : 0
+            readonly property real rest: grab.numPad.hasContainer ? grab.numPad.containerY : 0
+            y: rest - pad.lift
             Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
             MouseArea {
@@ -233,6 +234,9 @@ ToolScreen {
             objectName: "numPad"
             z: 6
             controller: grab.numPad
+            liftedView: page
+            liftedViewRest: page.rest
+            keepInSight: [[priceAField, priceBField, sizeAField, sizeBField][grab.currentInput]]
         }
     }
 }

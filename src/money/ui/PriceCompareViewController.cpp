@@ -43,7 +43,8 @@ PriceCompareViewController::PriceCompareViewController(AppContext& context, QObj
     d.numberPadWillAppear = [this] { numberPadWillAppear(); };
     d.valueChanged = [this] { valueChanged(); };
     d.numberPadClickedNextButton = [this] { numberPadClickedNextButton(); };
-    d.commitAllClear = [this] { commitAllClear(); };
+    // No all-clear from the pad: its AC key clears the field being edited only (as its C key
+    // does); a shake still clears all four.
     d.commitClose = [this] { commitClose(); };
     numPad_->setDelegate(d);
     shake_ = std::make_unique<ShakeToClear>(ctx_, [this] { commitAllClear(); });

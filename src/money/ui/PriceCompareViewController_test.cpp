@@ -141,12 +141,17 @@ TEST_F(GrabTest, NextAllClearAndHelp) {
     pad().nextButton();  // on the last field the pad goes
     EXPECT_FALSE(pad().isVisible());
 
+    // AC clears the field being edited only.
     tool->focusInput(Grab::SizeA);
+    press(pad(), "5");
     press(pad(), "A");
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(s(tool->input(k)), "0");
-    EXPECT_EQ(s(tool->resultCompare()), tr("No Data"));
-    EXPECT_EQ(tool->currentInput(), Grab::PriceA);
-    EXPECT_EQ(tool->padTarget(), Grab::PriceA);
+    EXPECT_EQ(s(tool->input(Grab::SizeA)), "0");
+    EXPECT_EQ(s(tool->input(Grab::PriceA)), "3");
+    EXPECT_EQ(s(tool->input(Grab::PriceB)), "2");
+    EXPECT_EQ(s(tool->input(Grab::SizeB)), "2");
+    EXPECT_EQ(s(tool->unitPriceA()), tr("Enter quantity  "));
+    EXPECT_EQ(tool->currentInput(), Grab::SizeA);
+    EXPECT_EQ(tool->padTarget(), Grab::SizeA);
     EXPECT_EQ(s(pad().displayText()), "0");
 
     type(Grab::PriceA, "3");

@@ -92,7 +92,8 @@ ToolScreen {
             id: page
             width: body.width
             height: body.height
-            y: sale.numPad.hasContainer ? sale.numPad.containerY : 0
+            readonly property real rest: sale.numPad.hasContainer ? sale.numPad.containerY : 0
+            y: rest - pad.lift
             Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
             MouseArea {
@@ -248,6 +249,9 @@ ToolScreen {
             objectName: "numPad"
             z: 6
             controller: sale.numPad
+            liftedView: page
+            liftedViewRest: page.rest
+            keepInSight: [[originalRow, discountRow, markdownRow, taxRow][sale.currentInput]]
         }
     }
 }

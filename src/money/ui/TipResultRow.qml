@@ -21,6 +21,7 @@ Item {
         elide: Text.ElideRight
     }
     Text {
+        objectName: row.objectName + "Value"
         anchors.right: parent.right
         anchors.rightMargin: 22
         anchors.verticalCenter: parent.verticalCenter

@@ -170,7 +170,9 @@ TEST_F(TipScreensTest, TipTypedWithTheMouse) {
     EXPECT_EQ(tips->currentInput(), TipsViewController::TipPercent);
     w.click("numPadNextButton");
     EXPECT_EQ(tips->currentInput(), TipsViewController::Split);
-    w.keys({"4"});
+    // The pad starts from the count the field shows.
+    EXPECT_EQ(w.item("numPadDisplay")->property("text").toString(), tips->splitLabel());
+    w.keys({"clear", "4"});
     ASSERT_TRUE(w.padSettled(pad));
     // The split being typed moves into sight between the navigation bar and the pad.
     QQuickItem* split = w.item("splitRowField");

@@ -66,7 +66,8 @@ ToolScreen {
             objectName: "tipsPage"
             width: body.width
             height: body.height
-            y: tips.numPad.hasContainer ? tips.numPad.containerY : 0
+            readonly property real rest: tips.numPad.hasContainer ? tips.numPad.containerY : 0
+            y: rest - pad.lift
             Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
             MouseArea {
@@ -193,6 +194,7 @@ ToolScreen {
                             markerVisible: tips.markerVisible
                         }
                         TipResultRow {
+                            id: personTotalRow
                             objectName: "personTotalResult"
                             width: parent.width
                             height: tips.outputRowSpacing
@@ -247,6 +249,11 @@ ToolScreen {
             objectName: "numPad"
             z: 6
             controller: tips.numPad
+            liftedView: page
+            liftedViewRest: page.rest
+            // The split with the share it gives, which lies just below it.
+            keepInSight: tips.currentInput === 4 ? [splitRow, personTotalRow]
+                                                 : [[taxValueRow, taxRateRow, amountRow, tipPercentRow][tips.currentInput]]
         }
     }
 }

@@ -392,9 +392,9 @@ void TipsViewController::moveFocusToNewInput(int newInput, int /*oldInput*/) {
         numPad_->setText(q(withoutPercent(input(newInput))));
         break;
     case Split:
-        setInput(Split, QStringLiteral("0"));
+        // The pad starts from the count the field shows, as for the rates.
         numPad_->setLabelCurrencyCode(QString());
-        numPad_->setText(QStringLiteral("0"));
+        numPad_->setText(input(Split));
         break;
     }
     targetPad(newInput);

@@ -91,7 +91,7 @@ TEST_F(TipsTest, TaxOffModesAndTargets) {
     } cases[] = {
         {"exact", false, TipRoundExact, TipTargetPersonTotal, "", {"7.50", "57.50", "57.50"}},
         {"up, total", false, TipRoundUp, TipTargetTotal, "", {"8.00", "58.00", "58.00"}},
-        {"up, person total of 3", true, TipRoundUp, TipTargetPersonTotal, "3", {"10.00", "60.00", "20.00"}},
+        {"up, person total of 3", true, TipRoundUp, TipTargetPersonTotal, "C3", {"10.00", "60.00", "20.00"}},
         {"down, tip", false, TipRoundDown, TipTargetTip, "", {"7.00", "57.00", "57.00"}},
         {"off, tip", false, TipRoundOff, TipTargetTip, "", {"8.00", "58.00", "58.00"}},
         // Split off: whatever the split field holds counts as 1.
@@ -204,7 +204,7 @@ TEST_F(TipsTest, AllClearAndShakeKeepRateAndTip) {
     open(true, true);
     type(Tips::TaxRate, "C7");
     type(Tips::TaxValue, "107");
-    type(Tips::Split, "3");
+    type(Tips::Split, "C3");
     tool->setTipPercent(1);
     EXPECT_EQ(s(tool->tipPercentLabel()), "20%");
     type(Tips::Amount, "50");
@@ -233,7 +233,7 @@ TEST_F(TipsTest, AllClearAndShakeKeepRateAndTip) {
 TEST_F(TipsTest, ChangedRegionCurrencyClearsTheAmounts) {
     open(true, true);
     type(Tips::TaxValue, "107");
-    type(Tips::Split, "3");
+    type(Tips::Split, "C3");
     t.settings.setString("kTipCalcDefaultsLastCurrencySymbol", "\u00a3");  // stored while in pounds
     t.settings.synchronize();
     reopen();
@@ -248,7 +248,7 @@ TEST_F(TipsTest, WriteDataStoresEveryKey) {
     open(true, true);
     type(Tips::TaxRate, "C7");
     type(Tips::TaxValue, "107");
-    type(Tips::Split, "2");
+    type(Tips::Split, "C2");
     tool->setRoundModeTo(TipRoundDown);
     pad().hideNumPad();
     t.reloadSettings();

@@ -16,9 +16,50 @@ Item {
     property real raisedOffset: 49
 
     readonly property real keyGap: 8
-    readonly property real keyHeight: Math.max(40, Math.min(58, (width - 6 * keyGap) / 5 * 0.82))
+    // Keys as tall as the width allows, but the pad takes little more than half its parent, so
+    // that what is being edited has room above it.
+    readonly property real keyHeight: Math.max(30, Math.min(58, (width - 6 * keyGap) / 5 * 0.82,
+                                                            (parentHeight * 0.56 - buttonBar.height - display.height - 6 * keyGap) / 5))
     readonly property real parentHeight: parent ? parent.height : height
     readonly property real shownY: parentHeight - height - (controller.visibleRectType === 1 ? raisedOffset : 0)
+
+    // The items that must stay in sight above the pad while it is up (the field being edited
+    // and what it drives), and how far the tool lifts its view for them: just enough for the
+    // lowest to clear the pad, never so far that the highest leaves the parent's top. Worked
+    // out when the pad comes up or the tool names other items, not bound to where the items
+    // are (they move with the lift).
+    property var keepInSight: []
+    // The tool's view that the lift moves, and where that view rests without the lift.
+    property Item liftedView: null
+    property real liftedViewRest: 0
+    property real lift: 0
+    readonly property real liftMargin: 6
+    function updateLift() {
+        if (!controller.isVisible || !parent || keepInSight.length === 0) {
+            lift = 0
+            return
+        }
+        let top = Infinity
+        let bottom = -Infinity
+        for (let i = 0; i < keepInSight.length; ++i) {
+            const item = keepInSight[i]
+            if (!item)
+                continue
+            // Where the item would be without the lift (the view may still be sliding).
+            const at = liftedView ? liftedView.parent.mapToItem(parent, 0, 0).y + liftedViewRest + item.mapToItem(liftedView, 0, 0).y
+                                  : item.mapToItem(parent, 0, 0).y + lift
+            top = Math.min(top, at)
+            bottom = Math.max(bottom, at + item.height)
+        }
+        if (bottom === -Infinity) {
+            lift = 0
+            return
+        }
+        lift = Math.max(0, Math.min(bottom + liftMargin - shownY, top - liftMargin))
+    }
+    onKeepInSightChanged: updateLift()
+    onShownYChanged: updateLift()
+    onLiftedViewRestChanged: updateLift()
 
     width: parent ? parent.width : 360
     height: buttonBar.height + panel.height
@@ -37,6 +78,7 @@ Item {
         function onIsVisibleChanged() {
             if (root.controller.isVisible)
                 root.keysMade = true
+            root.updateLift()
         }
     }
 
@@ -86,7 +128,7 @@ Item {
     Rectangle {
         id: buttonBar
         width: parent.width
-        height: 44
+        height: 40
         color: "#e62c2c2e"
 
         Rectangle {
@@ -166,7 +208,7 @@ Item {
             id: display
             x: root.keyGap * 2
             width: parent.width - 4 * root.keyGap
-            height: 64
+            height: 48
 
             Text {
                 id: displayText
@@ -176,7 +218,7 @@ Item {
                 color: "#ffffff"
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 44
+                font.pixelSize: 36
                 font.weight: Font.Light
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 18

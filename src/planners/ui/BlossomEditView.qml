@@ -56,6 +56,7 @@ ToolScreen {
         Text { x: 14; anchors.verticalCenter: parent.verticalCenter; text: inputRow.label; color: BlossomTheme.softText; font.pixelSize: 15 }
         Text {
             id: valueText
+            objectName: "value" + inputRow.input
             anchors.right: parent.right
             anchors.rightMargin: 30
             anchors.verticalCenter: parent.verticalCenter

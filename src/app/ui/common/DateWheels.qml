@@ -50,11 +50,13 @@ Item {
         id: wheel
         height: wheels.wheelHeight
         visibleItemCount: 5
-        // Only a wheel the user turned picks a date; wheels set from the date do not.
-        Connections {
-            target: wheel.contentItem
-            ignoreUnknownSignals: true
-            function onMovementEnded() { wheels.pick() }
+        // The user put the wheel on a row: it came to rest after a drag or flick, or a notch or
+        // a click turned it. Wheels set from the date pick nothing (see `syncing`).
+        signal chosen()
+        onMovingChanged: if (!moving) chosen()
+        WheelInput {
+            wheel: wheel
+            onTurned: wheel.chosen()
         }
         delegate: Component {
             Text {
@@ -92,6 +94,7 @@ Item {
         Wheel {
             id: monthWheel
             objectName: "monthWheel"
+            onChosen: wheels.pick()
             width: 116
             model: 12
             monthNames: true
@@ -99,6 +102,7 @@ Item {
         Wheel {
             id: dayWheel
             objectName: "dayWheel"
+            onChosen: wheels.pick()
             width: 56
             model: wheels.daysIn(wheels.year, wheels.month)
             // The day wheel's length follows the month: put the day back once it has.
@@ -108,6 +112,7 @@ Item {
         Wheel {
             id: yearWheel
             objectName: "yearWheel"
+            onChosen: wheels.pick()
             width: 76
             model: wheels.yearCount
             offset: wheels.firstYear

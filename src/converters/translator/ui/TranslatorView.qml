@@ -278,6 +278,7 @@ Item {
                         currentIndex: wheelFrame.index === 0 ? view.controller.pickerSourceRow
                                                              : view.controller.pickerTargetRow
                         onCurrentIndexChanged: view.controller.selectPickerRow(wheelFrame.index, currentIndex)
+                        WheelInput { wheel: wheel }
                         delegate: Text {
                             required property string modelData
                             required property int index

@@ -87,24 +87,35 @@ Rectangle {
         onReleased: face.controller.touchEnded()
     }
 
-    // The buttons lie above the dimming layer, placed as on the face.
+    // The buttons lie above the dimming layer, placed as on the face. With a mouse, the
+    // pointer over a button's place shows it and keeps it while it rests there, so that it does
+    // not go from under a pointer about to click (the click would only bring it back).
     Item {
+        id: buttons
         width: stage.width
         height: stage.height
         anchors.centerIn: parent
         scale: stage.scale
+        HoverHandler { id: buttonHover }
+        function pointedAt(button: Item): bool {
+            const p = buttonHover.point.position
+            return buttonHover.hovered && p.x >= button.x && p.x < button.x + button.width
+                   && p.y >= button.y && p.y < button.y + button.height
+        }
         FacePicture {
+            id: settingsButton
             controller: face.controller
             name: "info"
             objectName: "settingsButton"
-            shown: face.ready && face.controller.buttonsVisible
+            shown: face.ready && (face.controller.buttonsVisible || buttons.pointedAt(settingsButton))
             MouseArea { anchors.fill: parent; onClicked: face.controller.settings() }
         }
         FacePicture {
+            id: exitButton
             controller: face.controller
             name: "exit"
             objectName: "exitButton"
-            shown: face.ready && face.controller.buttonsVisible
+            shown: face.ready && (face.controller.buttonsVisible || buttons.pointedAt(exitButton))
             MouseArea {
                 anchors.fill: parent
                 onClicked: {

@@ -19,6 +19,10 @@ Item {
         minuteWheel.currentIndex = minute
         syncing = false
     }
+    function report() {
+        if (!syncing)
+            picked(hourWheel.currentIndex, minuteWheel.currentIndex)
+    }
     onHourChanged: show()
     onMinuteChanged: show()
     Component.onCompleted: show()
@@ -28,13 +32,12 @@ Item {
         height: 150
         width: 64
         visibleItemCount: 5
-        Connections {
-            target: wheel.contentItem
-            ignoreUnknownSignals: true
-            function onMovementEnded() {
-                if (!wheels.syncing)
-                    wheels.picked(hourWheel.currentIndex, minuteWheel.currentIndex)
-            }
+        // The user put the wheel on a row: at rest after a drag or flick, or by a notch or a click.
+        signal chosen()
+        onMovingChanged: if (!moving) chosen()
+        WheelInput {
+            wheel: wheel
+            onTurned: wheel.chosen()
         }
         delegate: Component {
             Text {
@@ -60,8 +63,8 @@ Item {
         id: row
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 10
-        Wheel { id: hourWheel; objectName: "hourWheel"; model: 24 }
+        Wheel { id: hourWheel; objectName: "hourWheel"; model: 24; onChosen: wheels.report() }
         Text { anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 18; text: ":" }
-        Wheel { id: minuteWheel; objectName: "minuteWheel"; model: 60 }
+        Wheel { id: minuteWheel; objectName: "minuteWheel"; model: 60; onChosen: wheels.report() }
     }
 }
