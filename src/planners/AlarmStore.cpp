@@ -12,9 +12,11 @@ namespace pk {
 
 namespace {
 
+// Never destroyed: an observer held by another static (the application's alarm engine) may
+// remove itself while the program exits, after this list would otherwise be gone.
 std::map<int, std::function<void(const std::string&)>>& writeObservers() {
-    static std::map<int, std::function<void(const std::string&)>> observers;
-    return observers;
+    static auto* observers = new std::map<int, std::function<void(const std::string&)>>;
+    return *observers;
 }
 int g_nextWriteObserver = 1;
 
