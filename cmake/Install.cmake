@@ -1,11 +1,12 @@
 # Install rules: `cmake --install build --prefix P` lays out
 #   P/bin/pocketkit, P/bin/pocketkit-cli
-#   P/<libdir>/pocketkit/            the media module and the Apertium launcher
+#   P/<libdir>/pocketkit/            the media module
+#   P/libexec/pocketkit/             the Apertium launcher
 #   P/share/pocketkit/               resources (string tables, lists, help page, web-app list)
 #                                    and downloads (the bundled alarm sounds and clock faces)
 #   P/share/applications, metainfo, icons/hicolor, man/man1, bash-completion
 # The installed programs find all of it relative to their own location (../share/pocketkit,
-# ../<libdir>/pocketkit), so a prefix can be moved as a whole.
+# ../<libdir>/pocketkit, ../libexec/pocketkit), so a prefix can be moved as a whole.
 
 include(GNUInstallDirs)
 
@@ -31,8 +32,12 @@ endif()
 file(RELATIVE_PATH pk_private_from_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
     ${CMAKE_INSTALL_PREFIX}/${POCKETKIT_PRIVATE_LIBDIR})
 set(pk_private_define "POCKETKIT_PRIVATE_DIR_FROM_BIN=\"${pk_private_from_bin}\"")
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/converters/translator/LocalApertium.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/src/converters
-    APPEND PROPERTY COMPILE_DEFINITIONS ${pk_private_define})
+set(POCKETKIT_LIBEXECDIR ${CMAKE_INSTALL_LIBEXECDIR}/pocketkit)
+file(RELATIVE_PATH pk_libexec_from_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+    ${CMAKE_INSTALL_PREFIX}/${POCKETKIT_LIBEXECDIR})
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/converters/translator/LocalApertium.cpp
+    DIRECTORY ${PROJECT_SOURCE_DIR}/src/converters
+    APPEND PROPERTY COMPILE_DEFINITIONS "POCKETKIT_LIBEXEC_DIR_FROM_BIN=\"${pk_libexec_from_bin}\"")
 
 if(NOT POCKETKIT_TREE_PATHS)
     # Packages carry no path of the tree they were built in.
@@ -47,8 +52,11 @@ if(NOT POCKETKIT_TREE_PATHS)
 endif()
 
 install(TARGETS pocketkit-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${POCKETKIT_DATADIR}/resources)
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/apertium-loopback DESTINATION ${POCKETKIT_PRIVATE_LIBDIR})
+# The notes on where pictures come from (SOURCES.md) stay in the tree; the package's copyright
+# file carries them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${POCKETKIT_DATADIR}/resources
+    PATTERN "*.md" EXCLUDE)
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/apertium-loopback DESTINATION ${POCKETKIT_LIBEXECDIR})
 install(FILES ${pk_data}/man/pocketkit-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${pk_data}/completion/pocketkit-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
@@ -57,6 +65,7 @@ if(POCKETKIT_BUILD_UI)
         APPEND PROPERTY COMPILE_DEFINITIONS ${pk_private_define})
 
     install(TARGETS pocketkit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${pk_data}/man/pocketkit.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(TARGETS pocketkit_media LIBRARY DESTINATION ${POCKETKIT_PRIVATE_LIBDIR})
     install(DIRECTORY ${CMAKE_BINARY_DIR}/downloads/ DESTINATION ${POCKETKIT_DATADIR}/downloads
         PATTERN made EXCLUDE)

@@ -27,10 +27,10 @@ std::string LocalApertium::launcherPath() {
     if (const char* p = std::getenv("POCKETKIT_APERTIUM_LAUNCHER"); p && *p) return p;
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-#ifdef POCKETKIT_PRIVATE_DIR_FROM_BIN
-    // Installed: in the private library folder beside bin/.
+#ifdef POCKETKIT_LIBEXEC_DIR_FROM_BIN
+    // Installed: in the program folder of the prefix (bin/../libexec/pocketkit).
     if (!ec) {
-        const auto installed = dir / POCKETKIT_PRIVATE_DIR_FROM_BIN / "apertium-loopback";
+        const auto installed = dir / POCKETKIT_LIBEXEC_DIR_FROM_BIN / "apertium-loopback";
         std::error_code missing;
         if (std::filesystem::is_regular_file(installed, missing))
             return installed.lexically_normal().string();
