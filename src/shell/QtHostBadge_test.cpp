@@ -56,7 +56,7 @@ TEST(QtHostLauncherBadge, BadgeChangesAreSignalledForTheDesktopEntry) {
                             SLOT(update(QString, QVariantMap))));
     host.setApplicationBadgeNumber(5);
     ASSERT_TRUE(spinUntil([&] { return listener.received == 1; }));
-    EXPECT_EQ(listener.appUri, "application://pocketkit.desktop");
+    EXPECT_EQ(listener.appUri, "application://org.pocketkit.Pocketkit.desktop");
     EXPECT_EQ(listener.properties.value("count").toLongLong(), 5);
     EXPECT_TRUE(listener.properties.value("count-visible").toBool());
 

@@ -18,6 +18,7 @@
 #include "app/ToolRegistry.h"
 #include "app/ui/MainViewController.h"
 #include "foundation/ScreenCatalog.h"
+#include "platform/DesktopEntry.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -158,6 +159,10 @@ int main(int argc, char** argv) {
     leaveOutWebFonts();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Pocketkit");
+    // The installed desktop entry's name: Wayland's app id, and the entry the launcher badge names.
+    // Under X11 the window's class is the application name, "Pocketkit" (the entry's
+    // StartupWMClass).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(pk::kDesktopId));
 
     const pk::AppPaths paths = pk::AppPaths::fromEnvironment();
     paths.ensureFolders();

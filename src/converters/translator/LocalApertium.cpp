@@ -27,6 +27,15 @@ std::string LocalApertium::launcherPath() {
     if (const char* p = std::getenv("POCKETKIT_APERTIUM_LAUNCHER"); p && *p) return p;
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+#ifdef POCKETKIT_LIBEXEC_DIR_FROM_BIN
+    // Installed: in the program folder of the prefix (bin/../libexec/pocketkit).
+    if (!ec) {
+        const auto installed = dir / POCKETKIT_LIBEXEC_DIR_FROM_BIN / "apertium-loopback";
+        std::error_code missing;
+        if (std::filesystem::is_regular_file(installed, missing))
+            return installed.lexically_normal().string();
+    }
+#endif
     for (; !ec && !dir.empty(); dir = dir.parent_path()) {
         const auto candidate = dir / "tools" / "apertium-loopback";
         std::error_code missing;

@@ -19,8 +19,9 @@ public:
     int port() const { return port_; }
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-    // The launcher: POCKETKIT_APERTIUM_LAUNCHER, else tools/apertium-loopback found walking up
-    // from the running executable's folder; empty when there is none.
+    // The launcher: POCKETKIT_APERTIUM_LAUNCHER, else the installed copy in the prefix's
+    // libexec/pocketkit, else tools/apertium-loopback found walking up from the running
+    // executable's folder; empty when there is none.
     static std::string launcherPath();
     // Whether Debian's apertium-apy is installed (its module can be imported).
     static bool apyInstalled();

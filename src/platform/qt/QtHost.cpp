@@ -1,5 +1,6 @@
 #include "platform/qt/QtHost.h"
 
+#include "platform/DesktopEntry.h"
 #include "platform/DeviceStateReader.h"
 #include "platform/IioAccelerometer.h"
 #include "platform/MimeMessage.h"
@@ -436,14 +437,16 @@ void QtHost::presentLocalNotificationNow(const LocalNotification& n) {
         hints["sound-file"] = qs(sound);
     else if (n.soundName == std::optional<std::string>("default"))
         hints["sound-name"] = QStringLiteral("message-new-instant");
+    // The notification server finds the application's name and icon through its desktop entry.
+    hints["desktop-entry"] = QString::fromLatin1(kDesktopId);
     bool shown = false;
     if (!n.alertBody.empty()) {
         QDBusInterface notify("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
                               "org.freedesktop.Notifications", QDBusConnection::sessionBus());
         if (notify.isValid()) {
             const QDBusMessage reply =
-                notify.call("Notify", QStringLiteral("Pocketkit"), 0u, QString(), QStringLiteral("Pocketkit"),
-                            qs(n.alertBody), QStringList(), hints, -1);
+                notify.call("Notify", QStringLiteral("Pocketkit"), 0u, QString::fromLatin1(kDesktopId),
+                            QStringLiteral("Pocketkit"), qs(n.alertBody), QStringList(), hints, -1);
             shown = reply.type() == QDBusMessage::ReplyMessage;
         }
     }
@@ -464,7 +467,7 @@ void QtHost::publishLauncherBadge(int number) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     QString entry = QGuiApplication::desktopFileName();
-    if (entry.isEmpty()) entry = QStringLiteral("pocketkit");
+    if (entry.isEmpty()) entry = QString::fromLatin1(kDesktopId);
     if (!entry.endsWith(QLatin1String(".desktop"))) entry += QLatin1String(".desktop");
     QDBusMessage signal = QDBusMessage::createSignal(
         QStringLiteral("/com/canonical/unity/launcherentry/pocketkit"),

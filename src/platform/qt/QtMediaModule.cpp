@@ -11,7 +11,20 @@ namespace pk {
 
 QString QtMediaModule::fileName() { return QStringLiteral("pocketkit-media.so"); }
 
-QString QtMediaModule::path() { return QDir(QCoreApplication::applicationDirPath()).filePath(fileName()); }
+QString QtMediaModule::path() {
+    // Beside the executable in the build tree; in an install, in the private library folder
+    // reached from the executable's folder (bin/../lib/pocketkit or its multiarch form).
+    const QDir dir(QCoreApplication::applicationDirPath());
+    const QString beside = dir.filePath(fileName());
+#ifdef POCKETKIT_PRIVATE_DIR_FROM_BIN
+    if (!QFileInfo::exists(beside)) {
+        const QString installed =
+            QDir::cleanPath(dir.filePath(QStringLiteral(POCKETKIT_PRIVATE_DIR_FROM_BIN "/") + fileName()));
+        if (QFileInfo::exists(installed)) return installed;
+    }
+#endif
+    return beside;
+}
 
 void QtMediaModule::openLibraries(const QString& path) {
     // Every symbol is bound now, on the caller's thread; the handle is kept (the module is never

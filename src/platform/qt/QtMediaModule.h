@@ -45,7 +45,8 @@ public:
     // The title and artist in an audio file's tags (empty where the file has none or cannot be read).
     virtual void readSongTags(const QString& path, QString& title, QString& artist) = 0;
 
-    // The module's file name, looked for next to the executable, and its path there.
+    // The module's file name, and its path: next to the executable, else in the installed
+    // private library folder (the path next to the executable when neither has it).
     static QString fileName();
     static QString path();
     // Opens the module's library at `path` and the libraries it needs without making the module
