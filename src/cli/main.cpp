@@ -22,7 +22,7 @@ const std::vector<Command>& commands() {
         {"easter", "easter <year> [--orthodox]", &runEasterCommand},
         {"holidays",
          "holidays <CODE> <YEAR> | holidays --countries | holidays upcoming <CODE> [--count N] [--from "
-         "YYYY-MM-DD]",
+         "YYYY-MM-DD] | holidays ics <CODE>... --years YYYY[-YYYY] [--output FILE | --output-dir DIR]",
          &runHolidaysCommand},
         {"eval", "eval \"<expression>\"", &runEvalCommand},
         {"loan", "loan <amount> <annual-rate-%> <months> [--schedule]", &runLoanCommand},
@@ -43,7 +43,10 @@ const std::vector<Command>& commands() {
          &runDateCommand},
         {"random", "random <min> <max> [--count N] [--seed S]", &runRandomCommand},
         {"alarms", "alarms [--home DIR] [--now YYYY-MM-DDTHH:MM]", &runAlarmsCommand},
-        {"daysuntil", "daysuntil [--home DIR] [--today YYYY-MM-DD[THH:MM]]", &runDaysUntilCommand},
+        {"daysuntil",
+         "daysuntil [--home DIR] [--today YYYY-MM-DD[THH:MM]] | daysuntil export|import FILE [--home DIR] "
+         "[--passcode-file F]",
+         &runDaysUntilCommand},
         {"sysinfo", "sysinfo [--home DIR]", &runSysinfoCommand},
         {"wallet", "wallet list [--home DIR]  (the key, when one is set, on standard input)",
          &runWalletCommand},

@@ -1,0 +1,229 @@
+// iCalendar files in and out of the command line:
+//   holidays ics <CODE>... --years YYYY[-YYYY] [--output FILE | --output-dir DIR]
+//     one VCALENDAR per country: on standard output or in FILE for one country, as
+//     DIR/<CODE>.ics for each country with --output-dir (needed for several countries, since
+//     many calendar programs read only the first calendar of a file);
+//   daysuntil export FILE [--home DIR] [--passcode-file F]
+//   daysuntil import FILE [--home DIR] [--passcode-file F]
+//     the Days Until events to or from FILE ("-" for standard output on export). An import
+//     refuses events the store cannot hold, naming each, and adds or updates the others; a
+//     damaged file writes nothing. With the application passcode guarding Days Until, both
+//     need the passcode: the first line of F.
+#include "cli/Commands.h"
+
+#include "app/PasscodeLock.h"
+#include "calendar/HolidayCountry.h"
+#include "formats/DaysUntilCalendar.h"
+#include "formats/HolidayCalendar.h"
+#include "formats/ICalendar.h"
+#include "foundation/AppPaths.h"
+#include "foundation/BuildSettings.h"
+#include "foundation/PlistFile.h"
+#include "foundation/SettingsStore.h"
+#include "foundation/Strings.h"
+#include "planners/DaysUntilData.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+constexpr int kFirstYear = 1900, kLastYear = 2100, kMaxYears = 50;
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    return pk::ICalendar::formatDateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                                         tm.tm_sec, true);
+}
+
+bool parseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseYears(const std::string& text, int& first, int& last) {
+    const auto dash = text.find('-');
+    if (dash == std::string::npos) {
+        if (!parseInt(text, first)) return false;
+        last = first;
+    } else if (!parseInt(text.substr(0, dash), first) || !parseInt(text.substr(dash + 1), last)) {
+        return false;
+    }
+    return first >= kFirstYear && last <= kLastYear && first <= last && last - first < kMaxYears;
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    if (path == "-") return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return pk::writeFileAtomically(path, text);
+}
+
+// Reads at most `limit` bytes; nullopt (with a message) for a missing or larger file.
+std::optional<std::string> readBounded(const std::string& path, std::size_t limit, const char* who) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot open %s\n", who, path.c_str());
+        return std::nullopt;
+    }
+    std::string data(limit + 1, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    if (data.size() > limit) {
+        std::fprintf(stderr, "%s: %s is larger than %zu bytes\n", who, path.c_str(), limit);
+        return std::nullopt;
+    }
+    return data;
+}
+
+// Whether the area may be opened: the passcode is off or does not guard it, or the first line
+// of the passcode file matches the stored passcode record.
+bool areaUnlocked(const pk::SettingsStore& settings, int areaCode,
+                  const std::optional<std::string>& passcodeFile, const char* who) {
+    const pk::PasscodeArea* area = pk::PasscodeLock::area(areaCode);
+    if (!settings.boolForKey(pk::PasscodeKeys::Enabled) || !area || !settings.boolForKey(area->guardKey))
+        return true;
+    if (!passcodeFile) {
+        std::fprintf(stderr, "%s: the passcode guards this area; give it with --passcode-file FILE\n", who);
+        return false;
+    }
+    auto text = readBounded(*passcodeFile, 1024, who);
+    if (!text) return false;
+    std::string code = text->substr(0, text->find('\n'));
+    if (!code.empty() && code.back() == '\r') code.pop_back();
+    const auto saved = settings.objectForKey(pk::PasscodeKeys::Saved);
+    if (code.empty() || !saved || !saved->isData() ||
+        !pk::PasscodeLock::recordMatches(saved->asData().bytes, code)) {
+        std::fprintf(stderr, "%s: wrong passcode\n", who);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runHolidaysIcsCommand(const CommandArgs& args) {
+    pk::Strings::setLanguage("en");
+    std::vector<std::string> codes;
+    std::optional<std::string> output, outputDir, years;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--years" && i + 1 < args.size())
+            years = args[++i];
+        else if (args[i] == "--output" && i + 1 < args.size())
+            output = args[++i];
+        else if (args[i] == "--output-dir" && i + 1 < args.size())
+            outputDir = args[++i];
+        else if (!args[i].empty() && args[i][0] != '-')
+            codes.push_back(args[i]);
+        else
+            codes.clear(), years.reset(), i = args.size();
+    }
+    int first = 0, last = 0;
+    if (codes.empty() || !years || (output && outputDir)) {
+        std::fprintf(stderr,
+                     "usage: pocketkit-cli holidays ics <CODE>... --years YYYY[-YYYY] [--output FILE | "
+                     "--output-dir DIR]\n");
+        return 2;
+    }
+    if (!parseYears(*years, first, last)) {
+        std::fprintf(stderr, "holidays ics: --years takes YYYY or YYYY-YYYY within %d-%d, at most %d years\n",
+                     kFirstYear, kLastYear, kMaxYears);
+        return 2;
+    }
+    if (codes.size() > 1 && !outputDir) {
+        std::fprintf(stderr,
+                     "holidays ics: several countries need --output-dir DIR (one file per country)\n");
+        return 2;
+    }
+    for (const auto& code : codes)
+        if (pk::HolidayCountry::indexOfCode(code) < 0) {
+            std::fprintf(stderr, "holidays ics: unknown country code '%s'\n", code.c_str());
+            return 1;
+        }
+    const std::string stamp = utcStamp();
+    for (const auto& code : codes) {
+        const auto cal = pk::HolidayCalendar::build(code, first, last, stamp);
+        const std::string path =
+            outputDir ? (std::filesystem::path(*outputDir) / (code + ".ics")).string() : output.value_or("-");
+        if (!writeText(path, pk::ICalendar::serialize(*cal))) {
+            std::fprintf(stderr, "holidays ics: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int runDaysUntilFileCommand(const CommandArgs& args) {
+    const bool exporting = args[0] == "export";
+    const char* who = exporting ? "daysuntil export" : "daysuntil import";
+    std::optional<std::string> home, file, passcodeFile;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--home" && i + 1 < args.size())
+            home = args[++i];
+        else if (args[i] == "--passcode-file" && i + 1 < args.size())
+            passcodeFile = args[++i];
+        else if (!file && (args[i] == "-" || args[i].rfind("--", 0) != 0))
+            file = args[i];
+        else
+            file.reset(), i = args.size(), home = "\x01";
+    }
+    if (!file || (home && *home == "\x01")) {
+        std::fprintf(stderr,
+                     "usage: pocketkit-cli daysuntil export|import FILE [--home DIR] [--passcode-file F]\n");
+        return 2;
+    }
+    const pk::AppPaths paths = home ? pk::AppPaths(*home) : pk::AppPaths::fromEnvironment();
+    const pk::BuildSettings build = pk::BuildSettings::fromEnvironment();
+    const pk::SettingsStore settings(paths.preferencesPath(build.applicationId));
+    if (!areaUnlocked(settings, pk::PasscodeAreaCode::DaysUntil, passcodeFile, who)) return 1;
+
+    const std::string dataPath = paths.dataPath(pk::DaysUntilData::kFileName);
+    std::vector<pk::PlistDict> stored;
+    std::error_code ec;
+    if (std::filesystem::exists(dataPath, ec)) {
+        const auto value = pk::PlistFile::read(dataPath);
+        if (!value || !value->isArray()) {
+            std::fprintf(stderr, "%s: cannot read %s\n", who, dataPath.c_str());
+            return 1;
+        }
+        for (const auto& item : value->asArray())
+            if (item.isDict()) stored.push_back(item.asDict());
+    }
+
+    if (exporting) {
+        const auto cal = pk::DaysUntilCalendar::exportEvents(stored, utcStamp());
+        if (!writeText(*file, pk::ICalendar::serialize(cal))) {
+            std::fprintf(stderr, "%s: cannot write %s\n", who, file->c_str());
+            return 1;
+        }
+        return 0;
+    }
+
+    auto text = readBounded(*file, pk::ICalendar::kMaxBytes, who);
+    if (!text) return 1;
+    const auto parsed = pk::ICalendar::parse(*text);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "%s: %s: %s; nothing was imported\n", who, file->c_str(), parsed.error.c_str());
+        return 1;
+    }
+    const auto imported = pk::DaysUntilCalendar::importEvents(parsed.calendars);
+    for (const auto& m : imported.refused) std::fprintf(stderr, "%s: refused %s\n", who, m.c_str());
+    for (const auto& m : imported.warnings) std::fprintf(stderr, "%s: %s\n", who, m.c_str());
+    const auto merged = pk::DaysUntilCalendar::merge(std::move(stored), imported.records);
+    if (merged.added + merged.updated > 0) {
+        std::filesystem::create_directories(std::filesystem::path(dataPath).parent_path(), ec);
+        pk::PlistArray array;
+        for (const auto& e : merged.events) array.emplace_back(e);
+        if (!pk::PlistFile::writeXml(dataPath, pk::PlistValue(std::move(array)))) {
+            std::fprintf(stderr, "%s: cannot write %s\n", who, dataPath.c_str());
+            return 1;
+        }
+    }
+    std::printf("added %d, updated %d, refused %zu\n", merged.added, merged.updated, imported.refused.size());
+    return imported.refused.empty() ? 0 : 3;
+}
