@@ -13,6 +13,7 @@
 
 #include "app/PasscodeLock.h"
 #include "calendar/HolidayCountry.h"
+#include "cli/AreaPasscode.h"
 #include "formats/DaysUntilCalendar.h"
 #include "formats/HolidayCalendar.h"
 #include "formats/ICalendar.h"
@@ -62,47 +63,6 @@ bool parseYears(const std::string& text, int& first, int& last) {
 bool writeText(const std::string& path, const std::string& text) {
     if (path == "-") return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     return pk::writeFileAtomically(path, text);
-}
-
-// Reads at most `limit` bytes; nullopt (with a message) for a missing or larger file.
-std::optional<std::string> readBounded(const std::string& path, std::size_t limit, const char* who) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot open %s\n", who, path.c_str());
-        return std::nullopt;
-    }
-    std::string data(limit + 1, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    if (data.size() > limit) {
-        std::fprintf(stderr, "%s: %s is larger than %zu bytes\n", who, path.c_str(), limit);
-        return std::nullopt;
-    }
-    return data;
-}
-
-// Whether the area may be opened: the passcode is off or does not guard it, or the first line
-// of the passcode file matches the stored passcode record.
-bool areaUnlocked(const pk::SettingsStore& settings, int areaCode,
-                  const std::optional<std::string>& passcodeFile, const char* who) {
-    const pk::PasscodeArea* area = pk::PasscodeLock::area(areaCode);
-    if (!settings.boolForKey(pk::PasscodeKeys::Enabled) || !area || !settings.boolForKey(area->guardKey))
-        return true;
-    if (!passcodeFile) {
-        std::fprintf(stderr, "%s: the passcode guards this area; give it with --passcode-file FILE\n", who);
-        return false;
-    }
-    auto text = readBounded(*passcodeFile, 1024, who);
-    if (!text) return false;
-    std::string code = text->substr(0, text->find('\n'));
-    if (!code.empty() && code.back() == '\r') code.pop_back();
-    const auto saved = settings.objectForKey(pk::PasscodeKeys::Saved);
-    if (code.empty() || !saved || !saved->isData() ||
-        !pk::PasscodeLock::recordMatches(saved->asData().bytes, code)) {
-        std::fprintf(stderr, "%s: wrong passcode\n", who);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -180,7 +140,7 @@ int runDaysUntilFileCommand(const CommandArgs& args) {
     const pk::AppPaths paths = home ? pk::AppPaths(*home) : pk::AppPaths::fromEnvironment();
     const pk::BuildSettings build = pk::BuildSettings::fromEnvironment();
     const pk::SettingsStore settings(paths.preferencesPath(build.applicationId));
-    if (!areaUnlocked(settings, pk::PasscodeAreaCode::DaysUntil, passcodeFile, who)) return 1;
+    if (!cli::areaUnlocked(settings, pk::PasscodeAreaCode::DaysUntil, passcodeFile, who)) return 1;
 
     const std::string dataPath = paths.dataPath(pk::DaysUntilData::kFileName);
     std::vector<pk::PlistDict> stored;
@@ -204,7 +164,7 @@ int runDaysUntilFileCommand(const CommandArgs& args) {
         return 0;
     }
 
-    auto text = readBounded(*file, pk::ICalendar::kMaxBytes, who);
+    auto text = cli::readBounded(*file, pk::ICalendar::kMaxBytes, who);
     if (!text) return 1;
     const auto parsed = pk::ICalendar::parse(*text);
     if (!parsed.ok()) {

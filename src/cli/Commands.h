@@ -30,3 +30,5 @@ int runBackupCommand(const CommandArgs& args);
 int runDashboardCommand(const CommandArgs& args);
 int runHolidaysIcsCommand(const CommandArgs& args);
 int runDaysUntilFileCommand(const CommandArgs& args);
+int runLoanCsvCommand(const CommandArgs& args);
+int runPeriodFileCommand(const CommandArgs& args);
