@@ -184,27 +184,51 @@ TEST_F(CalendarFiles, DamagedFilesWriteNothingAndRefusedEventsAreNamed) {
     EXPECT_EQ(readWholeFile(store), "not a property list");
 }
 
-TEST_F(CalendarFiles, AGuardedDaysUntilNeedsThePasscode) {
-    {
-        SettingsStore settings(
-            AppPaths(home.path()).preferencesPath(BuildSettings::fromEnvironment().applicationId));
-        settings.setBool(PasscodeKeys::Enabled, true);
-        settings.setBool(PasscodeKeys::RequireDaysUntil, true);
-        settings.setObject(
-            PasscodeKeys::Saved,
-            PlistValue(PlistData{PasscodeLock::makeRecord("4711", std::vector<std::uint8_t>(16, 7), 1000)}));
-        ASSERT_TRUE(settings.synchronize());
-    }
+TEST_F(CalendarFiles, GuardedAreasNeedThePasscode) {
+    struct Case {
+        const char* guardKey;
+        const char* command;  // FILE is replaced by the output path
+    };
+    const Case cases[] = {{PasscodeKeys::RequireDaysUntil, "daysuntil export FILE"},
+                          {PasscodeKeys::RequireDaysUntil, "daysuntil import FILE"},
+                          {PasscodeKeys::RequirePCalendar, "period export FILE"},
+                          {PasscodeKeys::RequirePCalendar, "period import FILE"}};
     const std::string right = home.path() + "/right", wrong = home.path() + "/wrong",
-                      out = home.path() + "/e.ics";
+                      out = home.path() + "/out";
     ASSERT_TRUE(writeFileAtomically(right, "4711\n"));
     ASSERT_TRUE(writeFileAtomically(wrong, "1234\n"));
-    const std::string base = "daysuntil export " + out + " --home " + home.path();
-    EXPECT_EQ(cli(base).status, 1);
-    EXPECT_EQ(cli(base + " --passcode-file " + wrong).status, 1);
-    EXPECT_FALSE(std::filesystem::exists(out));
-    EXPECT_EQ(cli(base + " --passcode-file " + right).status, 0);
-    EXPECT_TRUE(std::filesystem::exists(out));
+    for (const auto& c : cases) {
+        {
+            SettingsStore settings(
+                AppPaths(home.path()).preferencesPath(BuildSettings::fromEnvironment().applicationId));
+            settings.setBool(PasscodeKeys::Enabled, true);
+            settings.setBool(PasscodeKeys::RequireDaysUntil, false);
+            settings.setBool(PasscodeKeys::RequirePCalendar, false);
+            settings.setBool(c.guardKey, true);
+            settings.setObject(PasscodeKeys::Saved, PlistValue(PlistData{PasscodeLock::makeRecord(
+                                                        "4711", std::vector<std::uint8_t>(16, 7), 1000)}));
+            ASSERT_TRUE(settings.synchronize());
+        }
+        std::string base = c.command;
+        base.replace(base.find("FILE"), 4, out);
+        base += " --home " + home.path();
+        const bool exporting = base.find("export") != std::string::npos;
+        const bool period = base.find("period") != std::string::npos;
+        std::filesystem::remove(out);
+        if (!exporting)
+            ASSERT_TRUE(writeFileAtomically(
+                out, period
+                         ? "start,end,cycle_length\r\n2012-03-01,2012-03-05,28\r\n"
+                         : "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nEND:VEVENT\r\n"
+                           "END:VCALENDAR\r\n"));
+        const std::string written =
+            exporting ? out : home.path() + (period ? "/Library/blossomData.db" : "/Library/DDayData.db");
+        EXPECT_EQ(cli(base).status, 1) << base;
+        EXPECT_EQ(cli(base + " --passcode-file " + wrong).status, 1) << base;
+        EXPECT_FALSE(std::filesystem::exists(written)) << base;
+        EXPECT_EQ(cli(base + " --passcode-file " + right).status, 0) << base;
+        EXPECT_TRUE(std::filesystem::exists(written)) << base;
+    }
 }
 
 }  // namespace
