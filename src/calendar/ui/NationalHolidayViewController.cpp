@@ -6,11 +6,16 @@
 #include "calendar/HolidayRows.h"
 #include "calendar/HolidayYearStrip.h"
 #include "calendar/MRKDateLib.h"
+#include "formats/HolidayCalendar.h"
+#include "formats/ICalendar.h"
 #include "foundation/CommonUI.h"
 #include "foundation/InstructionAlert.h"
 #include "foundation/Strings.h"
 
 #include <QVariantMap>
+
+#include <cmath>
+#include <cstdint>
 
 namespace pk {
 
@@ -59,6 +64,37 @@ void NationalHolidayViewController::infoButton() {
 
 void NationalHolidayViewController::addButton() {
     ctx_.host.pushScreen("HolidayCountryAddViewController", true);
+}
+
+void NationalHolidayViewController::exportButton() {
+    HostServices* host = &ctx_.host;
+    auto noEmail = [host] {
+        host->showAlert(Alert{
+            Strings::tr("common", "Info"), Strings::tr("common", "NoEmail"), {Strings::tr("common", "OK")}});
+    };
+    if (!host->canSendMail()) {
+        noEmail();
+        return;
+    }
+    const auto utc = static_cast<std::int64_t>(std::floor(host->now()));
+    const std::int64_t days = utc >= 0 ? utc / 86400 : (utc - 86399) / 86400;
+    const CalendarDay day = CalendarDay::fromDayNumber(days);
+    const std::int64_t secs = utc - days * 86400;
+    const std::string stamp =
+        ICalendar::formatDateTime(day.year, day.month, day.day, static_cast<int>(secs / 3600),
+                                  static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60), true);
+    MailMessage mail;
+    mail.subject = title().toStdString() + " " + std::to_string(year_);
+    for (const auto& code : nations_) {
+        const auto cal = HolidayCalendar::build(code, year_, year_, stamp);
+        if (!cal) continue;
+        const std::string text = ICalendar::serialize(*cal);
+        mail.attachments.push_back(
+            {Bytes(text.begin(), text.end()), "text/calendar", code + "-" + std::to_string(year_) + ".ics"});
+    }
+    host->composeMail(mail, [noEmail](MailResult result) {
+        if (result == MailResult::Failed) noEmail();
+    });
 }
 
 void NationalHolidayViewController::yearStripReleased(qreal startX, qreal releaseX, qreal travelled) {
