@@ -35,13 +35,7 @@ namespace {
 
 constexpr int kFirstYear = 1900, kLastYear = 2100, kMaxYears = 50;
 
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    return pk::ICalendar::formatDateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                                         tm.tm_sec, true);
-}
+std::string utcStamp() { return pk::ICalendar::utcStamp(static_cast<double>(std::time(nullptr))); }
 
 bool parseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -431,6 +432,15 @@ std::string ICalendar::formatDateTime(int year, int month, int day, int hour, in
     std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02d%s", year, month, day, hour, minute, second,
                   utc ? "Z" : "");
     return buf;
+}
+
+std::string ICalendar::utcStamp(double seconds) {
+    const auto utc = static_cast<std::int64_t>(std::floor(seconds));
+    const std::int64_t days = utc >= 0 ? utc / 86400 : (utc - 86399) / 86400;
+    const CalendarDay day = CalendarDay::fromDayNumber(days);
+    const std::int64_t secs = utc - days * 86400;
+    return formatDateTime(day.year, day.month, day.day, static_cast<int>(secs / 3600),
+                          static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60), true);
 }
 
 std::optional<ICalDuration> ICalendar::parseDuration(std::string_view text) {

@@ -82,6 +82,8 @@ public:
     static std::string formatDateTime(int year, int month, int day, int hour, int minute, int second,
                                       bool utc);
     static std::optional<ICalDuration> parseDuration(std::string_view text);
+    // The UTC date-time of an instant (seconds since 1970-01-01 UTC), as DTSTAMP takes it.
+    static std::string utcStamp(double seconds);
 
     static bool isValidUtf8(std::string_view text);
 };

@@ -14,9 +14,6 @@
 
 #include <QVariantMap>
 
-#include <cmath>
-#include <cstdint>
-
 namespace pk {
 
 namespace {
@@ -76,13 +73,7 @@ void NationalHolidayViewController::exportButton() {
         noEmail();
         return;
     }
-    const auto utc = static_cast<std::int64_t>(std::floor(host->now()));
-    const std::int64_t days = utc >= 0 ? utc / 86400 : (utc - 86399) / 86400;
-    const CalendarDay day = CalendarDay::fromDayNumber(days);
-    const std::int64_t secs = utc - days * 86400;
-    const std::string stamp =
-        ICalendar::formatDateTime(day.year, day.month, day.day, static_cast<int>(secs / 3600),
-                                  static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60), true);
+    const std::string stamp = ICalendar::utcStamp(host->now());
     MailMessage mail;
     mail.subject = title().toStdString() + " " + std::to_string(year_);
     for (const auto& code : nations_) {
