@@ -6,9 +6,9 @@
 //   daysuntil export FILE [--home DIR] [--passcode-file F]
 //   daysuntil import FILE [--home DIR] [--passcode-file F]
 //     the Days Until events to or from FILE ("-" for standard output on export). An import
-//     refuses events the store cannot hold, naming each, and adds or updates the others; a
-//     damaged file writes nothing. With the application passcode guarding Days Until, both
-//     need the passcode: the first line of F.
+//     refuses events the store cannot hold, naming each (status 3), and adds or updates the
+//     others; a damaged file writes nothing (status 1). With the application passcode guarding Days Until,
+//     both need the passcode: the first line of F.
 #include "cli/Commands.h"
 
 #include "app/PasscodeLock.h"

@@ -8,8 +8,8 @@
 //     the recorded periods as "start,end,cycle_length" (days as YYYY-MM-DD). An import adds each
 //     period as the period editor saves one: the end must come after the start, a period that
 //     is already recorded is left out, and one that overlaps a recorded period is left out unless
-//     --allow-overlap confirms it; then the predictions are rebuilt. A damaged file, or any bad
-//     row in it, writes nothing.
+//     --allow-overlap confirms it (status 3 when any was left out); then the predictions are rebuilt. A
+//     damaged file, or any bad row in it, writes nothing.
 #include "cli/AreaPasscode.h"
 #include "cli/Commands.h"
 
