@@ -44,7 +44,7 @@ if(POCKETKIT_BUILD_UI)
             NationalHolidayViewController=ui/NationalHolidayView.qml
             HolidayCountryAddViewController=ui/HolidayCountryAddView.qml
             HolidayCountrySettingViewController=ui/HolidayCountrySettingView.qml
-        LIBS pk_datetools pk_app pk_common_ui
+        LIBS pk_datetools pk_app pk_common_ui pk_formats
         REGISTER registerHolidaysTour
     )
     pk_add_tool_module(pk_datecalc_ui
@@ -70,6 +70,11 @@ if(POCKETKIT_BUILD_UI)
                 LIBS pk_holidays_ui pk_datecalc_ui
                 ENV LANG=${region}.UTF-8 LC_NUMERIC=${region}.UTF-8 LC_TIME=${region}.UTF-8 TZ=Europe/Berlin)
         endforeach()
+        # The list screen off screen: its export button.
+        pk_add_test(holidays_ui_tests
+            SOURCES ui/HolidayScreens_test.cpp
+            LIBS pk_holidays_ui pk_holidays_uiplugin pk_common_uiplugin pk_qthost Qt6::Quick Qt6::QuickControls2 Qt6::Test
+            ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TZ=Europe/Berlin)
     endif()
 endif()
 

@@ -28,3 +28,7 @@ int runWalletCommand(const CommandArgs& args);
 int runTranslateCommand(const CommandArgs& args);
 int runBackupCommand(const CommandArgs& args);
 int runDashboardCommand(const CommandArgs& args);
+int runHolidaysIcsCommand(const CommandArgs& args);
+int runDaysUntilFileCommand(const CommandArgs& args);
+int runLoanCsvCommand(const CommandArgs& args);
+int runPeriodFileCommand(const CommandArgs& args);

@@ -34,6 +34,7 @@ std::optional<double> parseToday(const std::string& text) {
 }  // namespace
 
 int runDaysUntilCommand(const CommandArgs& args) {
+    if (!args.empty() && (args[0] == "export" || args[0] == "import")) return runDaysUntilFileCommand(args);
     std::optional<std::string> home;
     double now = static_cast<double>(std::time(nullptr));
     for (size_t i = 0; i < args.size(); ++i) {

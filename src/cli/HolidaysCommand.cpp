@@ -39,6 +39,7 @@ int runHolidaysCommand(const CommandArgs& args) {
     pk::Strings::setLanguage("en");
     if (!args.empty() && args[0] == "upcoming")
         return runHolidaysUpcomingCommand({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "ics") return runHolidaysIcsCommand({args.begin() + 1, args.end()});
     if (args.size() == 1 && args[0] == "--countries") return printCountries();
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: pocketkit-cli holidays <CODE> <YEAR> | holidays --countries\n");

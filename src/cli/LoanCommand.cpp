@@ -41,6 +41,8 @@ int usage() {
 }  // namespace
 
 int runLoanCommand(const CommandArgs& args) {
+    for (const auto& a : args)
+        if (a == "--csv") return runLoanCsvCommand(args);
     bool schedule = false;
     std::vector<std::string> values;
     for (const auto& a : args) {

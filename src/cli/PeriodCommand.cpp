@@ -12,6 +12,7 @@
 #include <ctime>
 
 int runPeriodCommand(const CommandArgs& args) {
+    if (!args.empty() && (args[0] == "export" || args[0] == "import")) return runPeriodFileCommand(args);
     std::optional<std::string> home;
     bool all = false;
     for (size_t i = 0; i < args.size(); ++i) {

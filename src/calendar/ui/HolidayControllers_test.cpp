@@ -8,6 +8,7 @@
 #include "calendar/HolidayCountry.h"
 #include "calendar/HolidayNationsFile.h"
 #include "calendar/MRKDateLib.h"
+#include "formats/ICalendar.h"
 #include "foundation/CommonUI.h"
 #include "foundation/PlistFile.h"
 #include "foundation/Strings.h"
@@ -227,6 +228,44 @@ TEST_F(HolidaysTest, ReorderScreenMovesDeletesAndWritesOnDone) {
     NationalHolidayViewController screen(t.ctx);
     screen.viewWillAppear();
     EXPECT_TRUE(screen.sections().isEmpty());
+}
+
+}  // namespace
+}  // namespace pk
+
+namespace pk {
+namespace {
+
+TEST_F(HolidaysTest, ExportMailsTheYearAsOneCalendarFilePerCountry) {
+    setToday(2026, 3, 1);
+    choose({"US", "KR"});
+    NationalHolidayViewController screen(t.ctx);
+    screen.viewWillAppear();
+    t.host.alerts.clear();
+    screen.exportButton();
+    ASSERT_EQ(t.host.mails.size(), 1u);
+    const MailMessage& mail = t.host.mails[0];
+    ASSERT_EQ(mail.attachments.size(), 2u);
+    for (std::size_t n = 0; n < 2; ++n) {
+        const MailAttachment& a = mail.attachments[n];
+        EXPECT_EQ(a.fileName, n == 0 ? "US-2026.ics" : "KR-2026.ics");
+        EXPECT_EQ(a.mimeType, "text/calendar");
+        const auto parsed = ICalendar::parse(std::string(a.data.begin(), a.data.end()));
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        std::size_t dated = 0;
+        for (int k = 0; k < screen.nationalHolidays()->countOfHolidaysForNation(static_cast<int>(n)); ++k)
+            dated += screen.nationalHolidays()->dateForNation(static_cast<int>(n), k).has_value();
+        EXPECT_EQ(parsed.calendars.at(0).children.size(), dated);
+        EXPECT_GT(dated, 5u);
+    }
+    EXPECT_TRUE(t.host.alerts.empty());
+
+    // Without mail: the alert, and nothing composed.
+    t.host.mailAvailable = false;
+    screen.exportButton();
+    EXPECT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.alerts.size(), 1u);
+    EXPECT_EQ(t.host.alerts[0].alert.message, Strings::tr("common", "NoEmail"));
 }
 
 }  // namespace

@@ -49,6 +49,27 @@ ToolScreen {
         footer: Item { width: 1; height: 56 }
     }
 
+    // The year's holidays as calendar files, by mail.
+    Rectangle {
+        objectName: "holidayExportButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 64
+        anchors.bottomMargin: 12
+        width: 40
+        height: 40
+        radius: 20
+        color: exportArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
+        Text {
+            anchors.centerIn: parent
+            font.family: Style.iconFont
+            font.pixelSize: 22
+            color: "white"
+            text: "share"
+        }
+        MouseArea { id: exportArea; anchors.fill: parent; onClicked: screen.controller.exportButton() }
+    }
+
     // The how-to message again.
     Rectangle {
         objectName: "holidayInfoButton"

@@ -6,6 +6,8 @@
 #include "calendar/HolidayRows.h"
 #include "calendar/HolidayYearStrip.h"
 #include "calendar/MRKDateLib.h"
+#include "formats/HolidayCalendar.h"
+#include "formats/ICalendar.h"
 #include "foundation/CommonUI.h"
 #include "foundation/InstructionAlert.h"
 #include "foundation/Strings.h"
@@ -59,6 +61,31 @@ void NationalHolidayViewController::infoButton() {
 
 void NationalHolidayViewController::addButton() {
     ctx_.host.pushScreen("HolidayCountryAddViewController", true);
+}
+
+void NationalHolidayViewController::exportButton() {
+    HostServices* host = &ctx_.host;
+    auto noEmail = [host] {
+        host->showAlert(Alert{
+            Strings::tr("common", "Info"), Strings::tr("common", "NoEmail"), {Strings::tr("common", "OK")}});
+    };
+    if (!host->canSendMail()) {
+        noEmail();
+        return;
+    }
+    const std::string stamp = ICalendar::utcStamp(host->now());
+    MailMessage mail;
+    mail.subject = title().toStdString() + " " + std::to_string(year_);
+    for (const auto& code : nations_) {
+        const auto cal = HolidayCalendar::build(code, year_, year_, stamp);
+        if (!cal) continue;
+        const std::string text = ICalendar::serialize(*cal);
+        mail.attachments.push_back(
+            {Bytes(text.begin(), text.end()), "text/calendar", code + "-" + std::to_string(year_) + ".ics"});
+    }
+    host->composeMail(mail, [noEmail](MailResult result) {
+        if (result == MailResult::Failed) noEmail();
+    });
 }
 
 void NationalHolidayViewController::yearStripReleased(qreal startX, qreal releaseX, qreal travelled) {

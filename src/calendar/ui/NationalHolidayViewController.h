@@ -58,6 +58,9 @@ public:
     Q_INVOKABLE void viewWillAppear();
     Q_INVOKABLE void infoButton();
     Q_INVOKABLE void addButton();
+    // Hands the displayed year's holidays to the mail composer, one iCalendar file per country
+    // (calendar programs import them); without mail, the "NoEmail" alert.
+    Q_INVOKABLE void exportButton();
     // A touch on the year strip ended: startX and releaseX on the strip (its centre at 160),
     // travelled the distance moved in all.
     Q_INVOKABLE void yearStripReleased(qreal startX, qreal releaseX, qreal travelled);

@@ -4,6 +4,10 @@
 #include "DaysUntilViews.h"
 #include "EventEdit.h"
 
+#include "app/PasscodeGuard.h"
+#include "app/PasscodeLock.h"
+#include "formats/DaysUntilCalendar.h"
+#include "formats/ICalendar.h"
 #include "foundation/PlistFile.h"
 #include "foundation/Strings.h"
 #include "foundation/testing/TestContext.h"
@@ -296,6 +300,53 @@ TEST_F(DaysUntilScreens, BadgeOptionIsStoredAndShownAtOnce) {
     settings.selectRow(0);
     EXPECT_EQ(t.host.badgeNumber, 0);
     EXPECT_TRUE(settings.rows().at(0).toMap().value("checked").toBool());
+}
+
+}  // namespace
+}  // namespace pk
+
+namespace pk {
+namespace {
+
+TEST_F(DaysUntilScreens, ExportMailsTheEventsAsACalendarFileOnlyWhenUnlocked) {
+    writeEvents(
+        {{{DDayKeys::Title, PlistValue("Trip")}, {DDayKeys::Date, PlistValue(PlistDate{at(2023, 6, 1)})}},
+         {{DDayKeys::Title, PlistValue("Gym")},
+          {DDayKeys::Date, PlistValue(PlistDate{at(2023, 5, 1, 18, 30)})},
+          {DDayKeys::Type, PlistValue(1)},
+          {DDayKeys::Repeat, PlistValue(DDayRepeat::EveryWeek)}}});
+    DaysUntilMainViewController main(t.ctx);
+    main.viewWillAppear();
+    main.exportButton();
+    ASSERT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.mails[0].attachments.size(), 1u);
+    const MailAttachment& file = t.host.mails[0].attachments[0];
+    EXPECT_EQ(file.fileName, "DaysUntil.ics");
+    EXPECT_EQ(file.mimeType, "text/calendar");
+    const auto parsed = ICalendar::parse(std::string(file.data.begin(), file.data.end()));
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const auto back = DaysUntilCalendar::importEvents(parsed.calendars);
+    ASSERT_EQ(back.records.size(), 2u);
+    EXPECT_EQ(DDayItem::repeat(back.records[0]), DDayRepeat::EveryWeek);  // rolled forward, upcoming first
+    EXPECT_EQ(DDayItem::title(back.records[1]), "Trip");
+
+    t.host.mailAvailable = false;
+    main.exportButton();
+    EXPECT_EQ(t.host.mails.size(), 1u);
+    ASSERT_NE(t.host.lastAlert(), nullptr);
+    EXPECT_EQ(t.host.lastAlert()->alert.message, Strings::tr("common", "NoEmail"));
+
+    // With the passcode guarding the area, nothing leaves before it was given.
+    t.host.mailAvailable = true;
+    ASSERT_TRUE(PasscodeLock(t.settings, t.host, t.ctx.build.passphrase).storePasscode("4711", ""));
+    t.settings.setBool(PasscodeKeys::RequireDaysUntil, true);
+    PasscodeGuard::lockAreas();
+    main.exportButton();
+    EXPECT_EQ(t.host.mails.size(), 1u);
+    PasscodeGuard::markUnlocked(PasscodeAreaCode::DaysUntil);
+    main.exportButton();
+    EXPECT_EQ(t.host.mails.size(), 2u);
+    PasscodeGuard::lockAreas();
 }
 
 }  // namespace

@@ -70,6 +70,13 @@ ToolScreen {
             icon: "settings"
             onClicked: screen.controller.openSettings()
         }
+        ToolButton {
+            objectName: "exportButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 62
+            icon: "share"
+            onClicked: screen.controller.exportButton()
+        }
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 6

@@ -1,6 +1,10 @@
 #include "DaysUntilMainViewController.h"
 
 #include "DaysUntilViews.h"
+#include "app/PasscodeGuard.h"
+#include "app/PasscodeLock.h"
+#include "formats/DaysUntilCalendar.h"
+#include "formats/ICalendar.h"
 #include "foundation/Strings.h"
 
 namespace pk {
@@ -86,6 +90,30 @@ void DaysUntilMainViewController::addEvent() {
 
 void DaysUntilMainViewController::openSettings() {
     ctx_.host.pushScreen("DaysUntilSettingViewController", true);
+}
+
+void DaysUntilMainViewController::exportButton() {
+    if (PasscodeLock(ctx_.settings, ctx_.host, ctx_.build.passphrase)
+            .areaPasscodeOwed(PasscodeAreaCode::DaysUntil) &&
+        !PasscodeGuard::unlocked(PasscodeAreaCode::DaysUntil))
+        return;
+    HostServices* host = &ctx_.host;
+    auto noEmail = [host] {
+        host->showAlert(Alert{
+            Strings::tr("common", "Info"), Strings::tr("common", "NoEmail"), {Strings::tr("common", "OK")}});
+    };
+    if (!host->canSendMail()) {
+        noEmail();
+        return;
+    }
+    const std::string text = ICalendar::serialize(
+        DaysUntilCalendar::exportEvents(doc_->data().ddayArray(), ICalendar::utcStamp(host->now())));
+    MailMessage mail;
+    mail.subject = title().toStdString();
+    mail.attachments.push_back({Bytes(text.begin(), text.end()), "text/calendar", "DaysUntil.ics"});
+    host->composeMail(mail, [noEmail](MailResult result) {
+        if (result == MailResult::Failed) noEmail();
+    });
 }
 
 void DaysUntilMainViewController::leaveArea() {

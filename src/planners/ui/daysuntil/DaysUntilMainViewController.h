@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE void selectView(int index);
     Q_INVOKABLE void addEvent();
     Q_INVOKABLE void openSettings();
+    // Hands every event to the mail composer as one iCalendar file (without the photos); only
+    // while the passcode, when it guards the area, has been given. Without mail, "NoEmail".
+    Q_INVOKABLE void exportButton();
     // "Apps": the area is left.
     Q_INVOKABLE void leaveArea();
 
