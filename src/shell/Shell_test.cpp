@@ -2,6 +2,7 @@
 // icon, the long press, opening Settings and changing the theme, and what is on screen after.
 #include "AppShell.h"
 
+#include "app/PasscodeLock.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/ScopedRegion.h"
 #include "foundation/testing/TestContext.h"
@@ -198,4 +199,29 @@ TEST_F(ShellTest, AlertsAndSheetsCloseWhenTheApplicationLeavesTheFront) {
     ASSERT_TRUE(test::waitForFrame(*window));
     EXPECT_FALSE(item("alertBox"));
     EXPECT_FALSE(item("actionSheet"));
+}
+
+// Settings' Security row behind the passcode: a wrong passcode, then at once the right one
+// typed on the keyboard, opens Security.
+TEST_F(ShellTest, AWrongPasscodeThenTheRightOneOpensSecurity) {
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") != nullptr; }));  // "What's New"
+    tap("alertButton_0");
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") == nullptr; }));
+    AppContext& ctx = shell->context();
+    PasscodeLock lock(ctx.settings, ctx.host, ctx.build.passphrase);
+    ASSERT_TRUE(lock.storePasscode("1234", ""));
+    ctx.settings.setBool(PasscodeKeys::UseSimple, true);
+    tap("rightButton");
+    ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "SettingsView"; }));
+    settle();
+    tap("securityRow");
+    ASSERT_TRUE(waitFor([&] { return item("PasscodeView") != nullptr; }));
+    const auto type = [&](const char* digits) {
+        for (const char* d = digits; *d; ++d) QTest::keyClick(window, *d);
+    };
+    type("0000");
+    ASSERT_TRUE(waitFor([&] { return item("wrongPasscodeBar") != nullptr; }));
+    type("1234");
+    EXPECT_TRUE(waitFor([&] { return item("PasscodeView") == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "PasscodeSettingView"; }));
 }
