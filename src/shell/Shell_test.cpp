@@ -225,3 +225,20 @@ TEST_F(ShellTest, AWrongPasscodeThenTheRightOneOpensSecurity) {
     EXPECT_TRUE(waitFor([&] { return item("PasscodeView") == nullptr; }));
     EXPECT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "PasscodeSettingView"; }));
 }
+
+// A question longer than one line wraps whole in its sheet, nothing cut off.
+TEST_F(ShellTest, ALongSheetQuestionIsShownWhole) {
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") != nullptr; }));  // "What's New"
+    tap("alertButton_0");
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") == nullptr; }));
+    const std::string question = "Are you going to replace existing data with the backup data?";
+    shell->host().showActionSheet(ActionSheet{question, "Cancel", "", {"Replace"}}, [](int) {});
+    ASSERT_TRUE(waitFor([&] { return item("sheetTitle") != nullptr; }));
+    ASSERT_TRUE(test::waitForFrame(*window));
+    QQuickItem* title = item("sheetTitle");
+    EXPECT_EQ(title->property("text").toString().toStdString(), question);
+    EXPECT_FALSE(title->property("truncated").toBool());
+    EXPECT_GT(title->property("lineCount").toInt(), 1);
+    EXPECT_GE(title->height(), title->property("contentHeight").toReal());
+    test::saveSnapshot(*window, "ShellSheetQuestion");
+}
