@@ -12,8 +12,8 @@
 
 #include <QTest>
 
-#include <optional>
 #include <QtQml/qqmlextensionplugin.h>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Pocketkit_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
