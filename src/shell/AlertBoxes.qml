@@ -109,11 +109,13 @@ Item {
                 Text {
                     objectName: "sheetTitle"
                     visible: boxes.overlay.isSheet && boxes.overlay.current.title !== ""
-                    width: parent.width
-                    height: visible ? 44 : 0
+                    // A question of several lines wraps whole: the title grows with its lines.
+                    x: 16
+                    width: parent.width - 32
+                    height: visible ? Math.max(44, contentHeight + 28) : 0
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideMiddle
+                    wrapMode: Text.Wrap
                     font.pixelSize: 13
                     color: "#8e8e93"
                     text: boxes.overlay.isSheet ? boxes.overlay.current.title : ""

@@ -2,6 +2,7 @@
 // icon, the long press, opening Settings and changing the theme, and what is on screen after.
 #include "AppShell.h"
 
+#include "app/PasscodeLock.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/ScopedRegion.h"
 #include "foundation/testing/TestContext.h"
@@ -198,4 +199,46 @@ TEST_F(ShellTest, AlertsAndSheetsCloseWhenTheApplicationLeavesTheFront) {
     ASSERT_TRUE(test::waitForFrame(*window));
     EXPECT_FALSE(item("alertBox"));
     EXPECT_FALSE(item("actionSheet"));
+}
+
+// Settings' Security row behind the passcode: a wrong passcode, then at once the right one
+// typed on the keyboard, opens Security.
+TEST_F(ShellTest, AWrongPasscodeThenTheRightOneOpensSecurity) {
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") != nullptr; }));  // "What's New"
+    tap("alertButton_0");
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") == nullptr; }));
+    AppContext& ctx = shell->context();
+    PasscodeLock lock(ctx.settings, ctx.host, ctx.build.passphrase);
+    ASSERT_TRUE(lock.storePasscode("1234", ""));
+    ctx.settings.setBool(PasscodeKeys::UseSimple, true);
+    tap("rightButton");
+    ASSERT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "SettingsView"; }));
+    settle();
+    tap("securityRow");
+    ASSERT_TRUE(waitFor([&] { return item("PasscodeView") != nullptr; }));
+    const auto type = [&](const char* digits) {
+        for (const char* d = digits; *d; ++d) QTest::keyClick(window, *d);
+    };
+    type("0000");
+    ASSERT_TRUE(waitFor([&] { return item("wrongPasscodeBar") != nullptr; }));
+    type("1234");
+    EXPECT_TRUE(waitFor([&] { return item("PasscodeView") == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return stackTop() && stackTop()->objectName() == "PasscodeSettingView"; }));
+}
+
+// A question longer than one line wraps whole in its sheet, nothing cut off.
+TEST_F(ShellTest, ALongSheetQuestionIsShownWhole) {
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") != nullptr; }));  // "What's New"
+    tap("alertButton_0");
+    ASSERT_TRUE(waitFor([&] { return item("alertBox") == nullptr; }));
+    const std::string question = "Are you going to replace existing data with the backup data?";
+    shell->host().showActionSheet(ActionSheet{question, "Cancel", "", {"Replace"}}, [](int) {});
+    ASSERT_TRUE(waitFor([&] { return item("sheetTitle") != nullptr; }));
+    ASSERT_TRUE(test::waitForFrame(*window));
+    QQuickItem* title = item("sheetTitle");
+    EXPECT_EQ(title->property("text").toString().toStdString(), question);
+    EXPECT_FALSE(title->property("truncated").toBool());
+    EXPECT_GT(title->property("lineCount").toInt(), 1);
+    EXPECT_GE(title->height(), title->property("contentHeight").toReal());
+    test::saveSnapshot(*window, "ShellSheetQuestion");
 }

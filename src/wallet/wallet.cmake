@@ -42,4 +42,9 @@ if(POCKETKIT_BUILD_TESTS)
             LIBS pk_wallet_ui pk_app_ui
             ENV LANG=${region}.UTF-8 LC_ALL=${region}.UTF-8 LANGUAGE=)
     endforeach()
+    # The item list in a real window, off screen.
+    pk_add_test(wallet_view_tests
+        SOURCES ui/WalletItemsView_test.cpp
+        LIBS pk_wallet_ui pk_wallet_uiplugin pk_app_ui pk_app_uiplugin pk_common_uiplugin Qt6::Quick Qt6::QuickControls2 Qt6::Test
+        ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8)
 endif()

@@ -187,9 +187,16 @@ TEST_P(CloudRclone, BackUpReplaceRestoreAndDelete) {
         if (dm.activity() == DMMenuViewController::CloudUpload)
             sawProgress = std::max(sawProgress, dm.panelProgress());
     });
+    // The messages said so far, then forgotten.
+    const auto said = [&] {
+        std::vector<std::string> messages;
+        for (const auto& a : alerts) messages.push_back(a.second);
+        alerts.clear();
+        return messages;
+    };
     dm.tapRow("backup");
     ASSERT_TRUE(idle(dm));
-    EXPECT_TRUE(alerts.empty()) << alerts[0].second;
+    EXPECT_EQ(said(), std::vector<std::string>{tb("Backup complete.")});
     const std::string name = backupArchiveName(BackupKind::Cloud, host.now());
     EXPECT_TRUE(fs::is_regular_file(cloudFolder() + "/" + name));
     EXPECT_GT(sawProgress, 0);
@@ -205,6 +212,7 @@ TEST_P(CloudRclone, BackUpReplaceRestoreAndDelete) {
     ASSERT_TRUE(idle(dm));
     EXPECT_EQ(host.ops, (std::vector<std::string>{"delete Brightmill/Pocketkit/" + name,
                                                   "upload Brightmill/Pocketkit/" + name}));
+    EXPECT_EQ(said(), std::vector<std::string>{tb("Backup complete.")});
 
     // Restore of the one backup there.
     writeEvents("Changed");
@@ -214,6 +222,7 @@ TEST_P(CloudRclone, BackUpReplaceRestoreAndDelete) {
     ASSERT_TRUE(idle(dm));
     EXPECT_EQ(eventTitle(), "Second");
     EXPECT_TRUE(documentsEmpty());  // the downloaded archive is not kept
+    EXPECT_EQ(said(), std::vector<std::string>{tb("Restore complete.")});
 
     // With two backups the list opens, newest first; the older one is chosen and restored.
     fs::rename(cloudFolder() + "/" + name, cloudFolder() + "/Pocketkit.20200101c.backup");
@@ -235,6 +244,7 @@ TEST_P(CloudRclone, BackUpReplaceRestoreAndDelete) {
     dm.viewWillAppear();
     ASSERT_TRUE(idle(dm));
     EXPECT_EQ(eventTitle(), "Second");
+    EXPECT_EQ(said(), (std::vector<std::string>{tb("Backup complete."), tb("Restore complete.")}));
 
     // Deleting from the list deletes in the cloud.
     DropBoxFileListViewController list(ctx);

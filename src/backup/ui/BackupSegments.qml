@@ -14,6 +14,22 @@ Rectangle {
     border.color: Style.tint
     clip: true
 
+    // Each segment is as wide as its label needs, and the room left over is shared evenly, so a
+    // long label ("This Computer") is not squeezed into a third beside two short ones. Only
+    // when the labels together are too wide do all shrink in proportion.
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: 13
+        font.bold: true
+    }
+    readonly property var segmentWidths: {
+        const n = Math.max(1, titles.length)
+        const natural = titles.map(t => labelMetrics.advanceWidth(t) + 16)
+        const total = natural.reduce((a, b) => a + b, 0)
+        if (total <= width) return natural.map(w => w + (width - total) / n)
+        return natural.map(w => w * width / total)
+    }
+
     Row {
         anchors.fill: parent
         Repeater {
@@ -23,7 +39,7 @@ Rectangle {
                 required property string modelData
                 required property int index
                 objectName: "segment" + segment.index
-                width: control.width / Math.max(1, control.titles.length)
+                width: control.segmentWidths[segment.index] ?? control.width / Math.max(1, control.titles.length)
                 height: control.height
                 color: segment.index === control.current ? Style.tint : (mouse.pressed ? "#e5f0ff" : "transparent")
                 radius: 6

@@ -215,7 +215,7 @@ TEST_F(ServerRestore, RestoresSnapshotSettingsPhotosAndWalletPictures) {
     EXPECT_TRUE(dm.serverHasBackup());
     EXPECT_EQ(dm.lastBackupLine().rfind(tb("Last Backup") + "    ", 0), 0u) << dm.lastBackupLine();
     restore(dm);
-    EXPECT_TRUE(alerts.empty()) << alerts[0];
+    EXPECT_EQ(alerts, std::vector<std::string>{tb("Restore complete.")});
     EXPECT_EQ(eventTitle(), "Server");
     // The photo came down; the restore gives photos fresh names.
     const auto events = PlistFile::read(ctx.dataPath("DDayData.db"));
@@ -307,7 +307,7 @@ TEST_F(ServerRestore, AnotherDevicesIdentifierComesFromTheClipboard) {
             continue;
         }
         restore(dm, "otherDevice");
-        EXPECT_TRUE(alerts.empty());
+        EXPECT_EQ(alerts, std::vector<std::string>{tb("Restore complete.")});
         EXPECT_EQ(eventTitle(), "Server");
         const auto requests = http.requests();
         EXPECT_NE(std::find(requests.begin(), requests.end(), request(kOtherDevice, kOtherDevice)),

@@ -31,6 +31,9 @@ constexpr const char* kNoNetworkMessage =
     "Pocketkit™ was unable to establish a network connection to fulfill your request. Please check your "
     "network connection and try again.";
 constexpr const char* kBackupFailed = "Backup failed. Try again later.";
+// Said when a backup or a restore has finished well, so the user knows the work is done.
+constexpr const char* kBackupComplete = "Backup complete.";
+constexpr const char* kRestoreComplete = "Restore complete.";
 constexpr const char* kReplaceQuestion = "Are you going to replace existing data with the backup data?";
 
 std::string fixed2(double value) {
@@ -681,6 +684,7 @@ void DMMenuViewController::completeiTunesBackup(bool success) {
     setTableEnabled(true);
     if (success) {
         updateBackupDateFromiTunes();
+        info(kBackupComplete);
     } else if (!cancelled_) {
         // The archive is written beside its name and renamed into place only when whole, so a
         // failed backup leaves no partial archive (and keeps an earlier one of the same day).
@@ -765,6 +769,7 @@ void DMMenuViewController::completeRestoreFromZip(bool success, Activity which) 
     removeActivityIndicator();
     setTableEnabled(true);
     if (segment_ == FileSharing) updateBackupDateFromiTunes();
+    info(result.ok ? kRestoreComplete : kRestoreFailedMessage);
 }
 
 void DMMenuViewController::CompressProgress(double done, double total) {
@@ -990,6 +995,7 @@ void DMMenuViewController::uploadFile() {
             if (r.ok) {
                 lastBackup_ = t("Last Backup") + ":" + cloudArchiveName_;
                 emit changed();
+                info(kBackupComplete);
             } else {
                 showInfoAlert(ctx_.host, cloudArchiveName_, t(kBackupFailed), t("OK"));
             }
@@ -1309,7 +1315,7 @@ void DMMenuViewController::finishServerRestore(bool picturesComplete) {
         std::fprintf(stderr, "pocketkit: server restore not finished: %s\n", result.reason.c_str());
         return info(kRestoreFailedMessage);
     }
-    if (!picturesComplete) info("SomePicturesNotRestored");
+    info(picturesComplete ? kRestoreComplete : "SomePicturesNotRestored");
 }
 
 void DMMenuViewController::removeBackupOnServer() {

@@ -24,6 +24,9 @@ namespace {
 const std::string kBackupFailed = "Backup failed. Try again later.";
 const std::string kNoBackup = "Backup data does not exist.";
 const std::string kReplace = "Are you going to replace existing data with the backup data?";
+const std::string kBackupComplete = "Backup complete.";
+const std::string kRestoreComplete = "Restore complete.";
+const std::string kRestoreFailed = "Data restore failed. Try again later.";
 
 std::string tb(const std::string& key) { return Strings::tr("backup", key); }
 
@@ -75,6 +78,13 @@ struct DataManagement : ::testing::Test {
     std::string lastAlertMessage() const {
         return host.alerts.empty() ? "" : host.alerts.back().alert.message;
     }
+    // Whether exactly the one "Info" alert with this message is up; it is dismissed then.
+    bool saidOnly(const std::string& message) {
+        const bool said = host.alerts.size() == 1 && host.alerts[0].alert.title == tb("Info") &&
+                          host.alerts[0].alert.message == tb(message);
+        host.alerts.clear();
+        return said;
+    }
 };
 
 }  // namespace
@@ -85,7 +95,7 @@ TEST_F(DataManagement, BackupWritesAnArchiveThatRestoresTheData) {
     EXPECT_EQ(dm.lastBackupLine(), tb(kNoBackup));
     const std::string name = makeBackup(dm);
     EXPECT_EQ(name, backupArchiveName(BackupKind::FileSharing, host.now()));
-    EXPECT_TRUE(host.alerts.empty());
+    EXPECT_TRUE(saidOnly(kBackupComplete)) << lastAlertMessage();
     EXPECT_EQ(dm.lastBackupLine().rfind(tb("Last Backup") + "    ", 0), 0u) << dm.lastBackupLine();
     EXPECT_FALSE(host.idleTimerDisabled);
 
@@ -98,8 +108,16 @@ TEST_F(DataManagement, BackupWritesAnArchiveThatRestoresTheData) {
     EXPECT_EQ(dm.panelTitle(), QString::fromStdString(tb("Restoring Data ...")));
     ASSERT_TRUE(idle(dm));
     EXPECT_EQ(eventTitle(), "Before");
-    EXPECT_TRUE(host.alerts.empty());
+    EXPECT_TRUE(saidOnly(kRestoreComplete)) << lastAlertMessage();
     EXPECT_FALSE(t.settings.objectForKey(BackupSettings::FilePath));
+
+    // A damaged archive says that the restore failed, never that it is complete.
+    std::ofstream(t.paths.documentsPath(name), std::ios::binary | std::ios::trunc) << "PK\x03\x04 not a zip";
+    dm.tapRow("restore");
+    ASSERT_TRUE(host.pressSheetButton(tb("Replace")));
+    ASSERT_TRUE(idle(dm));
+    EXPECT_EQ(eventTitle(), "Before");
+    EXPECT_TRUE(saidOnly(kRestoreFailed)) << lastAlertMessage();
 }
 
 // A home in use, backed up through the screen and restored through the screen of another
@@ -124,7 +142,8 @@ TEST_F(DataManagement, PopulatedHomeComesBackWholeOnAnotherDevice) {
         std::this_thread::yield();
     }
     ASSERT_TRUE(other.tableEnabled());
-    EXPECT_TRUE(b.host.alerts.empty());
+    ASSERT_EQ(b.host.alerts.size(), 1u);
+    EXPECT_EQ(b.host.alerts[0].alert.message, tb(kRestoreComplete));
     test::expectRestoredHome(t.paths, b.paths, b.settings);
 }
 
@@ -412,7 +431,7 @@ TEST_F(DataManagement, ProtectedBackupAsksForThePasswordTwiceAndItsRestoreAsksFo
     dm.submitPassword({password, password});
     EXPECT_FALSE(dm.passwordPromptVisible());
     ASSERT_TRUE(idle(dm));
-    EXPECT_TRUE(host.alerts.empty());
+    EXPECT_TRUE(saidOnly(kBackupComplete)) << lastAlertMessage();
     ASSERT_EQ(documents().size(), 1u);
     // Only that protection is on is remembered, never the password.
     for (const auto& [name, bytes] : filesOf(t.home.path()))
@@ -438,7 +457,7 @@ TEST_F(DataManagement, ProtectedBackupAsksForThePasswordTwiceAndItsRestoreAsksFo
     ASSERT_TRUE(idle(dm));
     EXPECT_FALSE(dm.passwordPromptVisible());
     EXPECT_EQ(eventTitle(), "Before");
-    EXPECT_TRUE(host.alerts.empty());
+    EXPECT_TRUE(saidOnly(kRestoreComplete)) << lastAlertMessage();
 
     // Given up: the table comes back and the data stay.
     writeEvents("After");

@@ -125,7 +125,9 @@ TEST_F(DataManagementScreen, ProtectedBackupAndItsRestoreAskForThePassword) {
     ASSERT_TRUE(settle([&] {
         return !shows("passwordPrompt") && !shows("progressPanel") && !fs::is_empty(t.paths.documentsDir());
     }));
-    EXPECT_TRUE(host.alerts.empty());
+    ASSERT_EQ(host.alerts.size(), 1u);
+    EXPECT_EQ(host.alerts[0].alert.message, tb("Backup complete."));
+    host.alerts.clear();
 
     // Restore: asked for the password; a wrong one is said and changes nothing.
     writeEvents("After");
@@ -147,7 +149,8 @@ TEST_F(DataManagementScreen, ProtectedBackupAndItsRestoreAskForThePassword) {
     QTest::keyClick(w.window.get(), Qt::Key_Return);
     ASSERT_TRUE(settle(
         [&] { return !shows("passwordPrompt") && !shows("progressPanel") && eventTitle() == "Before"; }));
-    EXPECT_TRUE(host.alerts.empty());
+    ASSERT_EQ(host.alerts.size(), 1u);
+    EXPECT_EQ(host.alerts[0].alert.message, tb("Restore complete."));
     w.snapshot("DMMenuViewRestored");
     EXPECT_EQ(messages.text(), "");
 }

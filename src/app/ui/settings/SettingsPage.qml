@@ -29,12 +29,21 @@ Rectangle {
             GradientStop { position: 1; color: "#eeeef2" }
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Style.separator }
+        TextMetrics {
+            id: titleMetrics
+            font.pixelSize: Style.titleSize
+            font.bold: true
+            text: page.title
+        }
         Text {
             objectName: "screenTitle"
-            anchors.centerIn: parent
-            // Room between the two buttons, whichever is wider.
-            width: parent.width - 2 * Math.max(leftNav.visible ? leftNav.width + 8 : 0,
-                                               rightNav.visible ? rightNav.width + 10 : 0, 40) - 8
+            // Centred on the bar while it fits there; a long title beside a wide back button
+            // moves over into the free room between the buttons, and shrinks only past that.
+            readonly property real leftEdge: leftNav.visible ? leftNav.x + leftNav.width + 6 : 8
+            readonly property real rightEdge: rightNav.visible ? rightNav.x - 6 : parent.width - 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, Math.min(Math.ceil(titleMetrics.advanceWidth) + 2, rightEdge - leftEdge))
+            x: Math.max(leftEdge, Math.min((parent.width - width) / 2, rightEdge - width))
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
