@@ -6,6 +6,8 @@
 #include "foundation/testing/ScopedRegion.h"
 #include "foundation/testing/TestContext.h"
 #include "foundation/ui/testing/QuickTest.h"
+#include "platform/DeviceStateReader.h"
+#include "platform/qt/QtHost.h"
 
 #include <gtest/gtest.h>
 
@@ -181,4 +183,33 @@ TEST_F(ShellTest, StatusBarClockInTheRegionsTimeStyle) {
         bar->setProperty("now", morning + second++);  // a new instant: the clock is written again
         EXPECT_EQ(textOf(bar, "clock"), c.shown) << c.locale;
     }
+}
+
+// The status bar shows the batteries as the machine reports them, and none where it has none.
+TEST(StatusBattery, GlyphFollowsTheReading) {
+    struct Case {
+        BatteryReading reading;
+        const char* glyph;
+    };
+    const Case cases[] = {
+        {{false, -1, BatteryState::Unknown}, ""},
+        {{true, 0.5, BatteryState::Charging}, "battery_charging_full"},
+        {{true, 1.0, BatteryState::Full}, "battery_full"},
+        {{true, 0.97, BatteryState::Unplugged}, "battery_full"},
+        {{true, 0.55, BatteryState::Unplugged}, "battery_3_bar"},
+        {{true, 0.02, BatteryState::Unplugged}, "battery_0_bar"},
+        {{true, -1, BatteryState::Unknown}, "battery_unknown"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtHost::batteryGlyph(c.reading).toStdString(), c.glyph) << c.reading.level;
+}
+
+TEST_F(ShellTest, StatusBarShowsTheMachinesBattery) {
+    QQuickItem* bar = findItem(root(), "statusBar");
+    ASSERT_TRUE(bar);
+    QQuickItem* battery = findItem(bar, "statusBattery");
+    ASSERT_TRUE(battery);
+    const QString expected = QtHost::batteryGlyph(DeviceStateReader().battery());
+    EXPECT_EQ(battery->property("text").toString(), expected);
+    EXPECT_EQ(battery->isVisible(), !expected.isEmpty());
 }
