@@ -30,7 +30,7 @@ ToolScreen {
         anchors.top: strip.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: toolbar.top
         clip: true
         // One line per delegate: only the lines in sight are made.
         model: screen.controller.entries
@@ -46,26 +46,36 @@ ToolScreen {
                     entry.setSource("HolidayRow.qml", { row: entry.modelData })
             }
         }
-        footer: Item { width: 1; height: 56 }
     }
 
-    // The how-to message again.
+    // A toolbar under the list holds the how-to button, so it never covers a row's day count.
     Rectangle {
-        objectName: "holidayInfoButton"
+        id: toolbar
+        anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 12
-        width: 40
-        height: 40
-        radius: 20
-        color: infoArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
-        Text {
-            anchors.centerIn: parent
-            font.family: Style.iconFont
-            font.pixelSize: 24
-            color: "white"
-            text: "info_outline"
+        height: 44
+        color: Style.navigationBar
+        Rectangle { width: parent.width; height: 1; color: Style.separator }
+
+        // The how-to message again.
+        Rectangle {
+            objectName: "holidayInfoButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            radius: 16
+            color: infoArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
+            Text {
+                anchors.centerIn: parent
+                font.family: Style.iconFont
+                font.pixelSize: 22
+                color: "white"
+                text: "info_outline"
+            }
+            MouseArea { id: infoArea; anchors.fill: parent; anchors.margins: -6; onClicked: screen.controller.infoButton() }
         }
-        MouseArea { id: infoArea; anchors.fill: parent; onClicked: screen.controller.infoButton() }
     }
 }
