@@ -60,7 +60,8 @@ LayoutRect SpringboardLayout::iconFrame(int position) const {
 
 LayoutRect SpringboardLayout::labelFrame(int position) const {
     const LayoutRect icon = iconFrame(position);
-    if (fixedPlaces()) return {icon.x - 8, icon.y + 65, 80, kLabelHeight};
+    // The fixed places stand 78 to 80 points apart: a name keeps 4 points from its neighbour's.
+    if (fixedPlaces()) return {icon.x - 5, icon.y + 65, 74, kLabelHeight};
     const double below = style_ == "ST02" ? 63 : style_ == "ST04" ? 70 : 64;
     const double cellX = icon.x - (kColumnPitch - iconWidth()) / 2;
     return {cellX, icon.y + below, kColumnPitch, kLabelHeight};

@@ -82,6 +82,13 @@ TEST(SpringboardLayout, ST06HasSixteenFixedPlacesAndNoEditing) {
     EXPECT_EQ(l.iconFrame(15), (LayoutRect{149, 342, 64, 64}));
     EXPECT_EQ(l.iconFrame(16), (LayoutRect{330, 67, 64, 64}));
     EXPECT_EQ(l.iconFrame(21), (LayoutRect{320 + 85, 109, 64, 64}));
+    // Neighbouring names never touch: every pair of labels whose rows overlap keeps a gap.
+    for (int a = 0; a < 16; ++a)
+        for (int b = 0; b < 16; ++b) {
+            const LayoutRect la = l.labelFrame(a), lb = l.labelFrame(b);
+            if (a == b || la.x >= lb.x || la.y + la.height <= lb.y || lb.y + lb.height <= la.y) continue;
+            EXPECT_GE(lb.x - (la.x + la.width), 3) << a << " " << b;
+        }
 }
 
 TEST(SpringboardLayout, PageTurnsAtTheEdges) {

@@ -54,9 +54,10 @@ double leadingDecimal(const std::string& text) {
 
 }  // namespace
 
-MoneyTexts::MoneyTexts()
+MoneyTexts::MoneyTexts(MoneyRounding rounding)
     : money_(CommonUI::newCurrencyFormatterWithCode()), decimal_(CommonUI::newDecimalFormatter(0, 3)) {
-    money_.setRoundingMode(NumberFormatter::RoundingMode::Floor);
+    money_.setRoundingMode(rounding == MoneyRounding::Down ? NumberFormatter::RoundingMode::Floor
+                                                           : NumberFormatter::RoundingMode::HalfEven);
     zeroMoney_ = money_.format(0);
     money_.setNotANumberSymbol(zeroMoney_);
     money_.setInfinitySymbol(zeroMoney_);

@@ -4,7 +4,8 @@
 // the texts back through these rules:
 //  - money in the region's currency, rounded down (toward negative infinity) at the currency's
 //    fraction digits, after binary noise below 1e-9 has been taken off (so that 39.96 computed
-//    as 39.959999999999994 still shows 39.96);
+//    as 39.959999999999994 still shows 39.96) — the tip calculator's rule; the sale price writes
+//    money as the region's plain currency style does (to the nearest, halves to even);
 //  - plain numbers (rates, percentages, counts, prices per unit) in the region's decimal style
 //    with up to 3 fraction digits.
 // A text that does not read counts as 0; nothing infinite or undefined is ever written.
@@ -19,11 +20,13 @@ namespace pk {
 
 class MoneyTexts {
 public:
+    // How money text is rounded at the currency's digits.
+    enum class MoneyRounding { Down, Nearest };
     // The formatters of the user's region (CommonUI).
-    MoneyTexts();
+    explicit MoneyTexts(MoneyRounding rounding = MoneyRounding::Down);
 
     // ---- money -----------------------------------------------------------------------------
-    // The value as money text, rounded down at the currency's digits; non-finite values and
+    // The value as money text, rounded at the currency's digits; non-finite values and
     // values beyond the formatter's reach show as money text of 0.
     std::string moneyText(double value) const;
     const std::string& zeroMoneyText() const { return zeroMoney_; }

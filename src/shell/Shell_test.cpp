@@ -7,6 +7,8 @@
 #include "foundation/testing/ScopedRegion.h"
 #include "foundation/testing/TestContext.h"
 #include "foundation/ui/testing/QuickTest.h"
+#include "platform/DeviceStateReader.h"
+#include "platform/qt/QtHost.h"
 
 #include <gtest/gtest.h>
 
@@ -241,4 +243,33 @@ TEST_F(ShellTest, ALongSheetQuestionIsShownWhole) {
     EXPECT_GT(title->property("lineCount").toInt(), 1);
     EXPECT_GE(title->height(), title->property("contentHeight").toReal());
     test::saveSnapshot(*window, "ShellSheetQuestion");
+}
+
+// The status bar shows the batteries as the machine reports them, and none where it has none.
+TEST(StatusBattery, GlyphFollowsTheReading) {
+    struct Case {
+        BatteryReading reading;
+        const char* glyph;
+    };
+    const Case cases[] = {
+        {{false, -1, BatteryState::Unknown}, ""},
+        {{true, 0.5, BatteryState::Charging}, "battery_charging_full"},
+        {{true, 1.0, BatteryState::Full}, "battery_full"},
+        {{true, 0.97, BatteryState::Unplugged}, "battery_full"},
+        {{true, 0.55, BatteryState::Unplugged}, "battery_3_bar"},
+        {{true, 0.02, BatteryState::Unplugged}, "battery_0_bar"},
+        {{true, -1, BatteryState::Unknown}, "battery_unknown"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtHost::batteryGlyph(c.reading).toStdString(), c.glyph) << c.reading.level;
+}
+
+TEST_F(ShellTest, StatusBarShowsTheMachinesBattery) {
+    QQuickItem* bar = findItem(root(), "statusBar");
+    ASSERT_TRUE(bar);
+    QQuickItem* battery = findItem(bar, "statusBattery");
+    ASSERT_TRUE(battery);
+    const QString expected = QtHost::batteryGlyph(DeviceStateReader().battery());
+    EXPECT_EQ(battery->property("text").toString(), expected);
+    EXPECT_EQ(battery->isVisible(), !expected.isEmpty());
 }

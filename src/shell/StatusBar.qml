@@ -10,6 +10,8 @@ Rectangle {
     property QtHost host
     // The instant the clock shows, in seconds since 1970; moved on when the minute changes.
     property double now: Date.now() / 1000
+    // The battery as the machine reports it, read again when the minute changes ("" without one).
+    property string batteryGlyph: host ? host.statusBatteryGlyph() : ""
     height: 20
     gradient: Gradient {
         GradientStop { position: 0; color: "#26262a" }
@@ -66,6 +68,7 @@ Rectangle {
             repeat: true
             onTriggered: {
                 bar.now = Date.now() / 1000
+                bar.batteryGlyph = bar.host ? bar.host.statusBatteryGlyph() : ""
                 interval = 60000 - (new Date().getSeconds() * 1000)
             }
         }
@@ -77,12 +80,14 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
+            objectName: "statusBattery"
             anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
             font.family: "Material Icons"
             font.pixelSize: 14
             rotation: 90
             color: "white"
-            text: "battery_full"
+            text: bar.batteryGlyph
         }
     }
 }

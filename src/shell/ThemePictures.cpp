@@ -451,8 +451,8 @@ void drawBackground(QPainter& p, const QString& style) {
             p.setBrush(Qt::white);
             p.drawPath(c);
         };
+        // Clouds only where no icon's name lies over them.
         cloud(QPointF(40, 70), 1.0);
-        cloud(QPointF(170, 150), 0.8);
         cloud(QPointF(240, 250), 0.7);
         QPainterPath far;
         far.moveTo(0, 380);

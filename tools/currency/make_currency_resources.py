@@ -5,7 +5,8 @@ Run once after changing the inputs; the results are committed under resources/:
   allCurrencyCodesData.db   every currency: [code, name, rate per US dollar, rate time, flag]
   currencyIndexLetters.db   the section letters of the Add screen
   currencyDisplayList.db    the Add screen's sections: {letter, currencyCode: [{currencyCode, currencyName}]}
-  flags/<flag>.png          one flag picture per currency (60 x 40) and bg_flag_glossy.png
+  flags/<flag>.png          one flag picture per currency and per holiday country (60 x 40), and
+                            bg_flag_glossy.png
   strings/<lang>/currency.json   the "currency" string table: screen texts and currency names
 
 Inputs: the ISO 4217 list and its translations from the iso-codes package, the flag drawings
@@ -37,6 +38,10 @@ LANGUAGES = ["en", "de", "es", "it", "ko"]
 # bond market units, fund codes and precious metals.
 LEFT_OUT = {"XTS", "XXX", "XBA", "XBB", "XBC", "XBD", "XSU", "XUA", "BOV", "CHE", "CHW", "CLF",
             "COU", "MXV", "USN", "UYI", "UYW", "XAU", "XAG", "XPT", "XPD"}
+
+# The holiday countries show their own flag (the Holidays tool, the Dashboard): HolidayCountry.db
+# lists them. The Netherlands Antilles, dissolved in 2010, have no drawing and show the globe.
+HOLIDAY_COUNTRIES = "HolidayCountry.db"
 
 # Currencies whose code does not start with their country's code, or that several countries
 # share: the flag of the union or of the country where the issuing bank sits.
@@ -218,6 +223,12 @@ def main():
         with open(os.path.join(folder, "currency.json"), "w", encoding="utf-8") as f:
             json.dump(dict(sorted(table.items())), f, ensure_ascii=False, indent=1)
             f.write("\n")
+
+    with open(os.path.join(res, HOLIDAY_COUNTRIES), "rb") as f:
+        for code, _name in plistlib.load(f):
+            svg = os.path.join(FLAG_SVGS, code.lower() + ".svg")
+            if os.path.exists(svg):
+                svgs.setdefault(code.lower(), svg)
 
     if not args.no_flags:
         flags_dir = os.path.join(res, "flags")

@@ -3,6 +3,7 @@
 // screen's search, checks and saving order, and the reorder screen.
 #include "HolidayCountryAddViewController.h"
 #include "HolidayCountrySettingViewController.h"
+#include "HolidayScreens.h"
 #include "NationalHolidayViewController.h"
 
 #include "calendar/HolidayCountry.h"
@@ -269,4 +270,12 @@ TEST_F(HolidaysTest, ExportMailsTheYearAsOneCalendarFilePerCountry) {
 }
 
 }  // namespace
+
+// Every country shows its own flag; only the Netherlands Antilles (dissolved) show the globe.
+TEST(HolidayFlags, EveryCountryHasItsOwnFlag) {
+    const QString globe = holidayFlagSource("");
+    for (const auto& row : HolidayCountry::rows())
+        EXPECT_EQ(holidayFlagSource(row.code) == globe, row.code == "AN") << row.code;
+}
+
 }  // namespace pk

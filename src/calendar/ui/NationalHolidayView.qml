@@ -30,7 +30,7 @@ ToolScreen {
         anchors.top: strip.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: toolbar.top
         clip: true
         // One line per delegate: only the lines in sight are made.
         model: screen.controller.entries
@@ -46,47 +46,57 @@ ToolScreen {
                     entry.setSource("HolidayRow.qml", { row: entry.modelData })
             }
         }
-        footer: Item { width: 1; height: 56 }
     }
 
-    // The year's holidays as calendar files, by mail.
+    // A toolbar under the list holds the how-to button, so it never covers a row's day count.
     Rectangle {
-        objectName: "holidayExportButton"
+        id: toolbar
+        anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.rightMargin: 64
-        anchors.bottomMargin: 12
-        width: 40
-        height: 40
-        radius: 20
-        color: exportArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
-        Text {
-            anchors.centerIn: parent
-            font.family: Style.iconFont
-            font.pixelSize: 22
-            color: "white"
-            text: "share"
-        }
-        MouseArea { id: exportArea; anchors.fill: parent; onClicked: screen.controller.exportButton() }
-    }
+        height: 44
+        color: Style.navigationBar
+        Rectangle { width: parent.width; height: 1; color: Style.separator }
 
-    // The how-to message again.
-    Rectangle {
-        objectName: "holidayInfoButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 12
-        width: 40
-        height: 40
-        radius: 20
-        color: infoArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
-        Text {
-            anchors.centerIn: parent
-            font.family: Style.iconFont
-            font.pixelSize: 24
-            color: "white"
-            text: "info_outline"
+        // The year's holidays as calendar files, by mail.
+        Rectangle {
+            objectName: "holidayExportButton"
+            anchors.right: infoButton.left
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            radius: 16
+            color: exportArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
+            Text {
+                anchors.centerIn: parent
+                font.family: Style.iconFont
+                font.pixelSize: 20
+                color: "white"
+                text: "share"
+            }
+            MouseArea { id: exportArea; anchors.fill: parent; anchors.margins: -6; onClicked: screen.controller.exportButton() }
         }
-        MouseArea { id: infoArea; anchors.fill: parent; onClicked: screen.controller.infoButton() }
+
+        // The how-to message again.
+        Rectangle {
+            id: infoButton
+            objectName: "holidayInfoButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            radius: 16
+            color: infoArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
+            Text {
+                anchors.centerIn: parent
+                font.family: Style.iconFont
+                font.pixelSize: 22
+                color: "white"
+                text: "info_outline"
+            }
+            MouseArea { id: infoArea; anchors.fill: parent; anchors.margins: -6; onClicked: screen.controller.infoButton() }
+        }
     }
 }

@@ -51,28 +51,41 @@ Rectangle {
         front: Item {
             anchors.fill: parent
             visible: Math.abs(card.modeTurn) < 90
+            // Without a sensor the gauge stays in sight, dimmed, under the message's own panel:
+            // the message never runs over the bubble or a reading.
             SurfaceLevelView {
                 anchors.fill: parent
                 visible: level.inclinometerMode === InclinometerViewController.Surface
+                opacity: level.sensorAvailable ? 1 : 0.25
                 level: level
             }
             BarLevelView {
                 anchors.fill: parent
                 visible: level.inclinometerMode === InclinometerViewController.Bar
+                opacity: level.sensorAvailable ? 1 : 0.25
                 level: level
             }
-            Text {
-                objectName: "noSensorMessage"
+            Rectangle {
+                objectName: "noSensorPanel"
                 visible: !level.sensorAvailable
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 70
+                anchors.centerIn: parent
                 width: parent.width - 40
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                color: "#ffcc66"
-                font.pixelSize: Style.bodySize
-                text: level.noSensorMessage
+                height: noSensorText.implicitHeight + 32
+                radius: 12
+                color: "#e61c1f24"
+                border.color: "#ffcc66"
+                border.width: 1
+                Text {
+                    id: noSensorText
+                    objectName: "noSensorMessage"
+                    anchors.centerIn: parent
+                    width: parent.width - 32
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    color: "#ffcc66"
+                    font.pixelSize: Style.bodySize
+                    text: level.noSensorMessage
+                }
             }
         }
         back: CalibrationView {

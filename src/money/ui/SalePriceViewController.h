@@ -119,7 +119,7 @@ private:
     void stopBlinking();
 
     AppContext& ctx_;
-    MoneyTexts texts_;
+    MoneyTexts texts_{MoneyTexts::MoneyRounding::Nearest};  // the region's plain currency style
     ANumPadViewController* numPad_;
     std::array<QString, 4> inputs_;
     std::array<double, 4> sliders_{0, 30, 0, 0};  // [0] unused

@@ -82,6 +82,16 @@ TEST_F(SaleTest, SlidersSnapAndTypedValuesClamp) {
     EXPECT_EQ(tool->sliderMarkdown(), 0);
 }
 
+// The sale price is money in the region's plain currency style: to the nearest cent (the tip
+// calculator's rounding down is its own rule).
+TEST_F(SaleTest, PriceIsRoundedToTheNearestCent) {
+    open();
+    type(Sale::OriginalPrice, "97.41");
+    type(Sale::Discount, "40");
+    EXPECT_EQ(s(tool->salePrice()), money("58.45"));  // 58.446
+    EXPECT_EQ(s(tool->savings()), money("38.96"));
+}
+
 TEST_F(SaleTest, NextAllClearAndShake) {
     t.settings.setString("kDefaultUseShakeToAllClear", "YES");
     open();

@@ -624,6 +624,19 @@ double QtHost::batteryLevel() { return DeviceStateReader().battery().level; }
 BatteryState QtHost::batteryState() { return DeviceStateReader().battery().state; }
 bool QtHost::hasBattery() { return DeviceStateReader().battery().present; }
 
+QString QtHost::statusBatteryGlyph() const { return batteryGlyph(DeviceStateReader().battery()); }
+
+QString QtHost::batteryGlyph(const BatteryReading& battery) {
+    if (!battery.present) return {};
+    if (battery.state == BatteryState::Charging) return QStringLiteral("battery_charging_full");
+    if (battery.state == BatteryState::Full) return QStringLiteral("battery_full");
+    if (battery.level < 0) return QStringLiteral("battery_unknown");
+    if (battery.level >= 0.95) return QStringLiteral("battery_full");
+    // Six bars, each a sixth of the charge; an almost empty battery shows its empty outline.
+    const int bars = std::clamp(static_cast<int>(battery.level * 6.0), 0, 6);
+    return QStringLiteral("battery_%1_bar").arg(bars);
+}
+
 std::optional<MemoryStatistics> QtHost::memoryStatistics() {
     return DeviceStateReader().memory(DeviceStateReader::pageSize());
 }

@@ -5,6 +5,7 @@
 // handed to the QML shell as signals.
 
 #include "platform/AlarmHostServices.h"
+#include "platform/DeviceStateReader.h"
 #include "platform/HostServices.h"
 #include "platform/qt/MusicLibrary.h"
 #include "platform/qt/QtHostOptions.h"
@@ -43,6 +44,10 @@ public:
     int badgeNumber() const { return badge_; }
     // Where composed mails are written as MIME messages before the mail client opens them.
     std::string outboxDir() const;
+    // The status bar's battery: a Material Icons glyph name for the batteries as they are now,
+    // "" when the machine has none (nothing is shown then).
+    Q_INVOKABLE QString statusBatteryGlyph() const;
+    static QString batteryGlyph(const BatteryReading& battery);
 
     // The shell reports which button closed a presented alert or action sheet.
     Q_INVOKABLE void alertFinished(int requestId, int buttonIndex);

@@ -65,6 +65,7 @@ ToolScreen {
                             font.pixelSize: 22
                             clip: true
                             focus: true
+                            activeFocusOnTab: true  // Tab and Shift+Tab move through the fields
                             text: ctl.itemName
                             onTextEdited: ctl.itemName = nameField.text
                         }
@@ -114,6 +115,7 @@ ToolScreen {
                             font.pixelSize: 16
                             clip: true
                             readOnly: row.isDate
+                            activeFocusOnTab: !row.isDate
                             text: row.modelData.text
                             inputMethodHints: row.modelData.keyboard === "number" ? Qt.ImhFormattedNumbersOnly
                                             : row.modelData.keyboard === "url" ? Qt.ImhUrlCharactersOnly
@@ -185,6 +187,7 @@ ToolScreen {
                         anchors.margins: 6
                         wrapMode: TextEdit.Wrap
                         font.pixelSize: 15
+                        activeFocusOnTab: true
                         text: ctl.memo
                         onTextChanged: if (memo.activeFocus) ctl.memo = memo.text
                     }

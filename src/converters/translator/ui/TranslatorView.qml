@@ -92,15 +92,18 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.6)
             border.color: "#a9b8cc"
             Flickable {
+                id: sourceFlick
                 anchors.fill: parent
                 anchors.margins: 8
                 anchors.rightMargin: 34
-                contentHeight: source.implicitHeight
+                contentHeight: source.height
                 clip: true
                 TextEdit {
                     id: source
                     objectName: "sourceText"
                     width: parent.width
+                    // As tall as the box at least: a touch anywhere in it starts typing.
+                    height: Math.max(implicitHeight, sourceFlick.height)
                     wrapMode: TextEdit.Wrap
                     font.pixelSize: 18
                     color: Style.text
