@@ -17,17 +17,6 @@ namespace {
 
 constexpr long long kDay = 86400;
 
-std::string hashHex(const std::string& text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    char buf[20];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-    return buf;
-}
-
 std::string localDate(double ts) {
     const auto t = LocalDateTime::at(ts);
     return ICalendar::formatDate(t.year, t.month, t.day);
@@ -175,7 +164,7 @@ std::string DaysUntilCalendar::uidOf(const PlistDict& record) {
         return it->second.asString();
     char start[32];
     std::snprintf(start, sizeof start, "%.0f", DDayItem::start(record));
-    return hashHex(DDayItem::title(record) + "\n" + start) + "@daysuntil.pocketkit";
+    return ICalendar::stableHash(DDayItem::title(record) + "\n" + start) + "@daysuntil.pocketkit";
 }
 
 ICalComponent DaysUntilCalendar::exportEvents(const std::vector<PlistDict>& records,

@@ -17,23 +17,11 @@ std::string lower(std::string s) {
     return s;
 }
 
-// FNV-1a, 64 bits: stable across builds and platforms.
-std::string hashHex(const std::string& text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    char buf[20];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-    return buf;
-}
-
 }  // namespace
 
 std::string HolidayCalendar::uid(const std::string& code, const std::string& yyyymmdd,
                                  const std::string& title) {
-    return lower(code) + "-" + yyyymmdd + "-" + hashHex(title) + "@holidays.pocketkit";
+    return lower(code) + "-" + yyyymmdd + "-" + ICalendar::stableHash(title) + "@holidays.pocketkit";
 }
 
 std::optional<ICalComponent> HolidayCalendar::build(const std::string& code, int firstYear, int lastYear,

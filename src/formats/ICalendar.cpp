@@ -480,4 +480,15 @@ std::optional<ICalDuration> ICalendar::parseDuration(std::string_view text) {
     return d;
 }
 
+std::string ICalendar::stableHash(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
 }  // namespace pk

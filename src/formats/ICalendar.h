@@ -76,6 +76,9 @@ public:
     static std::string escapeText(std::string_view text);
     // Nullopt for a stray backslash.
     static std::optional<std::string> unescapeText(std::string_view text);
+    // A short digest for UIDs (FNV-1a, 64 bits, as 16 hex digits): stable across builds and
+    // platforms, so an exported event keeps its UID.
+    static std::string stableHash(std::string_view text);
 
     static std::optional<ICalDateTime> parseDateTime(std::string_view text);
     static std::string formatDate(int year, int month, int day);
