@@ -17,7 +17,7 @@ namespace pk::test {
 struct CliResult {
     std::string out;
     int status = -1;  // -1 when the program did not exit by itself (a signal, an abort)
-    std::string err;  // standard error, kept by runCliKeepingErrors and runCliCapturingErrors only
+    std::string err;  // standard error, kept by the ...CapturingErrors and ...KeepingErrors runs only
 };
 
 // `program` is the path of the command; `arguments` are appended as typed (stderr is dropped).
@@ -91,21 +91,9 @@ inline std::map<std::string, std::string> folderSnapshot(const std::string& root
     return out;
 }
 
-// The same, keeping standard error in `err` as well.
+// The same with the pocketkit-cli of this build, keeping standard error in `err` as well.
 inline CliResult runCliKeepingErrors(const std::string& arguments) {
-    char name[] = "/tmp/pk-cli-err-XXXXXX";
-    const int fd = ::mkstemp(name);
-    if (fd < 0) return {};
-    ::close(fd);
-    CliResult r = runCli(requiredEnv("POCKETKIT_CLI"), arguments + " 2>" + name + " #");
-    if (FILE* f = std::fopen(name, "r")) {
-        char buf[512];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) r.err.append(buf, n);
-        std::fclose(f);
-    }
-    ::unlink(name);
-    return r;
+    return runCliCapturingErrors(requiredEnv("POCKETKIT_CLI"), arguments);
 }
 
 }  // namespace pk::test
