@@ -41,8 +41,15 @@ public:
     static int merge(CurrencyList& favorites, const std::vector<CurrencyRate>& rates, double now);
 
     // Whether any favourite other than the US dollar has a rate time that is not a date, more
-    // than 11 whole hours before `now`, or a rate that cannot be used.
-    static bool checkNeedsUpdateRates(const CurrencyList& favorites, double now);
+    // than 11 whole hours before `now`, or a rate that cannot be used. When `published` (the
+    // codes the rate source sent last time) is not empty, only favourites it holds are asked
+    // about: a currency the source does not publish keeps its old rate however often it is
+    // fetched, so it must not make every opening download again.
+    static bool checkNeedsUpdateRates(const CurrencyList& favorites, double now,
+                                      const std::vector<std::string>& published = {});
+
+    // The codes of a reply, in order and without repeats, as kept between updates.
+    static std::vector<std::string> codes(const std::vector<CurrencyRate>& rates);
 
     // The address of the rate file on a server given as a base address with its scheme
     // ("https://rates.example.org", a trailing "/" allowed).

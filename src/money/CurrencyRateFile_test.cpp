@@ -60,6 +60,32 @@ TEST(CurrencyRateFile, RatesAreDueOnceTheyAreTwelveHoursOld) {
     }
 }
 
+// A favourite the source does not publish keeps its old rate after every update; once the
+// published codes are known it no longer makes the rates look due.
+TEST(CurrencyRateFile, OnlyPublishedCurrenciesMakeRatesDue) {
+    const double monthsOld = kNow - 5000 * kHour;
+    const CurrencyList favorites = {record("EUR", 0.9, at(kNow - kHour)),
+                                    record("JPY", 150, at(kNow - kHour)), record("THB", 36.6, at(monthsOld))};
+    const struct Case {
+        const char* name;
+        std::vector<std::string> published;
+        bool needed;
+    } cases[] = {
+        {"nothing known yet: every favourite counts", {}, true},
+        {"THB not published", {"USD", "EUR", "JPY"}, false},
+        {"THB published", {"EUR", "JPY", "THB"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CurrencyRateFile::checkNeedsUpdateRates(favorites, kNow, c.published), c.needed);
+    }
+    // A published currency that is stale still counts.
+    EXPECT_TRUE(
+        CurrencyRateFile::checkNeedsUpdateRates({record("EUR", 0.9, at(kNow - 13 * kHour))}, kNow, {"EUR"}));
+    EXPECT_EQ(CurrencyRateFile::codes({{"EUR", 1}, {"JPY", 2}, {"EUR", 3}}),
+              (std::vector<std::string>{"EUR", "JPY"}));
+}
+
 TEST(CurrencyRateFile, ReadsXmlAndBinaryPropertyLists) {
     const PlistValue file = PlistArray{row("USD", 1), row("EUR", 0.92), row("JPY", 154), row("EUR", 0.5)};
     for (const std::string& bytes : {PlistFile::toXml(file), PlistFile::toBinary(file)}) {

@@ -13,6 +13,7 @@
 #include <unicode/unistr.h>
 
 #include <cstdio>
+#include <sstream>
 
 namespace pk {
 
@@ -59,7 +60,14 @@ CurrencyList CurrencyRateUpdater::readFavorites() const {
 }
 
 bool CurrencyRateUpdater::checkNeedsUpdateRates() const {
-    return CurrencyRateFile::checkNeedsUpdateRates(readFavorites(), ctx_.host.now());
+    return CurrencyRateFile::checkNeedsUpdateRates(readFavorites(), ctx_.host.now(), publishedCodes());
+}
+
+std::vector<std::string> CurrencyRateUpdater::publishedCodes() const {
+    std::vector<std::string> out;
+    std::istringstream in(ctx_.settings.stringForKey(kPublishedCodesKey).value_or(""));
+    for (std::string code; in >> code;) out.push_back(code);
+    return out;
 }
 
 bool CurrencyRateUpdater::rateServerReachable() const {
@@ -139,6 +147,11 @@ void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, cons
     CurrencyList favorites = readFavorites();
     CurrencyRateFile::merge(favorites, *rates, now);
     lastUpdate_ = now;
+    std::string published;
+    for (const auto& code : CurrencyRateFile::codes(*rates))
+        if (code.find_first_of(" \t\r\n") == std::string::npos)
+            published += (published.empty() ? "" : " ") + code;
+    ctx_.settings.setString(kPublishedCodesKey, published);
     const bool written = CurrencyFavorites::writeFavorites(favoritesPath(), favorites);
     if (!written) std::fprintf(stderr, "Write currency favourites failed!\n");
     removeNetworkIndicator();

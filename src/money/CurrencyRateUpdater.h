@@ -41,7 +41,11 @@ public:
     CurrencyList readFavorites() const;
 
     // Whether a favourite's rate is due for an update (12 hours old, no date, unusable rate).
+    // Once an update has succeeded, only the currencies its source sent are asked about.
     bool checkNeedsUpdateRates() const;
+    // Where the codes of the last successful reply are kept, separated by spaces.
+    static constexpr const char* kPublishedCodesKey = "kCurrencyPublishedCodes";
+    std::vector<std::string> publishedCodes() const;
     // The automatic update: starts the download when "kDefaultCurrencyUpdateRatesAuto" is on
     // and the rates need it. Returns whether a download started.
     bool autoUpdateIfNeeded();

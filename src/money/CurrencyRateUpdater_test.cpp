@@ -75,6 +75,33 @@ TEST_F(UpdaterTest, ButtonWithStaleRatesDownloadsAfterAFifthOfASecondAndMerges) 
     EXPECT_FALSE(updater.checkNeedsUpdateRates());
 }
 
+// THB is a favourite the source does not send: after one update the screen opens without
+// downloading again, also in a later session.
+TEST_F(UpdaterTest, AFavouriteTheSourceLacksDoesNotMakeEveryOpeningDownload) {
+    writeFavorites(13);
+    auto list = CurrencyFavorites::readFavorites(t.ctx.dataPath("currencyCodesData.db"), "");
+    list.push_back(
+        *CurrencyRecord::fromPlist(PlistArray{PlistValue("THB"), PlistValue("THB"), PlistValue(36.6),
+                                              PlistValue(PlistDate{1713484800}), PlistValue("xx")}));
+    ASSERT_TRUE(CurrencyFavorites::writeFavorites(t.ctx.dataPath("currencyCodesData.db"), list));
+    serveRates();
+    t.settings.setString("kDefaultCurrencyUpdateRatesAuto", "YES");
+    {
+        CurrencyRateUpdater updater(t.ctx);
+        EXPECT_TRUE(updater.autoUpdateIfNeeded());
+        EXPECT_EQ(gets(), 1u);
+        EXPECT_FALSE(updater.checkNeedsUpdateRates());
+        EXPECT_FALSE(updater.autoUpdateIfNeeded());
+    }
+    CurrencyRateUpdater later(t.ctx);
+    EXPECT_FALSE(later.autoUpdateIfNeeded());
+    EXPECT_EQ(gets(), 1u);
+    EXPECT_EQ(rateOf("THB"), 36.6);
+    t.host.advance(13 * kHour);  // the published ones age again
+    EXPECT_TRUE(later.autoUpdateIfNeeded());
+    EXPECT_EQ(gets(), 2u);
+}
+
 TEST_F(UpdaterTest, ButtonWithFreshRatesAsksFirst) {
     writeFavorites(1);
     serveRates();
