@@ -64,6 +64,12 @@ bool CurrencyRateFile::checkNeedsUpdateRates(const CurrencyList& favorites, doub
     return false;
 }
 
+bool CurrencyRateFile::isStale(const CurrencyRecord& record, double now) {
+    if (record.code == "USD") return false;
+    const auto time = record.rateTimeSeconds();
+    return !time || now - *time > kStaleAfterSeconds;
+}
+
 std::vector<std::string> CurrencyRateFile::codes(const std::vector<CurrencyRate>& rates) {
     std::vector<std::string> out;
     for (const auto& row : rates)

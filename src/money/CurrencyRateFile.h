@@ -48,6 +48,11 @@ public:
     static bool checkNeedsUpdateRates(const CurrencyList& favorites, double now,
                                       const std::vector<std::string>& published = {});
 
+    // A rate whose rate time is more than a week before `now` (or not a date) is marked as old
+    // wherever it is shown; the US dollar's rate is fixed and never old.
+    static constexpr double kStaleAfterSeconds = 7 * 24 * 3600.0;
+    static bool isStale(const CurrencyRecord& record, double now);
+
     // The codes of a reply, in order and without repeats, as kept between updates.
     static std::vector<std::string> codes(const std::vector<CurrencyRate>& rates);
 

@@ -86,6 +86,20 @@ TEST(CurrencyRateFile, OnlyPublishedCurrenciesMakeRatesDue) {
               (std::vector<std::string>{"EUR", "JPY"}));
 }
 
+TEST(CurrencyRateFile, RatesMoreThanAWeekOldAreMarked) {
+    const struct {
+        CurrencyRecord record;
+        bool stale;
+    } cases[] = {
+        {record("EUR", 0.9, at(kNow - 6 * 24 * kHour)), false},
+        {record("EUR", 0.9, at(kNow - 7 * 24 * kHour - 1)), true},
+        {record("THB", 36, PlistValue("old")), true},
+        {record("USD", 1, PlistValue()), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyRateFile::isStale(c.record, kNow), c.stale) << c.record.code;
+}
+
 TEST(CurrencyRateFile, ReadsXmlAndBinaryPropertyLists) {
     const PlistValue file = PlistArray{row("USD", 1), row("EUR", 0.92), row("JPY", 154), row("EUR", 0.5)};
     for (const std::string& bytes : {PlistFile::toXml(file), PlistFile::toBinary(file)}) {
