@@ -12,6 +12,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -200,6 +201,43 @@ std::string CurrencyRateUpdater::formatUpdateTime(double seconds) {
     const icu::Locale locale(RegionTime::localeName().c_str());
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort, locale));
+    if (!format) return {};
+    icu::UnicodeString text;
+    format->format(static_cast<UDate>(seconds * 1000.0), text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+}  // namespace pk
+
+namespace pk {
+
+std::optional<double> CurrencyRateUpdater::newestRateTime(const CurrencyList& favorites) {
+    std::optional<double> newest;
+    for (const auto& f : favorites) {
+        if (f.code == "USD") continue;
+        const auto time = f.rateTimeSeconds();
+        if (time && std::isfinite(*time) && (!newest || *time > *newest)) newest = time;
+    }
+    return newest;
+}
+
+std::string CurrencyRateUpdater::rateDateText(const CurrencyRecord& record, std::optional<double> newest,
+                                              double now) {
+    if (record.code == "USD") return {};
+    const auto time = record.rateTimeSeconds();
+    if (!time || !std::isfinite(*time)) return {};
+    const bool stale = CurrencyRateFile::isStale(record, now);
+    if (!stale && !(newest && *time < *newest)) return {};
+    return TextPattern::format("currency", stale ? "rate of {date}, more than a week old" : "rate of {date}",
+                               {{"date", formatRateDate(*time)}});
+}
+
+std::string CurrencyRateUpdater::formatRateDate(double seconds) {
+    const icu::Locale locale(RegionTime::localeName().c_str());
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
     if (!format) return {};
     icu::UnicodeString text;
     format->format(static_cast<UDate>(seconds * 1000.0), text);

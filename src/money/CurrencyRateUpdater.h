@@ -68,6 +68,15 @@ public:
     std::string lastUpdateText() const;
     static std::string formatUpdateTime(double seconds);
 
+    // The latest rate time among the favourites: when an update last changed a rate.
+    static std::optional<double> newestRateTime(const CurrencyList& favorites);
+    // The line under a favourite whose rate is older than `newest` or more than a week old:
+    // "rate of {date}" in the region's medium date style, with a mark when it is a week old;
+    // empty for a rate as fresh as the last update, the US dollar and a rate time that is not
+    // a date.
+    static std::string rateDateText(const CurrencyRecord& record, std::optional<double> newest, double now);
+    static std::string formatRateDate(double seconds);
+
     void alertNetworkNotAvailable();
 
 private:

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Pocketkit_CurrencyPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_NumPadPlugin)
@@ -165,4 +166,36 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// EUR and JPY were updated today; THB still has the bundled rate of 2024: the list shows the
+// date and the mark under THB only.
+TEST_F(CurrencyViews, ListViewShowsTheDateOfAnOldRate) {
+    t.host.clock = 1767225600;  // 2026-01-01
+    const double today = t.host.clock;
+    PlistArray list;
+    for (auto [code, rate, time] : {std::tuple{"USD", 1.0, today},
+                                    {"EUR", 0.9, today},
+                                    {"JPY", 150.0, today},
+                                    {"THB", 36.6, 1713484800.0}})  // 2024-04-19
+        list.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate),
+                                  PlistValue(PlistDate{time}), PlistValue("us")});
+    ASSERT_TRUE(PlistFile::writeXml(t.ctx.dataPath("currencyCodesData.db"), list));
+    t.settings.setString("kCurrencyLastViewName", "kCurrencyViewNameCurrencyTable");
+    Window w;
+    QQuickItem* screen = w.push(*ScreenCatalog::viewFor("CurrencyMainViewController"));
+    ASSERT_NE(screen, nullptr);
+    QQuickItem* thb = nullptr;
+    ASSERT_TRUE(test::waitFor([&] { return (thb = test::findItem(screen, "currencyRateDate_THB", true)); }));
+    const std::string text = thb->property("text").toString().toStdString();
+    EXPECT_EQ(text.rfind("rate of ", 0), 0u) << text;
+    EXPECT_NE(text.find("2024"), std::string::npos) << text;
+    EXPECT_NE(text.find("more than a week old"), std::string::npos) << text;
+    for (const char* code : {"EUR", "JPY", "USD"}) {
+        QQuickItem* item = test::findItem(screen, QString("currencyRateDate_") + code);
+        ASSERT_NE(item, nullptr) << code;
+        EXPECT_FALSE(item->isVisible()) << code;
+    }
+    w.save("CurrencyListOldRate");
+    for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
 }
