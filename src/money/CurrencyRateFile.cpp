@@ -42,6 +42,7 @@ int CurrencyRateFile::merge(CurrencyList& favorites, const std::vector<CurrencyR
             if (row.code != favorite.code) continue;
             favorite.rate = row.rate;
             favorite.rateTime = PlistValue(PlistDate{now});
+            favorite.clearUserRate();  // a published rate replaces one the user typed
             ++merged;
             break;
         }

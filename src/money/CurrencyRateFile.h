@@ -37,7 +37,8 @@ public:
     static std::optional<std::vector<CurrencyRate>> rows(const PlistValue& root);
 
     // For each favourite, the first row with its code sets its rate and its rate time to `now`;
-    // favourites the file lacks keep their rate and time. Returns how many were set.
+    // favourites the file lacks keep their rate and time (and a rate the user typed). Returns
+    // how many were set.
     static int merge(CurrencyList& favorites, const std::vector<CurrencyRate>& rates, double now);
 
     // Whether any favourite other than the US dollar has a rate time that is not a date, more

@@ -167,3 +167,30 @@ TEST(CurrencyRateFile, AddressOfTheRateFile) {
     EXPECT_EQ(CurrencyRateFile::hostName("http://[::1]:9/x"), "::1");
     EXPECT_EQ(CurrencyRateFile::hostName("rates.example.org"), "rates.example.org");
 }
+
+// The mark of a typed rate is a sixth element: the first five read as they always did, the
+// reader keeps the sixth unchanged, and a rate changed by a reader unaware of it is not the
+// user's any more.
+TEST(CurrencyRateFile, ATypedRateKeepsTheFiveElementLayout) {
+    CurrencyRecord thb = record("THB", 36.6, at(kNow - 5000 * kHour));
+    EXPECT_FALSE(thb.setRateByUser(0, kNow));
+    EXPECT_FALSE(record("USD", 1, at(kNow)).setRateByUser(2, kNow));
+    ASSERT_TRUE(thb.setRateByUser(35.2, kNow));
+    ASSERT_TRUE(thb.setRateByUser(35.5, kNow));  // typed again: one mark
+    const PlistValue written = PlistFile::parse(PlistFile::toXml(thb.toPlist())).value();
+    ASSERT_EQ(written.asArray().size(), 6u);
+    const PlistArray& a = written.asArray();
+    EXPECT_EQ(a[0], PlistValue("THB"));
+    EXPECT_EQ(a[2], PlistValue(35.5));
+    EXPECT_EQ(a[3], at(kNow));
+    EXPECT_EQ(a[4], PlistValue("xx"));
+    const CurrencyRecord read = CurrencyRecord::fromPlist(written).value();
+    EXPECT_TRUE(read.rateSetByUser());
+    EXPECT_EQ(read.toPlist(), written);
+
+    PlistArray changed = a;  // as a reader of the old layout would merge a new rate
+    changed[2] = PlistValue(36.9);
+    EXPECT_FALSE(CurrencyRecord::fromPlist(PlistValue(changed))->rateSetByUser());
+    // The old layout, as the bundled file has it, is nobody's typed rate.
+    EXPECT_FALSE(record("THB", 36.6, at(kNow)).rateSetByUser());
+}

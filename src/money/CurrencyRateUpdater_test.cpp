@@ -271,3 +271,33 @@ TEST_F(UpdaterTest, EachSourceReadsOnlyItsOwnFormat) {
         EXPECT_EQ(rateOf("JPY"), c.merged ? 150 : 90);
     }
 }
+
+// A rate the user typed for THB stays through an update that lacks THB and gives way to one
+// that publishes it.
+TEST_F(UpdaterTest, ARateTheUserTypedLastsUntilTheSourcePublishesOne) {
+    writeFavorites(13);
+    const std::string path = t.ctx.dataPath("currencyCodesData.db");
+    auto list = CurrencyFavorites::readFavorites(path, "");
+    auto thb = *CurrencyRecord::fromPlist(PlistArray{PlistValue("THB"), PlistValue("THB"), PlistValue(36.6),
+                                                     PlistValue(PlistDate{1713484800}), PlistValue("xx")});
+    EXPECT_FALSE(thb.rateSetByUser());
+    ASSERT_TRUE(thb.setRateByUser(35.2, t.host.clock));
+    list.push_back(thb);
+    ASSERT_TRUE(CurrencyFavorites::writeFavorites(path, list));
+    serveRates();
+    CurrencyRateUpdater updater(t.ctx);
+    ASSERT_TRUE(updater.updateAllRatesByRequestStarts());
+    auto after = CurrencyFavorites::readFavorites(path, "");
+    EXPECT_EQ(findCurrency(after, "EUR")->rate, 0.9);
+    ASSERT_NE(findCurrency(after, "THB"), nullptr);
+    EXPECT_EQ(findCurrency(after, "THB")->rate, 35.2);
+    EXPECT_TRUE(findCurrency(after, "THB")->rateSetByUser());
+
+    t.host.httpReplies[url].body = PlistFile::toBinary(PlistArray{
+        PlistArray{PlistValue("EUR"), PlistValue(0.91)}, PlistArray{PlistValue("THB"), PlistValue(36.9)}});
+    ASSERT_TRUE(updater.updateAllRatesByRequestStarts());
+    after = CurrencyFavorites::readFavorites(path, "");
+    EXPECT_EQ(findCurrency(after, "THB")->rate, 36.9);
+    EXPECT_FALSE(findCurrency(after, "THB")->rateSetByUser());
+    EXPECT_EQ(findCurrency(after, "THB")->toPlist().asArray().size(), 5u);  // the mark is gone
+}
