@@ -137,7 +137,7 @@ std::vector<DashboardCurrency> DashboardData::currencyRows(const CurrencyList& l
     const auto newest = CurrencyRateUpdater::newestRateTime(list);
     for (int i = 0; i < count; ++i) {
         const CurrencyRecord& r = list[static_cast<std::size_t>(i)];
-        DashboardCurrency row{r.code, Strings::tr("currency", r.name), r.flag, kNoValue};
+        DashboardCurrency row{r.code, Strings::tr("currency", r.name), r.flag, kNoValue, {}, false};
         // A rate of 0, a missing one or one that is not finite gives no value rather than inf or NaN.
         if (first.hasValidRate() && std::isfinite(r.rate) && r.rate >= 0) {
             const double value = r.rate / first.rate;

@@ -228,6 +228,8 @@ std::string CurrencyRateUpdater::rateDateText(const CurrencyRecord& record, std:
     if (record.code == "USD") return {};
     const auto time = record.rateTimeSeconds();
     if (!time || !std::isfinite(*time)) return {};
+    if (record.rateSetByUser())
+        return TextPattern::format("currency", "set by you, {date}", {{"date", formatRateDate(*time)}});
     const bool stale = CurrencyRateFile::isStale(record, now);
     if (!stale && !(newest && *time < *newest)) return {};
     return TextPattern::format("currency", stale ? "rate of {date}, more than a week old" : "rate of {date}",

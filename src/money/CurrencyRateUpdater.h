@@ -73,7 +73,7 @@ public:
     // The line under a favourite whose rate is older than `newest` or more than a week old:
     // "rate of {date}" in the region's medium date style, with a mark when it is a week old;
     // empty for a rate as fresh as the last update, the US dollar and a rate time that is not
-    // a date.
+    // a date. A rate the user typed reads "set by you, {date}".
     static std::string rateDateText(const CurrencyRecord& record, std::optional<double> newest, double now);
     static std::string formatRateDate(double seconds);
 

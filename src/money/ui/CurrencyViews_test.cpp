@@ -199,3 +199,44 @@ TEST_F(CurrencyViews, ListViewShowsTheDateOfAnOldRate) {
     w.save("CurrencyListOldRate");
     for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
 }
+
+// On the Edit screen the user types a rate for THB: it is stored, dated now and marked as
+// theirs; text that is not a rate changes nothing.
+TEST_F(CurrencyViews, EditScreenTakesARateTypedByHand) {
+    PlistArray list;
+    for (auto [code, rate] : {std::pair{"USD", 1.0}, {"EUR", 0.9}, {"THB", 36.6}})
+        list.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate),
+                                  PlistValue(PlistDate{1713484800}), PlistValue("us")});
+    const std::string path = t.ctx.dataPath("currencyCodesData.db");
+    ASSERT_TRUE(PlistFile::writeXml(path, list));
+    Window w;
+    QQuickItem* screen = w.push(*ScreenCatalog::viewFor("CurrencySettingViewController"));
+    ASSERT_NE(screen, nullptr);
+    auto typeRate = [&](const char* code, const QString& text) {
+        QQuickItem* field = test::findItem(screen, QString("currencyRate_") + code, true);
+        if (!field) return false;
+        QTest::mouseClick(w.window.get(), Qt::LeftButton, {}, test::centreOf(field));
+        QTest::keyClick(w.window.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) QTest::keyClick(w.window.get(), c.toLatin1());
+        QTest::keyClick(w.window.get(), Qt::Key_Return);
+        return test::waitForFrame(*w.window);
+    };
+    auto thb = [&] {
+        return *findCurrency(currencyListFromPlist(PlistFile::read(path).value_or(PlistValue())), "THB");
+    };
+    ASSERT_TRUE(typeRate("THB", "abc"));
+    EXPECT_EQ(thb().rate, 36.6);
+    EXPECT_FALSE(thb().rateSetByUser());
+
+    ASSERT_TRUE(typeRate("THB", "35,25"));
+    EXPECT_EQ(thb().rate, 35.25);
+    EXPECT_TRUE(thb().rateSetByUser());
+    EXPECT_EQ(thb().rateTimeSeconds(), t.host.clock);
+    QQuickItem* mark = test::findItem(screen, "currencySetByUser_THB", true);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->property("text").toString(), "set by you");
+    EXPECT_EQ(test::findItem(screen, "currencyRate_THB")->property("text").toString(), "35.25");
+    EXPECT_FALSE(test::findItem(screen, "currencyRate_USD")->isEnabled());
+    w.save("CurrencyEditTypedRate");
+    for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
+}
