@@ -3,13 +3,15 @@
 // daily reference rates, ready to be served as /currency/currency.db.
 //
 // convert-currency <amount> <FROM> <TO> [--home DIR]: converts with the rates of the stored
-// favourites, as the converter does; prints the amount rounded to the target currency's digits.
+// favourites, as the converter does; prints the amount rounded to the target currency's digits,
+// and on stderr the date of the rate it used.
 #include "cli/Commands.h"
 
 #include "foundation/AppPaths.h"
 #include "foundation/CommonUI.h"
 #include "foundation/PlistFile.h"
 #include "money/CurrencyFavorites.h"
+#include "money/CurrencyRateFile.h"
 #include "money/EcbReferenceRates.h"
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 
 namespace {
@@ -73,6 +76,29 @@ int runRatesCommand(const CommandArgs& args) {
     return 0;
 }
 
+// "# rate of 2024-04-19" on stderr: the date of the older of the two rates (the US dollar's
+// is fixed and has none), with a mark when it is more than a week old, so a script sees how
+// old the answer is without it changing the number on stdout.
+static void rateNote(const pk::CurrencyRecord& a, const pk::CurrencyRecord& b, double now) {
+    std::optional<double> oldest;
+    bool stale = false;
+    for (const pk::CurrencyRecord* r : {&a, &b}) {
+        if (r->code == "USD") continue;
+        stale = stale || pk::CurrencyRateFile::isStale(*r, now);
+        const auto time = r->rateTimeSeconds();
+        if (time && (!oldest || *time < *oldest)) oldest = time;
+    }
+    if (!oldest && !stale) return;
+    std::string date = "unknown date";
+    if (oldest && std::isfinite(*oldest) && std::fabs(*oldest) < 1e12) {
+        const std::time_t t = static_cast<std::time_t>(std::floor(*oldest));
+        std::tm tm{};
+        char text[32];
+        if (gmtime_r(&t, &tm) && std::strftime(text, sizeof text, "%Y-%m-%d", &tm) > 0) date = text;
+    }
+    std::fprintf(stderr, "# rate of %s%s\n", date.c_str(), stale ? " (older than 7 days)" : "");
+}
+
 int runConvertCurrencyCommand(const CommandArgs& args) {
     std::vector<std::string> positional;
     std::optional<std::string> home;
@@ -114,5 +140,6 @@ int runConvertCurrencyCommand(const CommandArgs& args) {
     }
     const int digits = pk::CommonUI::newCurrencyFormatterWithCode(to).maximumFractionDigits();
     std::printf("%.*f\n", digits, pk::convert(amount, *a, *b));
+    rateNote(*a, *b, static_cast<double>(std::time(nullptr)));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "foundation/Strings.h"
 #include "foundation/TextPattern.h"
 #include "money/CurrencyFavorites.h"
+#include "money/CurrencyRateFile.h"
 #include "money/CurrencyRateUpdater.h"
 #include "planners/DaysUntilData.h"
 
@@ -124,7 +125,8 @@ DashboardCounter DashboardData::counter(const DashboardEvent& event, double now)
 }
 
 std::vector<DashboardCurrency> DashboardData::currencyRows(const CurrencyList& list, int maxItems,
-                                                           const NumberFormatter& decimal) {
+                                                           const NumberFormatter& decimal,
+                                                           std::optional<double> now) {
     std::vector<DashboardCurrency> out;
     const int count = std::clamp(maxItems, 0, static_cast<int>(list.size()));
     if (count == 0) return out;
@@ -132,13 +134,18 @@ std::vector<DashboardCurrency> DashboardData::currencyRows(const CurrencyList& l
     format.setMinimumFractionDigits(0);
     format.setMaximumFractionDigits(3);
     const CurrencyRecord& first = list.front();
+    const auto newest = CurrencyRateUpdater::newestRateTime(list);
     for (int i = 0; i < count; ++i) {
         const CurrencyRecord& r = list[static_cast<std::size_t>(i)];
-        DashboardCurrency row{r.code, Strings::tr("currency", r.name), r.flag, kNoValue};
+        DashboardCurrency row{r.code, Strings::tr("currency", r.name), r.flag, kNoValue, {}, false};
         // A rate of 0, a missing one or one that is not finite gives no value rather than inf or NaN.
         if (first.hasValidRate() && std::isfinite(r.rate) && r.rate >= 0) {
             const double value = r.rate / first.rate;
             if (std::isfinite(value)) row.value = format.format(value);
+        }
+        if (now) {
+            row.rateDate = CurrencyRateUpdater::rateDateText(r, newest, *now);
+            row.rateStale = !row.rateDate.empty() && CurrencyRateFile::isStale(r, *now);
         }
         out.push_back(std::move(row));
     }

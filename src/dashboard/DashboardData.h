@@ -45,6 +45,10 @@ struct DashboardCurrency {
     std::string text;   // what the row shows as the currency's name
     std::string flag;   // flag picture name
     std::string value;  // the rate against the first favourite, or "–" when there is none
+    // "rate of <date>" when the rate is older than the favourites' last update or a week old
+    // (with the mark then), else empty; only when the rows were asked for at a time.
+    std::string rateDate;
+    bool rateStale = false;
 };
 
 class DashboardData {
@@ -101,8 +105,10 @@ public:
     // The first min(maxItems, count) favourites with their value rate(entry) / rate(first), at
     // most 3 fraction digits in the formatter's style; "–" for every row when the first rate
     // (or the row's own) is zero, missing or not finite.
+    // Given `now`, each row also tells how old its rate is.
     static std::vector<DashboardCurrency> currencyRows(const CurrencyList& list, int maxItems,
-                                                       const NumberFormatter& decimal);
+                                                       const NumberFormatter& decimal,
+                                                       std::optional<double> now = std::nullopt);
     // "Last Update : {time}" with the first favourite's update time in the short date and time styles;
     // "–" after the label when it has none.
     static std::string lastUpdateText(const CurrencyList& list);

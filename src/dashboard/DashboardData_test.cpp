@@ -330,5 +330,30 @@ TEST(DashboardCounter, CountsAndHighlights) {
     }
 }
 
+// EUR and JPY were updated today, THB still has its rate of 2024: only THB's row tells its
+// date, in the region's date style, and is marked.
+TEST(DashboardCurrency, AnOldRateShowsItsDate) {
+    test::ScopedRegion region("en_GB");
+    const NumberFormatter en(NumberFormatter::Style::Decimal, "en_GB");
+    const double today = at(2026, 3, 5, 14, 7);
+    const CurrencyList list = {currency("USD", 1, today), currency("EUR", 0.9, today),
+                               currency("JPY", 150, today), currency("THB", 36.6, at(2024, 4, 19, 12, 0))};
+    const auto rows = DashboardData::currencyRows(list, 4, en, today + 3600);
+    ASSERT_EQ(rows.size(), 4u);
+    for (int i : {0, 1, 2}) {
+        EXPECT_EQ(rows[i].rateDate, "") << rows[i].code;
+        EXPECT_FALSE(rows[i].rateStale) << rows[i].code;
+    }
+    EXPECT_EQ(rows[3].rateDate, "rate of 19 Apr 2024, more than a week old");
+    EXPECT_TRUE(rows[3].rateStale);
+    // Older than the last update but within the week: the date without the mark.
+    const auto recent = DashboardData::currencyRows(
+        {currency("EUR", 0.9, today), currency("THB", 36.6, today - 2 * 86400)}, 2, en, today);
+    EXPECT_EQ(recent[1].rateDate, "rate of 3 Mar 2026");
+    EXPECT_FALSE(recent[1].rateStale);
+    // Asked without a time: no dates.
+    EXPECT_EQ(DashboardData::currencyRows(list, 4, en)[3].rateDate, "");
+}
+
 }  // namespace
 }  // namespace pk

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 
 using namespace pk;
 
@@ -76,6 +78,45 @@ TEST(CurrencyCommands, ConvertCurrencyUsesTheStoredFavourites) {
         const CliResult r = run("convert-currency " + c.args + at);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.out, c.out);
+    }
+}
+
+// EUR and JPY were updated today, THB still has the bundled rate of 2024: the answer on stdout
+// is the same, stderr tells the date of the older rate used and marks it when it is old.
+TEST(CurrencyCommands, ConvertCurrencyTellsTheDateOfTheRate) {
+    test::TempHome home;
+    AppPaths paths(home.path());
+    paths.ensureFolders();
+    const double today = static_cast<double>(std::time(nullptr));
+    PlistArray list;
+    for (auto [code, rate, time] : {std::tuple{"USD", 1.0, today},
+                                    {"EUR", 0.75, today},
+                                    {"JPY", 90.0, today},
+                                    {"THB", 36.0, 1713484800.0}})  // 2024-04-19
+        list.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate),
+                                  PlistValue(PlistDate{time}), PlistValue("xx")});
+    ASSERT_TRUE(PlistFile::writeXml(paths.dataPath("currencyCodesData.db"), list));
+    const struct {
+        std::string args;
+        std::string out;
+        std::string note;  // empty: no note
+    } cases[] = {
+        {"100 USD THB", "3600.00\n", "# rate of 2024-04-19 (older than 7 days)\n"},
+        {"36 THB EUR", "0.75\n", "# rate of 2024-04-19 (older than 7 days)\n"},
+        {"1 EUR JPY", "120\n", "# rate of "},
+        {"1 USD USD", "1.00\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliResult r =
+            pk::test::runCliKeepingErrors("convert-currency " + c.args + " --home " + home.path());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+        if (c.note.empty())
+            EXPECT_EQ(r.err.find("# rate of"), std::string::npos) << r.err;
+        else
+            EXPECT_EQ(r.err.rfind(c.note, 0), 0u) << r.err;
+        if (c.note == "# rate of ") EXPECT_EQ(r.err.find("older"), std::string::npos) << r.err;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/PlistFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pk {
@@ -41,6 +42,7 @@ int CurrencyRateFile::merge(CurrencyList& favorites, const std::vector<CurrencyR
             if (row.code != favorite.code) continue;
             favorite.rate = row.rate;
             favorite.rateTime = PlistValue(PlistDate{now});
+            favorite.clearUserRate();  // a published rate replaces one the user typed
             ++merged;
             break;
         }
@@ -48,15 +50,32 @@ int CurrencyRateFile::merge(CurrencyList& favorites, const std::vector<CurrencyR
     return merged;
 }
 
-bool CurrencyRateFile::checkNeedsUpdateRates(const CurrencyList& favorites, double now) {
+bool CurrencyRateFile::checkNeedsUpdateRates(const CurrencyList& favorites, double now,
+                                             const std::vector<std::string>& published) {
     for (const auto& favorite : favorites) {
         if (favorite.code == "USD") continue;  // the US dollar's rate is always 1
+        if (!published.empty() &&
+            std::find(published.begin(), published.end(), favorite.code) == published.end())
+            continue;  // an update would not change it
         const auto time = favorite.rateTimeSeconds();
         if (!time || !favorite.hasValidRate()) return true;
         const double hours = std::floor((now - *time) / 3600.0);
         if (hours > kMaximumAgeHours) return true;
     }
     return false;
+}
+
+bool CurrencyRateFile::isStale(const CurrencyRecord& record, double now) {
+    if (record.code == "USD") return false;
+    const auto time = record.rateTimeSeconds();
+    return !time || now - *time > kStaleAfterSeconds;
+}
+
+std::vector<std::string> CurrencyRateFile::codes(const std::vector<CurrencyRate>& rates) {
+    std::vector<std::string> out;
+    for (const auto& row : rates)
+        if (std::find(out.begin(), out.end(), row.code) == out.end()) out.push_back(row.code);
+    return out;
 }
 
 std::string CurrencyRateFile::url(const std::string& rateServer) {

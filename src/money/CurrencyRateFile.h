@@ -37,12 +37,25 @@ public:
     static std::optional<std::vector<CurrencyRate>> rows(const PlistValue& root);
 
     // For each favourite, the first row with its code sets its rate and its rate time to `now`;
-    // favourites the file lacks keep their rate and time. Returns how many were set.
+    // favourites the file lacks keep their rate and time (and a rate the user typed). Returns
+    // how many were set.
     static int merge(CurrencyList& favorites, const std::vector<CurrencyRate>& rates, double now);
 
     // Whether any favourite other than the US dollar has a rate time that is not a date, more
-    // than 11 whole hours before `now`, or a rate that cannot be used.
-    static bool checkNeedsUpdateRates(const CurrencyList& favorites, double now);
+    // than 11 whole hours before `now`, or a rate that cannot be used. When `published` (the
+    // codes the rate source sent last time) is not empty, only favourites it holds are asked
+    // about: a currency the source does not publish keeps its old rate however often it is
+    // fetched, so it must not make every opening download again.
+    static bool checkNeedsUpdateRates(const CurrencyList& favorites, double now,
+                                      const std::vector<std::string>& published = {});
+
+    // A rate whose rate time is more than a week before `now` (or not a date) is marked as old
+    // wherever it is shown; the US dollar's rate is fixed and never old.
+    static constexpr double kStaleAfterSeconds = 7 * 24 * 3600.0;
+    static bool isStale(const CurrencyRecord& record, double now);
+
+    // The codes of a reply, in order and without repeats, as kept between updates.
+    static std::vector<std::string> codes(const std::vector<CurrencyRate>& rates);
 
     // The address of the rate file on a server given as a base address with its scheme
     // ("https://rates.example.org", a trailing "/" allowed).

@@ -60,6 +60,46 @@ TEST(CurrencyRateFile, RatesAreDueOnceTheyAreTwelveHoursOld) {
     }
 }
 
+// A favourite the source does not publish keeps its old rate after every update; once the
+// published codes are known it no longer makes the rates look due.
+TEST(CurrencyRateFile, OnlyPublishedCurrenciesMakeRatesDue) {
+    const double monthsOld = kNow - 5000 * kHour;
+    const CurrencyList favorites = {record("EUR", 0.9, at(kNow - kHour)),
+                                    record("JPY", 150, at(kNow - kHour)), record("THB", 36.6, at(monthsOld))};
+    const struct Case {
+        const char* name;
+        std::vector<std::string> published;
+        bool needed;
+    } cases[] = {
+        {"nothing known yet: every favourite counts", {}, true},
+        {"THB not published", {"USD", "EUR", "JPY"}, false},
+        {"THB published", {"EUR", "JPY", "THB"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CurrencyRateFile::checkNeedsUpdateRates(favorites, kNow, c.published), c.needed);
+    }
+    // A published currency that is stale still counts.
+    EXPECT_TRUE(
+        CurrencyRateFile::checkNeedsUpdateRates({record("EUR", 0.9, at(kNow - 13 * kHour))}, kNow, {"EUR"}));
+    EXPECT_EQ(CurrencyRateFile::codes({{"EUR", 1}, {"JPY", 2}, {"EUR", 3}}),
+              (std::vector<std::string>{"EUR", "JPY"}));
+}
+
+TEST(CurrencyRateFile, RatesMoreThanAWeekOldAreMarked) {
+    const struct {
+        CurrencyRecord record;
+        bool stale;
+    } cases[] = {
+        {record("EUR", 0.9, at(kNow - 6 * 24 * kHour)), false},
+        {record("EUR", 0.9, at(kNow - 7 * 24 * kHour - 1)), true},
+        {record("THB", 36, PlistValue("old")), true},
+        {record("USD", 1, PlistValue()), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyRateFile::isStale(c.record, kNow), c.stale) << c.record.code;
+}
+
 TEST(CurrencyRateFile, ReadsXmlAndBinaryPropertyLists) {
     const PlistValue file = PlistArray{row("USD", 1), row("EUR", 0.92), row("JPY", 154), row("EUR", 0.5)};
     for (const std::string& bytes : {PlistFile::toXml(file), PlistFile::toBinary(file)}) {
@@ -126,4 +166,31 @@ TEST(CurrencyRateFile, AddressOfTheRateFile) {
     EXPECT_EQ(CurrencyRateFile::hostName("http://127.0.0.1:8080/"), "127.0.0.1");
     EXPECT_EQ(CurrencyRateFile::hostName("http://[::1]:9/x"), "::1");
     EXPECT_EQ(CurrencyRateFile::hostName("rates.example.org"), "rates.example.org");
+}
+
+// The mark of a typed rate is a sixth element: the first five read as they always did, the
+// reader keeps the sixth unchanged, and a rate changed by a reader unaware of it is not the
+// user's any more.
+TEST(CurrencyRateFile, ATypedRateKeepsTheFiveElementLayout) {
+    CurrencyRecord thb = record("THB", 36.6, at(kNow - 5000 * kHour));
+    EXPECT_FALSE(thb.setRateByUser(0, kNow));
+    EXPECT_FALSE(record("USD", 1, at(kNow)).setRateByUser(2, kNow));
+    ASSERT_TRUE(thb.setRateByUser(35.2, kNow));
+    ASSERT_TRUE(thb.setRateByUser(35.5, kNow));  // typed again: one mark
+    const PlistValue written = PlistFile::parse(PlistFile::toXml(thb.toPlist())).value();
+    ASSERT_EQ(written.asArray().size(), 6u);
+    const PlistArray& a = written.asArray();
+    EXPECT_EQ(a[0], PlistValue("THB"));
+    EXPECT_EQ(a[2], PlistValue(35.5));
+    EXPECT_EQ(a[3], at(kNow));
+    EXPECT_EQ(a[4], PlistValue("xx"));
+    const CurrencyRecord read = CurrencyRecord::fromPlist(written).value();
+    EXPECT_TRUE(read.rateSetByUser());
+    EXPECT_EQ(read.toPlist(), written);
+
+    PlistArray changed = a;  // as a reader of the old layout would merge a new rate
+    changed[2] = PlistValue(36.9);
+    EXPECT_FALSE(CurrencyRecord::fromPlist(PlistValue(changed))->rateSetByUser());
+    // The old layout, as the bundled file has it, is nobody's typed rate.
+    EXPECT_FALSE(record("THB", 36.6, at(kNow)).rateSetByUser());
 }

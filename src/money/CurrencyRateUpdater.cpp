@@ -12,7 +12,9 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <cmath>
 #include <cstdio>
+#include <sstream>
 
 namespace pk {
 
@@ -59,7 +61,14 @@ CurrencyList CurrencyRateUpdater::readFavorites() const {
 }
 
 bool CurrencyRateUpdater::checkNeedsUpdateRates() const {
-    return CurrencyRateFile::checkNeedsUpdateRates(readFavorites(), ctx_.host.now());
+    return CurrencyRateFile::checkNeedsUpdateRates(readFavorites(), ctx_.host.now(), publishedCodes());
+}
+
+std::vector<std::string> CurrencyRateUpdater::publishedCodes() const {
+    std::vector<std::string> out;
+    std::istringstream in(ctx_.settings.stringForKey(kPublishedCodesKey).value_or(""));
+    for (std::string code; in >> code;) out.push_back(code);
+    return out;
 }
 
 bool CurrencyRateUpdater::rateServerReachable() const {
@@ -139,6 +148,11 @@ void CurrencyRateUpdater::requestFinished(const CurrencyRateSource& source, cons
     CurrencyList favorites = readFavorites();
     CurrencyRateFile::merge(favorites, *rates, now);
     lastUpdate_ = now;
+    std::string published;
+    for (const auto& code : CurrencyRateFile::codes(*rates))
+        if (code.find_first_of(" \t\r\n") == std::string::npos)
+            published += (published.empty() ? "" : " ") + code;
+    ctx_.settings.setString(kPublishedCodesKey, published);
     const bool written = CurrencyFavorites::writeFavorites(favoritesPath(), favorites);
     if (!written) std::fprintf(stderr, "Write currency favourites failed!\n");
     removeNetworkIndicator();
@@ -187,6 +201,45 @@ std::string CurrencyRateUpdater::formatUpdateTime(double seconds) {
     const icu::Locale locale(RegionTime::localeName().c_str());
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort, locale));
+    if (!format) return {};
+    icu::UnicodeString text;
+    format->format(static_cast<UDate>(seconds * 1000.0), text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+}  // namespace pk
+
+namespace pk {
+
+std::optional<double> CurrencyRateUpdater::newestRateTime(const CurrencyList& favorites) {
+    std::optional<double> newest;
+    for (const auto& f : favorites) {
+        if (f.code == "USD") continue;
+        const auto time = f.rateTimeSeconds();
+        if (time && std::isfinite(*time) && (!newest || *time > *newest)) newest = time;
+    }
+    return newest;
+}
+
+std::string CurrencyRateUpdater::rateDateText(const CurrencyRecord& record, std::optional<double> newest,
+                                              double now) {
+    if (record.code == "USD") return {};
+    const auto time = record.rateTimeSeconds();
+    if (!time || !std::isfinite(*time)) return {};
+    if (record.rateSetByUser())
+        return TextPattern::format("currency", "set by you, {date}", {{"date", formatRateDate(*time)}});
+    const bool stale = CurrencyRateFile::isStale(record, now);
+    if (!stale && !(newest && *time < *newest)) return {};
+    return TextPattern::format("currency", stale ? "rate of {date}, more than a week old" : "rate of {date}",
+                               {{"date", formatRateDate(*time)}});
+}
+
+std::string CurrencyRateUpdater::formatRateDate(double seconds) {
+    const icu::Locale locale(RegionTime::localeName().c_str());
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
     if (!format) return {};
     icu::UnicodeString text;
     format->format(static_cast<UDate>(seconds * 1000.0), text);

@@ -41,7 +41,11 @@ public:
     CurrencyList readFavorites() const;
 
     // Whether a favourite's rate is due for an update (12 hours old, no date, unusable rate).
+    // Once an update has succeeded, only the currencies its source sent are asked about.
     bool checkNeedsUpdateRates() const;
+    // Where the codes of the last successful reply are kept, separated by spaces.
+    static constexpr const char* kPublishedCodesKey = "kCurrencyPublishedCodes";
+    std::vector<std::string> publishedCodes() const;
     // The automatic update: starts the download when "kDefaultCurrencyUpdateRatesAuto" is on
     // and the rates need it. Returns whether a download started.
     bool autoUpdateIfNeeded();
@@ -63,6 +67,15 @@ public:
     // unknown.
     std::string lastUpdateText() const;
     static std::string formatUpdateTime(double seconds);
+
+    // The latest rate time among the favourites: when an update last changed a rate.
+    static std::optional<double> newestRateTime(const CurrencyList& favorites);
+    // The line under a favourite whose rate is older than `newest` or more than a week old:
+    // "rate of {date}" in the region's medium date style, with a mark when it is a week old;
+    // empty for a rate as fresh as the last update, the US dollar and a rate time that is not
+    // a date. A rate the user typed reads "set by you, {date}".
+    static std::string rateDateText(const CurrencyRecord& record, std::optional<double> newest, double now);
+    static std::string formatRateDate(double seconds);
 
     void alertNetworkNotAvailable();
 

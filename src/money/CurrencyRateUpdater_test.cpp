@@ -75,6 +75,33 @@ TEST_F(UpdaterTest, ButtonWithStaleRatesDownloadsAfterAFifthOfASecondAndMerges) 
     EXPECT_FALSE(updater.checkNeedsUpdateRates());
 }
 
+// THB is a favourite the source does not send: after one update the screen opens without
+// downloading again, also in a later session.
+TEST_F(UpdaterTest, AFavouriteTheSourceLacksDoesNotMakeEveryOpeningDownload) {
+    writeFavorites(13);
+    auto list = CurrencyFavorites::readFavorites(t.ctx.dataPath("currencyCodesData.db"), "");
+    list.push_back(
+        *CurrencyRecord::fromPlist(PlistArray{PlistValue("THB"), PlistValue("THB"), PlistValue(36.6),
+                                              PlistValue(PlistDate{1713484800}), PlistValue("xx")}));
+    ASSERT_TRUE(CurrencyFavorites::writeFavorites(t.ctx.dataPath("currencyCodesData.db"), list));
+    serveRates();
+    t.settings.setString("kDefaultCurrencyUpdateRatesAuto", "YES");
+    {
+        CurrencyRateUpdater updater(t.ctx);
+        EXPECT_TRUE(updater.autoUpdateIfNeeded());
+        EXPECT_EQ(gets(), 1u);
+        EXPECT_FALSE(updater.checkNeedsUpdateRates());
+        EXPECT_FALSE(updater.autoUpdateIfNeeded());
+    }
+    CurrencyRateUpdater later(t.ctx);
+    EXPECT_FALSE(later.autoUpdateIfNeeded());
+    EXPECT_EQ(gets(), 1u);
+    EXPECT_EQ(rateOf("THB"), 36.6);
+    t.host.advance(13 * kHour);  // the published ones age again
+    EXPECT_TRUE(later.autoUpdateIfNeeded());
+    EXPECT_EQ(gets(), 2u);
+}
+
 TEST_F(UpdaterTest, ButtonWithFreshRatesAsksFirst) {
     writeFavorites(1);
     serveRates();
@@ -243,4 +270,34 @@ TEST_F(UpdaterTest, EachSourceReadsOnlyItsOwnFormat) {
         EXPECT_EQ(rateOf("EUR"), c.merged ? 0.5 : 0.75);
         EXPECT_EQ(rateOf("JPY"), c.merged ? 150 : 90);
     }
+}
+
+// A rate the user typed for THB stays through an update that lacks THB and gives way to one
+// that publishes it.
+TEST_F(UpdaterTest, ARateTheUserTypedLastsUntilTheSourcePublishesOne) {
+    writeFavorites(13);
+    const std::string path = t.ctx.dataPath("currencyCodesData.db");
+    auto list = CurrencyFavorites::readFavorites(path, "");
+    auto thb = *CurrencyRecord::fromPlist(PlistArray{PlistValue("THB"), PlistValue("THB"), PlistValue(36.6),
+                                                     PlistValue(PlistDate{1713484800}), PlistValue("xx")});
+    EXPECT_FALSE(thb.rateSetByUser());
+    ASSERT_TRUE(thb.setRateByUser(35.2, t.host.clock));
+    list.push_back(thb);
+    ASSERT_TRUE(CurrencyFavorites::writeFavorites(path, list));
+    serveRates();
+    CurrencyRateUpdater updater(t.ctx);
+    ASSERT_TRUE(updater.updateAllRatesByRequestStarts());
+    auto after = CurrencyFavorites::readFavorites(path, "");
+    EXPECT_EQ(findCurrency(after, "EUR")->rate, 0.9);
+    ASSERT_NE(findCurrency(after, "THB"), nullptr);
+    EXPECT_EQ(findCurrency(after, "THB")->rate, 35.2);
+    EXPECT_TRUE(findCurrency(after, "THB")->rateSetByUser());
+
+    t.host.httpReplies[url].body = PlistFile::toBinary(PlistArray{
+        PlistArray{PlistValue("EUR"), PlistValue(0.91)}, PlistArray{PlistValue("THB"), PlistValue(36.9)}});
+    ASSERT_TRUE(updater.updateAllRatesByRequestStarts());
+    after = CurrencyFavorites::readFavorites(path, "");
+    EXPECT_EQ(findCurrency(after, "THB")->rate, 36.9);
+    EXPECT_FALSE(findCurrency(after, "THB")->rateSetByUser());
+    EXPECT_EQ(findCurrency(after, "THB")->toPlist().asArray().size(), 5u);  // the mark is gone
 }

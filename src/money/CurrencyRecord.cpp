@@ -47,6 +47,33 @@ PlistValue CurrencyRecord::toPlist() const {
     return PlistValue(std::move(a));
 }
 
+namespace {
+constexpr const char* kUserRateKey = "setByUser";
+bool isUserMark(const PlistValue& v) { return v.isDict() && v.asDict().count(kUserRateKey) > 0; }
+}  // namespace
+
+bool CurrencyRecord::setRateByUser(double newRate, double now) {
+    if (code == "USD" || !std::isnormal(newRate) || newRate <= 0) return false;
+    clearUserRate();
+    rate = newRate;
+    rateTime = PlistValue(PlistDate{now});
+    PlistDict mark;
+    mark[kUserRateKey] = PlistValue(newRate);
+    extra_.emplace_back(std::move(mark));
+    return true;
+}
+
+bool CurrencyRecord::rateSetByUser() const {
+    for (const auto& v : extra_) {
+        if (!isUserMark(v)) continue;
+        const PlistValue& typed = v.asDict().at(kUserRateKey);
+        return typed.isReal() && typed.asReal() == rate;
+    }
+    return false;
+}
+
+void CurrencyRecord::clearUserRate() { std::erase_if(extra_, isUserMark); }
+
 double crossRate(const CurrencyRecord& a, const CurrencyRecord& b) {
     if (!a.hasValidRate() || !b.hasValidRate()) return 0;
     return b.rate / a.rate;

@@ -27,6 +27,17 @@ struct CurrencyRecord {
     // Missing or odd later elements read as empty texts, an invalid rate (kept as it was in
     // the file) and no date.
     static std::optional<CurrencyRecord> fromPlist(const PlistValue& value);
+
+    // A rate the user typed: it becomes the rate, dated `now`, and a trailing element
+    // {"setByUser": rate} marks it. Readers of the five-element layout read the rate and the date
+    // as usual and keep the trailing element as it is. Refused (false) for a rate that cannot be
+    // used and for the US dollar.
+    bool setRateByUser(double newRate, double now);
+    // Whether the rate is the one the user typed (the mark holds the same rate: a rate that a
+    // reader unaware of the mark changed later is not the user's).
+    bool rateSetByUser() const;
+    // Drops the mark; an update that publishes the currency calls it.
+    void clearUserRate();
     PlistValue toPlist() const;
 
     bool operator==(const CurrencyRecord&) const = default;

@@ -118,10 +118,10 @@ Rectangle {
                 id: money
                 required property var modelData
                 width: content.width
-                height: 26
+                height: money.modelData.rateDate === "" ? 26 : 40
                 Image {
                     id: moneyFlag
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: 3
                     width: 30
                     height: 20
                     sourceSize.width: 60
@@ -134,17 +134,31 @@ Rectangle {
                     anchors.leftMargin: 8
                     anchors.right: moneyValue.left
                     anchors.rightMargin: 6
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: moneyFlag.verticalCenter
                     elide: Text.ElideRight
                     font.pixelSize: Style.bodySize - 1
                     color: Style.text
                     text: money.modelData.code + "  " + money.modelData.text
                 }
+                // How old the rate is, when it is older than the last update or than a week.
+                Text {
+                    objectName: "currencyRateDate_" + money.modelData.code
+                    visible: text !== ""
+                    anchors.left: moneyFlag.right
+                    anchors.leftMargin: 8
+                    anchors.right: parent.right
+                    y: 24
+                    elide: Text.ElideRight
+                    font.pixelSize: Style.captionSize - 1
+                    font.italic: money.modelData.rateStale
+                    color: money.modelData.rateStale ? "#c93400" : Style.secondaryText
+                    text: money.modelData.rateDate
+                }
                 Text {
                     id: moneyValue
                     objectName: "currencyValue"
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: moneyFlag.verticalCenter
                     font.pixelSize: Style.bodySize
                     font.bold: true
                     color: Style.text

@@ -198,11 +198,14 @@ QVariantMap DashboardViewController::sectionMap(int section) {
     }
     case DashboardSection::Currency: {
         QVariantList list;
-        for (const auto& c : DashboardData::currencyRows(data_.currencyArray, data_.maxNumberOfCurrencies,
-                                                         CommonUI::newDecimalFormatter(0, 3)))
+        for (const auto& c :
+             DashboardData::currencyRows(data_.currencyArray, data_.maxNumberOfCurrencies,
+                                         CommonUI::newDecimalFormatter(0, 3), ctx_.host.now()))
             list.push_back(QVariantMap{{"code", q(c.code)},
                                        {"text", q(c.text)},
                                        {"value", q(c.value)},
+                                       {"rateDate", q(c.rateDate)},
+                                       {"rateStale", c.rateStale},
                                        {"flagSource", CurrencyPictures::flagSource(c.flag)}});
         m["currencies"] = list;
         m["lastUpdate"] = q(DashboardData::lastUpdateText(data_.currencyArray));

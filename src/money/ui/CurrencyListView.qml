@@ -35,7 +35,7 @@ Item {
             required property int index
             objectName: "currencyRow_" + modelData.code
             width: ListView.view.width
-            height: 58
+            height: modelData.rateDateText === "" ? 58 : 74
             color: modelData.selected ? "#e5f0ff" : (tap.pressed ? "#f2f2f7" : Style.groupBackground)
 
             CurrencyFlag {
@@ -59,6 +59,7 @@ Item {
                 text: row.modelData.name
             }
             Text {
+                id: detail
                 anchors.left: name.left
                 anchors.right: parent.right
                 anchors.rightMargin: 12
@@ -68,6 +69,21 @@ Item {
                 font.pixelSize: Style.captionSize
                 color: row.modelData.selected ? Style.tint : Style.secondaryText
                 text: row.modelData.detailText
+            }
+            // How old the rate is, when it is older than the last update or than a week.
+            Text {
+                objectName: "currencyRateDate_" + row.modelData.code
+                visible: text !== ""
+                anchors.left: name.left
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.top: detail.bottom
+                anchors.topMargin: 2
+                elide: Text.ElideRight
+                font.pixelSize: Style.captionSize
+                font.italic: row.modelData.rateStale
+                color: row.modelData.rateStale ? "#c93400" : Style.secondaryText
+                text: row.modelData.rateDateText
             }
             Text {
                 id: value

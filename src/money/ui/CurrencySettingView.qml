@@ -86,13 +86,43 @@ ToolScreen {
                         source: row.modelData.flagSource
                     }
                     Text {
+                        id: rowText
                         anchors.left: flag.right
                         anchors.leftMargin: 10
-                        anchors.right: handle.left
+                        anchors.right: rateField.left
+                        anchors.rightMargin: 6
                         anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: row.modelData.setByUserText === "" ? 0 : -7
                         elide: Text.ElideRight
                         font.pixelSize: Style.bodySize
                         text: row.modelData.text
+                    }
+                    Text {
+                        objectName: "currencySetByUser_" + row.modelData.code
+                        visible: text !== ""
+                        anchors.left: rowText.left
+                        anchors.top: rowText.bottom
+                        font.pixelSize: Style.captionSize
+                        color: Style.secondaryText
+                        text: row.modelData.setByUserText
+                    }
+                    // The rate per US dollar; typing one and pressing Enter sets it by hand.
+                    TextField {
+                        id: rateField
+                        objectName: "currencyRate_" + row.modelData.code
+                        anchors.right: handle.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 84
+                        enabled: row.modelData.editable
+                        horizontalAlignment: TextInput.AlignRight
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        font.pixelSize: Style.captionSize + 1
+                        text: row.modelData.rateText
+                        onAccepted: {
+                            screen.controller.setRate(row.index, text)
+                            focus = false
+                        }
                     }
                     Text {
                         id: handle

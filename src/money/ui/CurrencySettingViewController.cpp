@@ -4,6 +4,7 @@
 #include "foundation/Strings.h"
 #include "money/CurrencyFavorites.h"
 
+#include <QLocale>
 #include <QVariantMap>
 
 #include <cstdio>
@@ -34,6 +35,9 @@ QVariantList CurrencySettingViewController::rows() const {
         m["code"] = q(r.code);
         m["text"] = q(r.code + " : " + Strings::tr("currency", r.name));
         m["flagSource"] = CurrencyPictures::flagSource(r.flag);
+        m["rateText"] = r.hasValidRate() ? QString::number(r.rate, 'g', 10) : QString();
+        m["editable"] = r.code != "USD";
+        m["setByUserText"] = r.rateSetByUser() ? q(Strings::tr("currency", "set by you")) : QString();
         out.push_back(m);
     }
     return out;
@@ -59,6 +63,20 @@ void CurrencySettingViewController::moveRow(int from, int to) {
 bool CurrencySettingViewController::deleteRow(int index) {
     if (!canDelete() || index < 0 || index >= static_cast<int>(favorites_.size())) return false;
     favorites_.erase(favorites_.begin() + index);
+    save();
+    return true;
+}
+
+bool CurrencySettingViewController::setRate(int index, const QString& text) {
+    if (index < 0 || index >= static_cast<int>(favorites_.size())) return false;
+    QString typed = text.trimmed();
+    typed.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double rate = QLocale::c().toDouble(typed, &ok);
+    if (!ok || !favorites_[static_cast<size_t>(index)].setRateByUser(rate, ctx_.host.now())) {
+        emit rowsChanged();  // the field shows the stored rate again
+        return false;
+    }
     save();
     return true;
 }

@@ -19,7 +19,8 @@ class CurrencySettingViewController : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString header READ header CONSTANT)
     Q_PROPERTY(QString doneButtonTitle READ doneButtonTitle CONSTANT)
-    // Maps of code, text ("USD : US Dollar") and flagSource.
+    // Maps of code, text ("USD : US Dollar"), flagSource, rateText (units per US dollar),
+    // editable (every currency but the US dollar) and setByUserText ("set by you" or empty).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool canDelete READ canDelete NOTIFY rowsChanged)
 
@@ -36,6 +37,10 @@ public:
     Q_INVOKABLE void moveRow(int from, int to);
     Q_INVOKABLE bool deleteRow(int index);
     Q_INVOKABLE void doneButton();
+    // The rate the user typed for a row ("35.2" or "35,2"), dated now and marked as theirs until
+    // an update publishes the currency. False (and nothing changes) for text that is not a rate
+    // above 0, and for the US dollar.
+    Q_INVOKABLE bool setRate(int index, const QString& text);
 
     const CurrencyList& favorites() const { return favorites_; }
 

@@ -4,6 +4,7 @@
 #include "foundation/Strings.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyFormats.h"
+#include "money/CurrencyRateFile.h"
 
 #include <QVariantMap>
 
@@ -41,9 +42,13 @@ CurrencyViewControllerV2::~CurrencyViewControllerV2() {
 
 QVariantList CurrencyViewControllerV2::rows() const {
     QVariantList out;
+    const auto newest = CurrencyRateUpdater::newestRateTime(favorites_);
+    const double now = ctx_.host.now();
     for (size_t i = 0; i < favorites_.size() && i < rows_.size(); ++i) {
         const CurrencyRecord& r = favorites_[i];
         QVariantMap m;
+        m["rateDateText"] = q(CurrencyRateUpdater::rateDateText(r, newest, now));
+        m["rateStale"] = CurrencyRateFile::isStale(r, now);
         m["code"] = q(r.code);
         m["name"] = q(r.name);
         m["valueText"] = rows_[i].valueText;

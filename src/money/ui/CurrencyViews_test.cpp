@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Pocketkit_CurrencyPlugin)
 Q_IMPORT_QML_PLUGIN(Pocketkit_NumPadPlugin)
@@ -165,4 +166,77 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// EUR and JPY were updated today; THB still has the bundled rate of 2024: the list shows the
+// date and the mark under THB only.
+TEST_F(CurrencyViews, ListViewShowsTheDateOfAnOldRate) {
+    t.host.clock = 1767225600;  // 2026-01-01
+    const double today = t.host.clock;
+    PlistArray list;
+    for (auto [code, rate, time] : {std::tuple{"USD", 1.0, today},
+                                    {"EUR", 0.9, today},
+                                    {"JPY", 150.0, today},
+                                    {"THB", 36.6, 1713484800.0}})  // 2024-04-19
+        list.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate),
+                                  PlistValue(PlistDate{time}), PlistValue("us")});
+    ASSERT_TRUE(PlistFile::writeXml(t.ctx.dataPath("currencyCodesData.db"), list));
+    t.settings.setString("kCurrencyLastViewName", "kCurrencyViewNameCurrencyTable");
+    Window w;
+    QQuickItem* screen = w.push(*ScreenCatalog::viewFor("CurrencyMainViewController"));
+    ASSERT_NE(screen, nullptr);
+    QQuickItem* thb = nullptr;
+    ASSERT_TRUE(test::waitFor([&] { return (thb = test::findItem(screen, "currencyRateDate_THB", true)); }));
+    const std::string text = thb->property("text").toString().toStdString();
+    EXPECT_EQ(text.rfind("rate of ", 0), 0u) << text;
+    EXPECT_NE(text.find("2024"), std::string::npos) << text;
+    EXPECT_NE(text.find("more than a week old"), std::string::npos) << text;
+    for (const char* code : {"EUR", "JPY", "USD"}) {
+        QQuickItem* item = test::findItem(screen, QString("currencyRateDate_") + code);
+        ASSERT_NE(item, nullptr) << code;
+        EXPECT_FALSE(item->isVisible()) << code;
+    }
+    w.save("CurrencyListOldRate");
+    for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
+}
+
+// On the Edit screen the user types a rate for THB: it is stored, dated now and marked as
+// theirs; text that is not a rate changes nothing.
+TEST_F(CurrencyViews, EditScreenTakesARateTypedByHand) {
+    PlistArray list;
+    for (auto [code, rate] : {std::pair{"USD", 1.0}, {"EUR", 0.9}, {"THB", 36.6}})
+        list.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate),
+                                  PlistValue(PlistDate{1713484800}), PlistValue("us")});
+    const std::string path = t.ctx.dataPath("currencyCodesData.db");
+    ASSERT_TRUE(PlistFile::writeXml(path, list));
+    Window w;
+    QQuickItem* screen = w.push(*ScreenCatalog::viewFor("CurrencySettingViewController"));
+    ASSERT_NE(screen, nullptr);
+    auto typeRate = [&](const char* code, const QString& text) {
+        QQuickItem* field = test::findItem(screen, QString("currencyRate_") + code, true);
+        if (!field) return false;
+        QTest::mouseClick(w.window.get(), Qt::LeftButton, {}, test::centreOf(field));
+        QTest::keyClick(w.window.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) QTest::keyClick(w.window.get(), c.toLatin1());
+        QTest::keyClick(w.window.get(), Qt::Key_Return);
+        return test::waitForFrame(*w.window);
+    };
+    auto thb = [&] {
+        return *findCurrency(currencyListFromPlist(PlistFile::read(path).value_or(PlistValue())), "THB");
+    };
+    ASSERT_TRUE(typeRate("THB", "abc"));
+    EXPECT_EQ(thb().rate, 36.6);
+    EXPECT_FALSE(thb().rateSetByUser());
+
+    ASSERT_TRUE(typeRate("THB", "35,25"));
+    EXPECT_EQ(thb().rate, 35.25);
+    EXPECT_TRUE(thb().rateSetByUser());
+    EXPECT_EQ(thb().rateTimeSeconds(), t.host.clock);
+    QQuickItem* mark = test::findItem(screen, "currencySetByUser_THB", true);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->property("text").toString(), "set by you");
+    EXPECT_EQ(test::findItem(screen, "currencyRate_THB")->property("text").toString(), "35.25");
+    EXPECT_FALSE(test::findItem(screen, "currencyRate_USD")->isEnabled());
+    w.save("CurrencyEditTypedRate");
+    for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
 }
