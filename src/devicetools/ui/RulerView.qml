@@ -27,6 +27,11 @@ Rectangle {
     }
     onWidthChanged: measureScale()
     Component.onCompleted: measureScale()
+    // Moved to another monitor: its density and its own calibration apply.
+    readonly property string screenName: Screen.name
+    onScreenNameChanged: measureScale()
+    readonly property real screenDensity: Screen.pixelDensity
+    onScreenDensityChanged: measureScale()
 
     Item {
         id: points
