@@ -4,6 +4,7 @@
 add_library(pk_devicetools STATIC
     InclinometerMath.cpp InclinometerMath.h
     RulerScale.cpp RulerScale.h
+    PhysicalRuler.cpp PhysicalRuler.h
     FlashlightEffects.cpp FlashlightEffects.h
     RandomNumber.cpp RandomNumber.h
     MirrorGestures.cpp MirrorGestures.h
@@ -12,7 +13,7 @@ target_include_directories(pk_devicetools PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(pk_devicetools PUBLIC pk_platform)
 
 pk_add_test(devicetools_tests
-    SOURCES InclinometerMath_test.cpp RulerScale_test.cpp FlashlightEffects_test.cpp RandomNumber_test.cpp
+    SOURCES InclinometerMath_test.cpp RulerScale_test.cpp PhysicalRuler_test.cpp FlashlightEffects_test.cpp RandomNumber_test.cpp
     LIBS pk_devicetools)
 
 # pocketkit-cli random, run as a user runs it.

@@ -262,6 +262,35 @@ TEST_F(DeviceToolsTest, RulerMarksCarryTheirNumbers) {
     EXPECT_DOUBLE_EQ(cm.front().toMap().value("y").toDouble(), 477);
 }
 
+TEST_F(DeviceToolsTest, RulerAsksForACardWhereTheScreenHasNoSize) {
+    RulerViewController ruler(t.ctx);
+    ruler.setScreen("DSI-1", 720, 1440, 0, 1, 2);  // no size reported
+    EXPECT_TRUE(ruler.needsCalibration());
+    EXPECT_DOUBLE_EQ(ruler.pointScale(), 1);  // 164 points to the inch until then
+    EXPECT_FALSE(ruler.calibrate(-5));
+    EXPECT_FALSE(ruler.calibrate(85.6 * 164 / 25.4 * 10));  // no card is ten times that long
+    EXPECT_TRUE(ruler.needsCalibration());
+    ASSERT_TRUE(ruler.calibrate(85.6 * 164 / 25.4 * 1.5));
+    EXPECT_FALSE(ruler.needsCalibration());
+    EXPECT_NEAR(ruler.pointScale(), 1.5, 1e-12);
+    // The same screen keeps its factor; another screen, or the same one in another mode, asks.
+    RulerViewController again(t.ctx);
+    again.setScreen("DSI-1", 720, 1440, 0, 1, 2);
+    EXPECT_FALSE(again.needsCalibration());
+    EXPECT_NEAR(again.pointScale(), 1.5, 1e-12);
+    again.setScreen("DSI-1", 1440, 720, 0, 1, 2);
+    EXPECT_TRUE(again.needsCalibration());
+    // A damaged stored factor is not applied.
+    t.settings.setDouble(PhysicalRuler::calibrationKey("HDMI-1", 1, 1), 1e9);
+    again.setScreen("HDMI-1", 1, 1, 0, 1, 1);
+    EXPECT_TRUE(again.needsCalibration());
+    // A reported density draws true inches: 254 dpi at twice the pixels, the window at 1.25.
+    // (A calibrated screen applies its factor on top, as the view test shows.)
+    again.setScreen("DSI-2", 720, 1440, 127, 1.25, 2);
+    EXPECT_FALSE(again.needsCalibration());
+    EXPECT_NEAR(again.pointScale(), 127 / 164.0 / 1.25, 1e-12);
+}
+
 // ---- flashlight ----------------------------------------------------------------------------
 
 TEST_F(DeviceToolsTest, FlashlightSosTimingAtBothSpeeds) {

@@ -12,18 +12,26 @@ Rectangle {
 
     RulerViewController { id: ruler }
 
-    // Ruler points per item unit: the screen's physical density (96 dpi when it reports none),
-    // divided by how much the window already scales the phone.
-    readonly property real dpi: Screen.pixelDensity > 0 ? Screen.pixelDensity * 25.4 : 96
+    // Item units per ruler point, so that an inch on the scale is an inch on the glass: the
+    // controller takes the screen's density, how much the window already scales the phone and
+    // this screen's stored calibration.
+    readonly property real pointScale: ruler.pointScale
     property real sceneScale: 1
-    readonly property real pointScale: dpi / 164 / sceneScale
+    property bool calibrating: false
     function measureScale() {
         const a = screen.mapToItem(null, 0, 0)
         const b = screen.mapToItem(null, 100, 0)
         sceneScale = Math.max(0.1, (b.x - a.x) / 100)
+        ruler.setScreen(Screen.name, Screen.width, Screen.height, Screen.pixelDensity * 25.4, sceneScale,
+                        Screen.devicePixelRatio)
     }
     onWidthChanged: measureScale()
     Component.onCompleted: measureScale()
+    // Moved to another monitor: its density and its own calibration apply.
+    readonly property string screenName: Screen.name
+    onScreenNameChanged: measureScale()
+    readonly property real screenDensity: Screen.pixelDensity
+    onScreenDensityChanged: measureScale()
 
     Item {
         id: points
@@ -131,7 +139,8 @@ Rectangle {
                     { icon: "restart_alt", name: "clearButton", act: () => ruler.clear() },
                     { icon: "swap_vert", name: "directionButton", act: () => ruler.swapLR() },
                     { icon: "", name: "unitButton", act: () => ruler.swapUpDown() },
-                    { icon: "apps", name: "exitButton", act: () => ruler.exitRuler() }
+                    { icon: "apps", name: "exitButton", act: () => ruler.exitRuler() },
+                    { icon: "straighten", name: "calibrateButton", act: () => { screen.calibrating = true } }
                 ]
                 delegate: Rectangle {
                     id: key
@@ -149,6 +158,72 @@ Rectangle {
                         text: key.modelData.icon !== "" ? key.modelData.icon : (ruler.unit === 0 ? "cm" : "inch")
                     }
                     MouseArea { id: keyMouse; anchors.fill: parent; onClicked: key.modelData.act() }
+                }
+            }
+        }
+    }
+
+    // Calibration: a bank card laid on the screen against its top edge; the user drags the mark
+    // to the card's far edge. Shown by "Calibrate", and by itself where the screen reports no
+    // plausible size, before anything is measured.
+    Rectangle {
+        id: calibration
+        objectName: "calibrationPanel"
+        anchors.fill: parent
+        visible: screen.calibrating || ruler.needsCalibration
+        color: "#f2ffffff"
+        property real markY: ruler.cardLength
+        onVisibleChanged: if (visible) markY = ruler.cardLength
+
+        Rectangle {  // the card's outline, 85.60 by 53.98 mm
+            objectName: "calibrationCard"
+            x: (parent.width - width) / 2
+            width: calibration.markY * 53.98 / 85.6
+            height: calibration.markY
+            radius: width * 0.05
+            color: "#dde6f0"
+            border.color: "#5b626d"
+        }
+        MouseArea {
+            anchors.fill: parent
+            onPressed: (mouse) => calibration.markY = Math.max(1, mouse.y)
+            onPositionChanged: (mouse) => calibration.markY = Math.max(1, mouse.y)
+        }
+        Rectangle {
+            objectName: "calibrationMark"
+            width: parent.width
+            height: 2
+            y: calibration.markY - 1
+            color: "#d62828"
+        }
+        Column {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 24
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 40
+            spacing: 10
+            Text {
+                objectName: "calibrationText"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 15
+                color: "#1b1b1b"
+                text: ruler.text("Lay a bank card on the screen against its top edge and drag the red line to the card's lower edge.")
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                Button {
+                    objectName: "calibrationCancel"
+                    visible: !ruler.needsCalibration
+                    text: ruler.text("Cancel")
+                    onClicked: screen.calibrating = false
+                }
+                Button {
+                    objectName: "calibrationDone"
+                    text: ruler.text("Done")
+                    onClicked: if (ruler.calibrate(calibration.markY)) screen.calibrating = false
                 }
             }
         }

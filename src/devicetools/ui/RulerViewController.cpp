@@ -89,6 +89,42 @@ QVariantList RulerViewController::marks(RulerUnit unit) const {
     return out;
 }
 
+qreal RulerViewController::pointScale() const {
+    const double factor = calibrationFactor_.value_or(1);
+    return PhysicalRuler::effectivePointsPerMillimetre(screenPointsPerMm_, factor) /
+           PhysicalRuler::kFallbackPointsPerMillimetre;
+}
+
+qreal RulerViewController::cardLength() const {
+    return PhysicalRuler::kCardWidthMillimetres *
+           PhysicalRuler::effectivePointsPerMillimetre(screenPointsPerMm_, calibrationFactor_.value_or(1));
+}
+
+void RulerViewController::setScreen(const QString& name, int widthPixels, int heightPixels, qreal logicalDpi,
+                                    qreal itemScale, qreal devicePixelRatio) {
+    // Qt counts the density in logical pixels; the arithmetic takes device pixels.
+    screenPointsPerMm_ =
+        PhysicalRuler::pointsPerMillimetre(logicalDpi * devicePixelRatio, itemScale, devicePixelRatio);
+    calibrationKey_ = PhysicalRuler::calibrationKey(name.toStdString(), widthPixels, heightPixels);
+    calibrationFactor_.reset();
+    if (ctx_.settings.objectForKey(calibrationKey_)) {
+        const double stored = ctx_.settings.doubleForKey(calibrationKey_);
+        const double limit = PhysicalRuler::kMaxCalibrationFactor;
+        if (std::isfinite(stored) && stored >= 1 / limit && stored <= limit) calibrationFactor_ = stored;
+    }
+    emit physicalScaleChanged();
+}
+
+bool RulerViewController::calibrate(qreal cardItemUnits) {
+    const auto factor = PhysicalRuler::calibrationFactor(cardItemUnits, screenPointsPerMm_);
+    if (!factor) return false;
+    calibrationFactor_ = factor;
+    ctx_.settings.setDouble(calibrationKey_, *factor);
+    ctx_.settings.synchronize();
+    emit physicalScaleChanged();
+    return true;
+}
+
 void RulerViewController::setNeedleView(qreal y) {
     if (!scale_.moveNeedle(y)) return;
     ctx_.settings.setDouble(kNeedlePosKey, scale_.needlePos);

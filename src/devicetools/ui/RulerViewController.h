@@ -5,6 +5,7 @@
 // (164 to the inch, 65 to the centimetre); the view scales them to true size on the glass and
 // tells the controller how many ruler points tall it is.
 
+#include "devicetools/PhysicalRuler.h"
 #include "devicetools/RulerScale.h"
 #include "foundation/AppContext.h"
 
@@ -35,6 +36,14 @@ class RulerViewController : public QObject {
     // How far from the needle (ruler points) a touch still takes hold of it; the view sets it
     // from the size of the needle's grip on the screen.
     Q_PROPERTY(qreal needleGrip READ needleGrip WRITE setNeedleGrip NOTIFY scaleChanged)
+    // Item units per ruler point, so that 164 ruler points are an inch on the glass: from the
+    // screen's density and the stored calibration of this screen.
+    Q_PROPERTY(qreal pointScale READ pointScale NOTIFY physicalScaleChanged)
+    // The screen gives no plausible size and has not been calibrated: measurements would be off.
+    Q_PROPERTY(bool needsCalibration READ needsCalibration NOTIFY physicalScaleChanged)
+    // How long the bank card is in item units with the current scale, where the calibration
+    // mark starts.
+    Q_PROPERTY(qreal cardLength READ cardLength NOTIFY physicalScaleChanged)
 
 public:
     static constexpr int kToolID = 16;
@@ -66,6 +75,18 @@ public:
         }
     }
 
+    qreal pointScale() const;
+    bool needsCalibration() const { return !screenPointsPerMm_ && !calibrationFactor_; }
+    qreal cardLength() const;
+    // The screen the ruler is on: its name and pixel size (for the calibration's key), its
+    // density in logical pixels per inch as Qt reports it (0 when unknown), how many window
+    // pixels one item unit is, and the device pixel ratio.
+    Q_INVOKABLE void setScreen(const QString& name, int widthPixels, int heightPixels, qreal logicalDpi,
+                               qreal itemScale, qreal devicePixelRatio);
+    // The card's far edge lies cardItemUnits from the screen's top edge: stores this screen's
+    // factor; returns false (nothing stored) for a length no card has on a real screen.
+    Q_INVOKABLE bool calibrate(qreal cardItemUnits);
+
     // Places the needle at y (when on the screen), updates the reading and stores the place.
     Q_INVOKABLE void setNeedleView(qreal y);
     // Scrolls the scale by dy points down the screen.
@@ -85,6 +106,7 @@ public:
 signals:
     void scaleChanged();
     void readingChanged();
+    void physicalScaleChanged();
 
 private:
     QVariantList marks(RulerUnit unit) const;
@@ -96,6 +118,9 @@ private:
     bool rulerMoveBegan_ = false;
     double rulerMoveStartPoint_ = 0;
     double needleGrip_ = kNeedleGrip;
+    std::optional<double> screenPointsPerMm_;  // item units per millimetre the screen reports
+    std::optional<double> calibrationFactor_;
+    std::string calibrationKey_ = PhysicalRuler::calibrationKey("", 0, 0);
 };
 
 }  // namespace pk

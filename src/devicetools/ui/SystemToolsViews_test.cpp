@@ -4,6 +4,8 @@
 #include "pk_devicetools_ui_register.h"
 
 #include "PictureViewController.h"
+#include "RulerTicks.h"
+#include "devicetools/PhysicalRuler.h"
 #include "foundation/AppContext.h"
 #include "foundation/Resources.h"
 #include "foundation/ScreenCatalog.h"
@@ -19,7 +21,10 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Pocketkit_DeviceToolsPlugin)
@@ -167,3 +172,73 @@ TEST_F(SystemToolsViews, TheViewerShowsThePictureAndATapFadesTheBar) {
 }
 
 }  // namespace
+
+// The distance between the first two whole-unit ticks of a ruler side, in window pixels.
+static double wholeUnitSpacing(QQuickItem* side) {
+    QQuickItem* ticks = nullptr;
+    for (QQuickItem* child : side->childItems())
+        if (auto* t = qobject_cast<RulerTicks*>(child)) ticks = t;
+    if (!ticks) return 0;
+    std::vector<double> ys;
+    for (const QRectF& bar : static_cast<RulerTicks*>(ticks)->bars())
+        if (bar.width() == RulerTicks::kLengths[0]) ys.push_back(ticks->mapToScene(bar.center()).y());
+    std::sort(ys.begin(), ys.end());
+    return ys.size() >= 2 ? ys[1] - ys[0] : 0;
+}
+
+TEST_F(SystemToolsViews, RulerDrawsTrueLengthsAndIsCalibratedWithACard) {
+    Window w;
+    QQuickItem* screen = open(w, "RulerViewController");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(test::waitForStill(w.window->contentItem()));
+    QScreen* qscreen = w.window->screen();
+    const double dpi = qscreen->physicalDotsPerInch();
+    QQuickItem* inches = test::findItem(screen, "inchScale");
+    QQuickItem* centimetres = test::findItem(screen, "centimetreScale");
+    ASSERT_TRUE(inches && centimetres);
+    QQuickItem* panel = test::findItem(screen, "calibrationPanel");
+    ASSERT_NE(panel, nullptr);
+    if (PhysicalRuler::plausibleDpi(dpi * qscreen->devicePixelRatio())) {
+        // An inch and a centimetre on the window are an inch and a centimetre at the screen's
+        // density, within 1 %.
+        EXPECT_NEAR(wholeUnitSpacing(inches) / dpi, 1.0, 0.01);
+        EXPECT_NEAR(wholeUnitSpacing(centimetres) / dpi * 2.54, 1.0, 0.01);
+        EXPECT_FALSE(panel->isVisible());
+        // "Calibrate" opens the card.
+        QTest::mouseClick(w.window.get(), Qt::LeftButton, Qt::NoModifier,
+                          test::centreOf(test::findItem(screen, "calibrateButton")));
+        ASSERT_TRUE(test::waitFor([&] { return panel->isVisible(); }));
+    } else {
+        // No plausible size: the card is asked for before anything is measured.
+        EXPECT_TRUE(panel->isVisible());
+    }
+    // The user drags the red line to the card's edge, 300 window pixels down, and taps "Done".
+    QQuickItem* mark = test::findItem(screen, "calibrationMark");
+    const QPoint start(40, int(mark->mapToScene(QPointF(0, 1)).y()));
+    QTest::mousePress(w.window.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int y = start.y(); y != 300; y += (300 > y ? 1 : -1) * std::min(20, std::abs(300 - y)))
+        QTest::mouseMove(w.window.get(), QPoint(40, y));
+    QTest::mouseMove(w.window.get(), QPoint(40, 300));
+    QTest::mouseRelease(w.window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 300));
+    EXPECT_NEAR(mark->mapToScene(QPointF(0, 1)).y(), 300, 1.0);
+    QTest::mouseClick(w.window.get(), Qt::LeftButton, Qt::NoModifier,
+                      test::centreOf(test::findItem(screen, "calibrationDone")));
+    ASSERT_TRUE(test::waitFor([&] { return !panel->isVisible(); }));
+    // The factor is stored under this screen's key, and the scale now has 85.60 mm in 300 pixels.
+    const std::string key = PhysicalRuler::calibrationKey(qscreen->name().toStdString(),
+                                                          qscreen->size().width(), qscreen->size().height());
+    ASSERT_TRUE(settings.objectForKey(key));
+    EXPECT_GT(settings.doubleForKey(key), 0);
+    ASSERT_TRUE(test::waitForStill(w.window->contentItem()));
+    EXPECT_NEAR(wholeUnitSpacing(inches), 300 / 85.6 * 25.4, 300 / 85.6 * 25.4 * 0.01);
+    EXPECT_NEAR(wholeUnitSpacing(centimetres), 300 / 8.56, 300 / 8.56 * 0.01);
+    // Opened again, the ruler keeps the calibration.
+    Window again;
+    QQuickItem* reopened = open(again, "RulerViewController");
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_TRUE(test::waitForStill(again.window->contentItem()));
+    EXPECT_FALSE(test::findItem(reopened, "calibrationPanel")->isVisible());
+    EXPECT_NEAR(wholeUnitSpacing(test::findItem(reopened, "inchScale")), 300 / 85.6 * 25.4,
+                300 / 85.6 * 25.4 * 0.01);
+    for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
+}
