@@ -16,6 +16,13 @@ struct BatteryReading {
     bool present = false;  // at least one battery was found
     double level = -1;     // 0..1; negative when no battery says how full it is
     BatteryState state = BatteryState::Unknown;
+
+    // What the batteries measure of themselves, each absent when the kernel does not say.
+    std::optional<double> minutesToEmpty;  // at the present draw, while discharging
+    std::optional<double> minutesToFull;   // at the present charge rate, while charging
+    std::optional<double> watts;           // the rate of charge or discharge
+    std::optional<double> health;          // full capacity over design capacity (0..1, or above)
+    std::optional<int> cycleCount;         // of the first battery that counts them
 };
 
 class DeviceStateReader {
@@ -26,6 +33,8 @@ public:
     // them; batteries that report only a percentage are averaged with the others by their
     // full energy where known, else equally. Charging when any battery charges, unplugged when
     // any discharges, full when all are full.
+    // The measured figures add the batteries up: stored energy over the power drawn (or charge
+    // over current when a battery reports no energy, with the voltage for the watts).
     BatteryReading battery() const;
 
     // /proc/meminfo as page counts that add up to MemTotal: free = MemAvailable (what `free`
