@@ -23,6 +23,7 @@ public:
     bool notificationsAvailable = true;
     bool accelerometerPresent = true;
     bool torchPresent = false;
+    std::function<void(bool)> torchReceiver;  // hears every setTorch, e.g. an LED writer
     bool frontCamera = false;
     bool mailAvailable = true;
     bool printerAvailable = false;  // printerNames() gives "Office Printer"

@@ -6,6 +6,7 @@
 
 #include "platform/AlarmHostServices.h"
 #include "platform/HostServices.h"
+#include "platform/TorchLed.h"
 #include "platform/qt/MusicLibrary.h"
 #include "platform/qt/QtHostOptions.h"
 
@@ -110,8 +111,9 @@ public:
     // engine hears of it and the window comes forward.
     void deliverDueNotification(const LocalNotification& n);
 
-    bool hasTorch() override { return false; }
-    void setTorch(bool) override {}
+    // The kernel's torch or flash LED, when there is one this user may drive.
+    bool hasTorch() override;
+    void setTorch(bool on) override;
     bool hasFrontCamera() override;
     void showFrontCameraPreview(bool) override {}
 
@@ -231,6 +233,10 @@ signals:
     void badgeNumberChanged();
 
 private:
+    TorchLed& torch();  // found the first time it is asked for
+
+    std::unique_ptr<TorchLed> torch_;
+
     struct RcloneOutcome {
         int exitCode = -1;  // -1: rclone could not be started or crashed
         QByteArray output;  // standard output
