@@ -80,7 +80,7 @@ std::optional<OneBattery> readSupply(const fs::path& dir) {
 // not mixed: the sums are in Wh and W, a charge turned into energy by the battery's voltage;
 // only when every battery counts charge and some give no voltage are the sums in Ah and A, which
 // still give times and health but no watts.
-void measure(const std::vector<OneBattery>& batteries, BatteryReading& out) {
+void measure(const std::vector<OneBattery>& batteries, BatteryState state, BatteryMeasurement& out) {
     const bool inAmpHours =
         std::all_of(batteries.begin(), batteries.end(), [](const OneBattery& b) { return !b.byEnergy; }) &&
         std::any_of(batteries.begin(), batteries.end(), [](const OneBattery& b) { return !b.volts; });
@@ -114,9 +114,9 @@ void measure(const std::vector<OneBattery>& batteries, BatteryReading& out) {
     if (!allRates) return;
     if (!inAmpHours) out.watts = rate;
     if (rate <= 0) return;
-    if (out.state == BatteryState::Unplugged)
+    if (state == BatteryState::Unplugged)
         out.minutesToEmpty = now / rate * 60;
-    else if (out.state == BatteryState::Charging)
+    else if (state == BatteryState::Charging)
         out.minutesToFull = std::max(full - now, 0.0) / rate * 60;
 }
 
@@ -167,7 +167,7 @@ BatteryReading DeviceStateReader::battery() const {
         out.state = BatteryState::Unplugged;
     else if (allFull)
         out.state = BatteryState::Full;
-    measure(batteries, out);
+    measure(batteries, out.state, out.measured);
     return out;
 }
 

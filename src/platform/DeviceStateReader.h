@@ -16,13 +16,7 @@ struct BatteryReading {
     bool present = false;  // at least one battery was found
     double level = -1;     // 0..1; negative when no battery says how full it is
     BatteryState state = BatteryState::Unknown;
-
-    // What the batteries measure of themselves, each absent when the kernel does not say.
-    std::optional<double> minutesToEmpty;  // at the present draw, while discharging
-    std::optional<double> minutesToFull;   // at the present charge rate, while charging
-    std::optional<double> watts;           // the rate of charge or discharge
-    std::optional<double> health;          // full capacity over design capacity (0..1, or above)
-    std::optional<int> cycleCount;         // of the first battery that counts them
+    BatteryMeasurement measured;
 };
 
 class DeviceStateReader {

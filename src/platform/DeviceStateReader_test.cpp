@@ -197,11 +197,12 @@ TEST(DeviceStateReader, MeasuredFigures) {
         FakeRoot root;
         for (const auto& [name, files] : c.supplies) root.supply(name, files);
         const BatteryReading b = DeviceStateReader(root.path()).battery();
-        EXPECT_TRUE(near(b.minutesToEmpty, c.toEmpty, 1.0)) << b.minutesToEmpty.value_or(-1);
-        EXPECT_TRUE(near(b.minutesToFull, c.toFull, 1.0)) << b.minutesToFull.value_or(-1);
-        EXPECT_TRUE(near(b.watts, c.watts, 1e-9)) << b.watts.value_or(-1);
-        EXPECT_TRUE(near(b.health, c.health, 1e-9)) << b.health.value_or(-1);
-        EXPECT_EQ(b.cycleCount, c.cycles);
+        EXPECT_TRUE(near(b.measured.minutesToEmpty, c.toEmpty, 1.0))
+            << b.measured.minutesToEmpty.value_or(-1);
+        EXPECT_TRUE(near(b.measured.minutesToFull, c.toFull, 1.0)) << b.measured.minutesToFull.value_or(-1);
+        EXPECT_TRUE(near(b.measured.watts, c.watts, 1e-9)) << b.measured.watts.value_or(-1);
+        EXPECT_TRUE(near(b.measured.health, c.health, 1e-9)) << b.measured.health.value_or(-1);
+        EXPECT_EQ(b.measured.cycleCount, c.cycles);
     }
 }
 

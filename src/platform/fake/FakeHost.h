@@ -33,6 +33,7 @@ public:
     bool musicAvailable = false;
     double battery = -1;
     BatteryState batteryStateValue = BatteryState::Unknown;
+    BatteryMeasurement batteryMeasured;
     std::optional<MemoryStatistics> memory;
     std::optional<StorageStatistics> storage;
     std::string osVersionValue = "1.0";
@@ -150,6 +151,7 @@ public:
     double batteryLevel() override { return battery; }
     BatteryState batteryState() override { return batteryStateValue; }
     bool hasBattery() override { return batteryFitted; }
+    BatteryMeasurement batteryMeasurement() override { return batteryMeasured; }
     std::optional<MemoryStatistics> memoryStatistics() override { return memory; }
     std::optional<StorageStatistics> storageStatistics(const std::string&) override { return storage; }
     std::string osVersion() override { return osVersionValue; }

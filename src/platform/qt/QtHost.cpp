@@ -629,6 +629,7 @@ void QtHost::setTorch(bool on) { torch().setOn(on); }
 
 double QtHost::batteryLevel() { return DeviceStateReader().battery().level; }
 BatteryState QtHost::batteryState() { return DeviceStateReader().battery().state; }
+BatteryMeasurement QtHost::batteryMeasurement() { return DeviceStateReader().battery().measured; }
 bool QtHost::hasBattery() { return DeviceStateReader().battery().present; }
 
 std::optional<MemoryStatistics> QtHost::memoryStatistics() {

@@ -120,6 +120,7 @@ public:
     void setBatteryMonitoringEnabled(bool) override {}
     double batteryLevel() override;
     BatteryState batteryState() override;
+    BatteryMeasurement batteryMeasurement() override;
     bool hasBattery() override;
     std::optional<MemoryStatistics> memoryStatistics() override;
     std::optional<StorageStatistics> storageStatistics(const std::string& path) override;
