@@ -43,6 +43,11 @@ struct OneBattery {
     std::optional<double> now, full;  // energy (µWh) or, failing that, charge (µAh)
     std::optional<double> capacity;   // percent
     std::string status;
+    bool byEnergy = false;         // now/full are energies (else charges)
+    std::optional<double> rate;    // power (µW) or current (µA), matching now/full
+    std::optional<double> design;  // full design energy or charge, matching now/full
+    std::optional<double> volts;   // present voltage
+    std::optional<double> cycles;
 };
 
 std::optional<OneBattery> readSupply(const fs::path& dir) {
@@ -51,14 +56,68 @@ std::optional<OneBattery> readSupply(const fs::path& dir) {
     OneBattery b;
     b.now = readNumber(dir / "energy_now");
     b.full = readNumber(dir / "energy_full");
-    if (!b.now || !b.full) {
+    b.byEnergy = b.now && b.full;
+    if (b.byEnergy) {
+        b.rate = readNumber(dir / "power_now");
+        b.design = readNumber(dir / "energy_full_design");
+    } else {
         b.now = readNumber(dir / "charge_now");
         b.full = readNumber(dir / "charge_full");
+        b.rate = readNumber(dir / "current_now");
+        b.design = readNumber(dir / "charge_full_design");
     }
     if (b.full && *b.full <= 0) b.full.reset();
+    if (b.design && *b.design <= 0) b.design.reset();
+    b.volts = readNumber(dir / "voltage_now");
+    if (b.volts) *b.volts /= 1e6;
+    b.cycles = readNumber(dir / "cycle_count");
     b.capacity = readNumber(dir / "capacity");
     b.status = readLine(dir / "status").value_or("");
     return b;
+}
+
+// Adds the batteries' own measurements to `out`. Energies (µWh, µW) and charges (µAh, µA) are
+// not mixed: the sums are in Wh and W, a charge turned into energy by the battery's voltage;
+// only when every battery counts charge and some give no voltage are the sums in Ah and A, which
+// still give times and health but no watts.
+void measure(const std::vector<OneBattery>& batteries, BatteryState state, BatteryMeasurement& out) {
+    const bool inAmpHours =
+        std::all_of(batteries.begin(), batteries.end(), [](const OneBattery& b) { return !b.byEnergy; }) &&
+        std::any_of(batteries.begin(), batteries.end(), [](const OneBattery& b) { return !b.volts; });
+    double now = 0, full = 0, design = 0, rate = 0;
+    bool allRates = true, allDesigns = true;
+    for (const auto& b : batteries) {
+        if (!out.cycleCount && b.cycles && *b.cycles > 0 && *b.cycles < 1e6)
+            out.cycleCount = static_cast<int>(*b.cycles);
+        if (!b.now || !b.full) {
+            allRates = allDesigns = false;
+            continue;
+        }
+        // Energy in Wh, rates in W.
+        const double scale = (b.byEnergy || inAmpHours) ? 1e-6 : (b.volts ? *b.volts * 1e-6 : 0);
+        if (scale <= 0) {
+            allRates = allDesigns = false;
+            continue;
+        }
+        now += *b.now * scale;
+        full += *b.full * scale;
+        if (b.design)
+            design += *b.design * scale;
+        else
+            allDesigns = false;
+        if (b.rate)
+            rate += *b.rate * scale;
+        else
+            allRates = false;
+    }
+    if (allDesigns && design > 0) out.health = full / design;
+    if (!allRates) return;
+    if (!inAmpHours) out.watts = rate;
+    if (rate <= 0) return;
+    if (state == BatteryState::Unplugged)
+        out.minutesToEmpty = now / rate * 60;
+    else if (state == BatteryState::Charging)
+        out.minutesToFull = std::max(full - now, 0.0) / rate * 60;
 }
 
 }  // namespace
@@ -108,6 +167,7 @@ BatteryReading DeviceStateReader::battery() const {
         out.state = BatteryState::Unplugged;
     else if (allFull)
         out.state = BatteryState::Full;
+    measure(batteries, out.state, out.measured);
     return out;
 }
 

@@ -16,6 +16,7 @@ struct BatteryReading {
     bool present = false;  // at least one battery was found
     double level = -1;     // 0..1; negative when no battery says how full it is
     BatteryState state = BatteryState::Unknown;
+    BatteryMeasurement measured;
 };
 
 class DeviceStateReader {
@@ -26,6 +27,8 @@ public:
     // them; batteries that report only a percentage are averaged with the others by their
     // full energy where known, else equally. Charging when any battery charges, unplugged when
     // any discharges, full when all are full.
+    // The measured figures add the batteries up: stored energy over the power drawn (or charge
+    // over current when a battery reports no energy, with the voltage for the watts).
     BatteryReading battery() const;
 
     // /proc/meminfo as page counts that add up to MemTotal: free = MemAvailable (what `free`

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace pk {
 namespace {
@@ -133,6 +136,74 @@ TEST(DeviceStateReader, StorageOfAnExistingFolder) {
     EXPECT_GT(s->totalBytes, 0u);
     EXPECT_LE(s->freeBytes, s->totalBytes);
     EXPECT_FALSE(DeviceStateReader::storage("/no/such/folder/anywhere"));
+}
+
+// The batteries' own figures: time to empty or full, rate, health and cycles.
+TEST(DeviceStateReader, MeasuredFigures) {
+    using Supply = std::map<std::string, std::string>;
+    struct Case {
+        const char* name;
+        std::map<std::string, Supply> supplies;
+        std::optional<double> toEmpty, toFull, watts, health;
+        std::optional<int> cycles;
+    };
+    const Supply discharging{
+        {"type", "Battery"},         {"status", "Discharging"},          {"energy_now", "30000000"},
+        {"energy_full", "50000000"}, {"energy_full_design", "60000000"}, {"power_now", "10000000"},
+        {"cycle_count", "123"}};
+    const Supply charging{{"type", "Battery"},
+                          {"status", "Charging"},
+                          {"energy_now", "20000000"},
+                          {"energy_full", "50000000"},
+                          {"power_now", "15000000"}};
+    const Supply full{{"type", "Battery"},         {"status", "Full"}, {"energy_now", "50000000"},
+                      {"energy_full", "50000000"}, {"power_now", "0"}, {"cycle_count", "0"}};
+    const Supply noPower{{"type", "Battery"},
+                         {"status", "Discharging"},
+                         {"energy_now", "30000000"},
+                         {"energy_full", "45000000"},
+                         {"energy_full_design", "50000000"}};
+    // 2 Ah at 12 V (24 Wh) drawing 1 A (12 W).
+    const Supply byCharge{
+        {"type", "Battery"},        {"status", "Discharging"},         {"charge_now", "2000000"},
+        {"charge_full", "4000000"}, {"charge_full_design", "5000000"}, {"current_now", "1000000"},
+        {"voltage_now", "12000000"}};
+    Supply noVoltage = byCharge;
+    noVoltage.erase("voltage_now");
+    const std::vector<Case> cases = {
+        {"discharging", {{"BAT0", discharging}}, 180.0, {}, 10.0, 50.0 / 60, 123},
+        {"charging", {{"BAT0", charging}}, {}, 120.0, 15.0, {}, {}},
+        {"full", {{"BAT0", full}}, {}, {}, 0.0, {}, {}},
+        {"no battery", {{"AC", {{"type", "Mains"}, {"online", "1"}}}}, {}, {}, {}, {}, {}},
+        {"no power_now", {{"BAT0", noPower}}, {}, {}, {}, 0.9, {}},
+        {"charge and voltage", {{"BAT0", byCharge}}, 120.0, {}, 12.0, 0.8, {}},
+        {"charge without voltage", {{"BAT0", noVoltage}}, 120.0, {}, {}, 0.8, {}},
+        // 30 + 24 Wh at 10 + 12 W, 50 + 48 Wh of 60 + 60 designed; the second battery counts no cycles, the
+        // first does.
+        {"two batteries",
+         {{"BAT0", discharging}, {"BAT1", byCharge}},
+         54.0 / 22 * 60,
+         {},
+         22.0,
+         (50.0 + 48) / (60 + 60),
+         123},
+    };
+    auto near = [](const std::optional<double>& got, const std::optional<double>& want, double tolerance) {
+        if (!want) return !got;
+        return got && std::abs(*got - *want) <= tolerance;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeRoot root;
+        for (const auto& [name, files] : c.supplies) root.supply(name, files);
+        const BatteryReading b = DeviceStateReader(root.path()).battery();
+        EXPECT_TRUE(near(b.measured.minutesToEmpty, c.toEmpty, 1.0))
+            << b.measured.minutesToEmpty.value_or(-1);
+        EXPECT_TRUE(near(b.measured.minutesToFull, c.toFull, 1.0)) << b.measured.minutesToFull.value_or(-1);
+        EXPECT_TRUE(near(b.measured.watts, c.watts, 1e-9)) << b.measured.watts.value_or(-1);
+        EXPECT_TRUE(near(b.measured.health, c.health, 1e-9)) << b.measured.health.value_or(-1);
+        EXPECT_EQ(b.measured.cycleCount, c.cycles);
+    }
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ struct AccelerationSample {
 
 enum class BatteryState { Unknown, Unplugged, Charging, Full };
 
+// What the batteries measure of themselves, each absent when the platform does not say.
+struct BatteryMeasurement {
+    std::optional<double> minutesToEmpty;  // at the present draw, while discharging
+    std::optional<double> minutesToFull;   // at the present charge rate, while charging
+    std::optional<double> watts;           // the rate of charge or discharge
+    std::optional<double> health;          // full capacity over design capacity (0..1, or above)
+    std::optional<int> cycleCount;         // of the first battery that counts them
+};
+
 struct MemoryStatistics {
     std::uint64_t freePages = 0, activePages = 0, inactivePages = 0, wiredPages = 0;
     std::uint64_t pageSize = 0;
@@ -226,6 +235,8 @@ public:
     // False when the device has no battery at all (a desktop computer); a battery whose level
     // is unknown still counts.
     virtual bool hasBattery() { return true; }
+    // What the batteries measure of themselves, where the platform tells (nothing by default).
+    virtual BatteryMeasurement batteryMeasurement() { return {}; }
     virtual std::optional<MemoryStatistics> memoryStatistics() = 0;
     virtual std::optional<StorageStatistics> storageStatistics(const std::string& path) = 0;
     virtual std::string osVersion() = 0;

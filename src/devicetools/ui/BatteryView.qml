@@ -101,6 +101,43 @@ ToolScreen {
             text: battery.familyTitle
         }
 
+        // What the battery measures of itself, where it tells.
+        Rectangle {
+            objectName: "measured"
+            visible: battery.measuredRows.length > 0
+            width: parent.width
+            height: visible ? measuredColumn.height + 12 : 0
+            radius: 10
+            color: "#26ffffff"
+            Column {
+                id: measuredColumn
+                y: 6
+                width: parent.width
+                Repeater {
+                    model: battery.measuredRows
+                    Item {
+                        id: measuredRow
+                        required property var modelData
+                        objectName: "measuredRow"
+                        width: measuredColumn.width
+                        height: 24
+                        Text { x: 12; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: Style.bodySize; color: "white"; text: measuredRow.modelData.caption }
+                        Text {
+                            objectName: "measuredValue"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            font.pixelSize: Style.bodySize
+                            font.bold: true
+                            font.family: "monospace"
+                            color: "white"
+                            text: measuredRow.modelData.value
+                        }
+                    }
+                }
+            }
+        }
+
         Rectangle {
             width: parent.width
             height: table.height + 12

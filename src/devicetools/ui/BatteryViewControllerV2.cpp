@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QVariantMap>
+#include <algorithm>
+#include <cmath>
 
 namespace pk {
 
@@ -62,12 +64,39 @@ void BatteryViewControllerV2::updateBatteryLevel() {
     double level = ctx_.host.batteryLevel();
     if (level < 0) level = 1.0;  // unknown: counts as full
     const BatteryState state = ctx_.host.batteryState();
-    if (present == hasBattery_ && level == oldLevel_ && state == state_) return;
+    const BatteryMeasurement measured = present ? ctx_.host.batteryMeasurement() : BatteryMeasurement{};
+    const bool sameMeasurement = measured.minutesToEmpty == measured_.minutesToEmpty &&
+                                 measured.minutesToFull == measured_.minutesToFull &&
+                                 measured.watts == measured_.watts && measured.health == measured_.health &&
+                                 measured.cycleCount == measured_.cycleCount;
+    if (present == hasBattery_ && level == oldLevel_ && state == state_ && sameMeasurement) return;
+    measured_ = measured;
     hasBattery_ = present;
     oldLevel_ = level;
     state_ = state;
     levelText_ = present ? q(BatteryLife::levelText(level)) : q(common("No battery found."));
     emit levelChanged();
+}
+
+QVariantList BatteryViewControllerV2::measuredRows() const {
+    QVariantList out;
+    auto add = [&](const char* caption, const QString& value) {
+        out.append(
+            QVariantMap{{QStringLiteral("caption"), q(common(caption))}, {QStringLiteral("value"), value}});
+    };
+    auto hoursMinutes = [](double minutes) {
+        const long m = std::lround(std::clamp(minutes, 0.0, 1e7));
+        return QString::asprintf("%ld:%02ld", m / 60, m % 60);
+    };
+    const QLocale locale(QString::fromStdString(CommonUI::userLocaleName()));
+    if (measured_.minutesToEmpty) add("Time to empty", hoursMinutes(*measured_.minutesToEmpty));
+    if (measured_.minutesToFull) add("Time to full", hoursMinutes(*measured_.minutesToFull));
+    if (measured_.watts) add("Charge rate", locale.toString(*measured_.watts, 'f', 1) + QStringLiteral(" W"));
+    if (measured_.health)
+        add("Health", QString::number(std::lround(std::clamp(*measured_.health, 0.0, 10.0) * 100)) +
+                          QStringLiteral("%"));
+    if (measured_.cycleCount) add("Cycles", QString::number(*measured_.cycleCount));
+    return out;
 }
 
 void BatteryViewControllerV2::updateDate() {

@@ -28,6 +28,8 @@ class BatteryViewControllerV2 : public QObject {
     Q_PROPERTY(bool isFull READ isFull NOTIFY levelChanged)
     // Rows in display order: {caption, time, hidden}; time is "-" where not computed.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY levelChanged)
+    // The batteries' own figures, above the table: {caption, value}, only those measured.
+    Q_PROPERTY(QVariantList measuredRows READ measuredRows NOTIFY levelChanged)
     Q_PROPERTY(QString familyTitle READ familyTitle CONSTANT)
     Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
     Q_PROPERTY(bool timersRunning READ timersRunning NOTIFY timersChanged)
@@ -47,6 +49,7 @@ public:
     bool isCharging() const { return state_ == BatteryState::Charging; }
     bool isFull() const { return state_ == BatteryState::Full; }
     QVariantList rows() const;
+    QVariantList measuredRows() const;
     QString familyTitle() const;
     QString dateText() const { return dateText_; }
     bool timersRunning() const { return levelTimer_ != 0; }
@@ -74,6 +77,7 @@ private:
     bool hasBattery_ = true;
     double oldLevel_ = -2;  // nothing shown yet
     BatteryState state_ = BatteryState::Unknown;
+    BatteryMeasurement measured_;
     QString levelText_;
     QString dateText_;
     TimerId levelTimer_ = 0, dateTimer_ = 0;

@@ -10,13 +10,17 @@
 #include "foundation/CommonUI.h"
 #include "foundation/Strings.h"
 #include "foundation/testing/TestContext.h"
+#include "platform/TorchLed.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <set>
+#include <unistd.h>
 
 namespace pk {
 namespace {
@@ -320,6 +324,53 @@ TEST_F(DeviceToolsTest, FlashlightSosTimingAtBothSpeeds) {
         EXPECT_FALSE(fresh.host.idleTimerDisabled);
         EXPECT_EQ(fresh.host.pendingTimerCount(), 0);
     }
+}
+
+// SOS on the torch LED: a fixture LED folder written by the LED writer that the host hands
+// the torch to, read back as the virtual clock runs.
+TEST_F(DeviceToolsTest, FlashlightSosDrivesTheTorchLed) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("pocketkit-sos-led-" + std::to_string(::getpid()));
+    const fs::path dir = root / "sys/class/leds/white:flash";
+    fs::create_directories(dir);
+    std::ofstream(dir / "max_brightness") << "31\n";
+    std::ofstream(dir / "brightness") << "0\n";
+    auto brightness = [&] {
+        std::ifstream in(dir / "brightness");
+        int value = -1;
+        in >> value;
+        return value;
+    };
+    {
+        TorchLed led(root.string());
+        ASSERT_TRUE(led.available());
+        t.host.torchPresent = true;
+        t.host.torchReceiver = [&](bool on) { led.setOn(on); };
+        FlashlightViewController light(t.ctx);
+        light.viewDidAppear();
+        light.toggleTorch();  // prepares and lights the torch
+        EXPECT_EQ(brightness(), 31);
+        light.speedChanged(50);  // every step lasts half as long
+        light.setEffect(static_cast<int>(FlashlightEffect::SOS));
+        EXPECT_EQ(brightness(), 0);  // the pause
+        // Light at the dots and dashes, dark between them: (seconds at speed 0, brightness).
+        const std::vector<std::pair<double, int>> steps = {
+            {1.0, 31}, {0.2, 0}, {0.4, 31}, {0.2, 0}, {0.4, 31}, {0.2, 0}, {0.4, 31}, {0.6, 0}, {0.4, 31},
+        };
+        double now = 0, due = 0;
+        for (const auto& [seconds, expected] : steps) {
+            due += seconds * 0.5;
+            t.host.advance(due - 1e-6 - now);
+            EXPECT_NE(brightness(), expected) << "too early at " << due;
+            t.host.advance(2e-6);
+            now = due + 1e-6;
+            EXPECT_EQ(brightness(), expected) << "at " << due;
+        }
+        light.viewWillDisappear();
+        EXPECT_EQ(brightness(), 0);  // the tool leaves: the torch goes out
+        t.host.torchReceiver = nullptr;
+    }
+    fs::remove_all(root);
 }
 
 TEST_F(DeviceToolsTest, FlashlightStrobeWithWhiteAndATouchStopsIt) {

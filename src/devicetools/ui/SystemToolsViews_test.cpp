@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Pocketkit_DeviceToolsPlugin)
@@ -134,6 +135,45 @@ TEST_F(SystemToolsViews, BatterySystemInfoAndMirrorOpenAndDraw) {
     QQuickItem* text = test::findItem(mirror, "noCameraText", true);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->property("text").toString(), "No camera found.");
+}
+
+// The battery's own figures show as rows above the table; a battery that measures nothing
+// shows none of them.
+TEST_F(SystemToolsViews, TheBatteryScreenShowsTheMeasuredFigures) {
+    auto texts = [](QQuickItem* screen) {
+        QStringList out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == "measuredRow" && item->isVisible()) {
+                QStringList parts;
+                for (QQuickItem* child : item->childItems()) parts << child->property("text").toString();
+                out << parts.join(" ");
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(screen);
+        return out;
+    };
+    {
+        Window w;
+        QQuickItem* screen = open(w, "BatteryViewControllerV2");
+        ASSERT_NE(screen, nullptr);
+        QQuickItem* measured = test::findItem(screen, "measured");
+        ASSERT_NE(measured, nullptr);
+        EXPECT_FALSE(measured->isVisible());
+        EXPECT_TRUE(texts(screen).isEmpty());
+    }
+    host.batteryMeasured.minutesToFull = 95.4;
+    host.batteryMeasured.watts = 18.44;
+    host.batteryMeasured.health = 0.874;
+    host.batteryMeasured.cycleCount = 312;
+    Window w;
+    QQuickItem* screen = open(w, "BatteryViewControllerV2");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(test::waitForStill(w.window->contentItem()));
+    EXPECT_EQ(texts(screen),
+              QStringList({"Time to full 1:35", "Charge rate 18.4 W", "Health 87%", "Cycles 312"}));
+    for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
+    test::saveSnapshot(*w.window, "BatteryViewControllerV2-measured");
 }
 
 TEST_F(SystemToolsViews, TheViewerShowsThePictureAndATapFadesTheBar) {

@@ -180,6 +180,7 @@ void FakeHost::stopMusic() {
 void FakeHost::setTorch(bool on) {
     calls.push_back(std::string("setTorch ") + (on ? "on" : "off"));
     torchOn = on;
+    if (torchReceiver) torchReceiver(on);
 }
 void FakeHost::showFrontCameraPreview(bool show) {
     calls.push_back(std::string("showFrontCameraPreview ") + (show ? "on" : "off"));

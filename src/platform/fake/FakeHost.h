@@ -23,6 +23,7 @@ public:
     bool notificationsAvailable = true;
     bool accelerometerPresent = true;
     bool torchPresent = false;
+    std::function<void(bool)> torchReceiver;  // hears every setTorch, e.g. an LED writer
     bool frontCamera = false;
     bool mailAvailable = true;
     bool printerAvailable = false;  // printerNames() gives "Office Printer"
@@ -32,6 +33,7 @@ public:
     bool musicAvailable = false;
     double battery = -1;
     BatteryState batteryStateValue = BatteryState::Unknown;
+    BatteryMeasurement batteryMeasured;
     std::optional<MemoryStatistics> memory;
     std::optional<StorageStatistics> storage;
     std::string osVersionValue = "1.0";
@@ -149,6 +151,7 @@ public:
     double batteryLevel() override { return battery; }
     BatteryState batteryState() override { return batteryStateValue; }
     bool hasBattery() override { return batteryFitted; }
+    BatteryMeasurement batteryMeasurement() override { return batteryMeasured; }
     std::optional<MemoryStatistics> memoryStatistics() override { return memory; }
     std::optional<StorageStatistics> storageStatistics(const std::string&) override { return storage; }
     std::string osVersion() override { return osVersionValue; }

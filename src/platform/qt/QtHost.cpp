@@ -620,8 +620,16 @@ bool QtHost::isSoundPlaying() { return player_ && player_->isPlaying(); }
 
 // ---- device state ------------------------------------------------------------------------------
 
+TorchLed& QtHost::torch() {
+    if (!torch_) torch_ = std::make_unique<TorchLed>();
+    return *torch_;
+}
+bool QtHost::hasTorch() { return torch().available(); }
+void QtHost::setTorch(bool on) { torch().setOn(on); }
+
 double QtHost::batteryLevel() { return DeviceStateReader().battery().level; }
 BatteryState QtHost::batteryState() { return DeviceStateReader().battery().state; }
+BatteryMeasurement QtHost::batteryMeasurement() { return DeviceStateReader().battery().measured; }
 bool QtHost::hasBattery() { return DeviceStateReader().battery().present; }
 
 QString QtHost::statusBatteryGlyph() const { return batteryGlyph(DeviceStateReader().battery()); }

@@ -7,6 +7,7 @@
 #include "platform/AlarmHostServices.h"
 #include "platform/DeviceStateReader.h"
 #include "platform/HostServices.h"
+#include "platform/TorchLed.h"
 #include "platform/qt/MusicLibrary.h"
 #include "platform/qt/QtHostOptions.h"
 
@@ -115,14 +116,16 @@ public:
     // engine hears of it and the window comes forward.
     void deliverDueNotification(const LocalNotification& n);
 
-    bool hasTorch() override { return false; }
-    void setTorch(bool) override {}
+    // The kernel's torch or flash LED, when there is one this user may drive.
+    bool hasTorch() override;
+    void setTorch(bool on) override;
     bool hasFrontCamera() override;
     void showFrontCameraPreview(bool) override {}
 
     void setBatteryMonitoringEnabled(bool) override {}
     double batteryLevel() override;
     BatteryState batteryState() override;
+    BatteryMeasurement batteryMeasurement() override;
     bool hasBattery() override;
     std::optional<MemoryStatistics> memoryStatistics() override;
     std::optional<StorageStatistics> storageStatistics(const std::string& path) override;
@@ -236,6 +239,10 @@ signals:
     void badgeNumberChanged();
 
 private:
+    TorchLed& torch();  // found the first time it is asked for
+
+    std::unique_ptr<TorchLed> torch_;
+
     struct RcloneOutcome {
         int exitCode = -1;  // -1: rclone could not be started or crashed
         QByteArray output;  // standard output
