@@ -93,4 +93,114 @@ TEST(WalletKdbxExport, KeePassXcOpensEveryItemFieldAndPicture) {
     const auto again = e.exportTo(db, "--password-file '" + pw + "' --key-file '" + key + "'");
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(readWholeFile(db).value_or(""), bytes);
+
+    // Read back into another wallet: the picture returns as a sealed picture of an Image field.
+    ExportHome back;
+    ASSERT_TRUE(back.h.store.load());
+    const auto r = test::runCli("( " + test::requiredEnv("POCKETKIT_CLI"),
+                                "wallet import '" + db + "' --home '" + back.dir() + "' --password-file '" +
+                                    pw + "' 2>&1 )");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto loaded = back.h.store.load();
+    ASSERT_TRUE(loaded);
+    std::string front;
+    for (int t = 0; const PlistDict* cat = category(*loaded, t); ++t)
+        if (text(*cat, TypeName) == "Cards")
+            for (const auto& f : fieldsOf(*cat))
+                if (f.type == "Image" && f.name == "Front")
+                    for (int i = 0; const PlistDict* it = item(*loaded, t, i); ++i)
+                        if (const PlistValue* v = valueOf(*it, f.id)) front = v->asString();
+    ASSERT_TRUE(WalletStore::isPictureName(front)) << front;
+    const auto picBytes = back.h.store.readPicture(front);
+    ASSERT_TRUE(picBytes);
+    EXPECT_EQ(std::string(picBytes->begin(), picBytes->end()), Jpeg);
+    const std::string onDisk = readWholeFile(back.h.file(front)).value_or("");
+    EXPECT_FALSE(WalletStore::isPlainPicture(std::vector<std::uint8_t>(onDisk.begin(), onDisk.end())));
+}
+
+TEST(WalletKdbxImport, KeePassXcDatabaseJoinsTheWalletAndBadFilesChangeNothing) {
+    ExportHome e;
+    PlistDict w{{FormatVersion, "1.0"},
+                {TypeInfoArray,
+                 PlistArray{test::categoryRecord("T1", "Cards", {{"F1", "UserName", "Text", "Normal"}})}},
+                {"T1", PlistArray{test::itemRecord("Old")}}};
+    ASSERT_TRUE(e.h.store.save(w));
+    const std::string db = e.dir() + "/kp.kdbx";
+    const auto kp = [&](const std::string& input, const std::string& arguments) {
+        const std::string in = e.put("kp-stdin.txt", input);
+        return test::runCli("keepassxc-cli", arguments + " < '" + in + "'");
+    };
+    // keepassxc-cli db-create writes KDBX 3.1; KeePassXC keeps KDBX 4 for a database that has
+    // it, so the database starts as an export of an empty wallet and KeePassXC rewrites it whole.
+    {
+        ExportHome empty;
+        ASSERT_TRUE(empty.h.store.save(PlistDict{{FormatVersion, "1.0"}, {TypeInfoArray, PlistArray{}}}));
+        ASSERT_EQ(empty.exportTo(db, "--password-file '" + empty.put("pw.txt", "pw\n") + "'").status, 0);
+    }
+    ASSERT_EQ(kp("pw\n", "mkdir -q '" + db + "' Cards").status, 0);
+    ASSERT_EQ(kp("pw\nsecret2\nsecret2\n", "add -q -u bob --notes hello -p '" + db + "' Cards/Gold").status,
+              0);
+    ASSERT_EQ(
+        kp("pw\nentrypw\nentrypw\n", "add -q -u alice --url https://x.example -p '" + db + "' Visa").status,
+        0);
+
+    const auto import = [&](const std::string& file, const std::string& password) {
+        const std::string pw = e.put("pw.txt", password + "\n");
+        return test::runCli("( " + test::requiredEnv("POCKETKIT_CLI"),
+                            "wallet import '" + file + "' --home '" + e.dir() + "' --password-file '" + pw +
+                                "' 2>&1 )");
+    };
+    const std::string before = e.h.raw();
+    const std::string original = readWholeFile(db).value_or("");
+    std::string damaged = original;
+    damaged[damaged.size() / 2] ^= 1;
+    const std::string bad = e.put("bad.kdbx", damaged);
+    const std::string cut = e.put("cut.kdbx", original.substr(0, original.size() - 40));
+    struct Case {
+        std::string file, password, out;
+    };
+    const Case refused[] = {
+        {db, "wrong", "wallet: " + db + ": wrong password, or the file is damaged\n"},
+        {bad, "pw", "wallet: " + bad + ": the file is damaged (a block does not authenticate)\n"},
+        {cut, "pw", "wallet: " + cut + ": the file is damaged (truncated)\n"},
+        {e.put("junk.kdbx", "not a database"), "pw",
+         "wallet: " + e.dir() + "/junk.kdbx: not a KeePass database\n"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        const auto r = import(c.file, c.password);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(e.h.raw(), before);
+    }
+
+    const auto ok = import(db, "pw");
+    ASSERT_EQ(ok.status, 0) << ok.out;
+    EXPECT_EQ(ok.out, "2 items imported\n");
+    const auto loaded = e.h.store.load();
+    ASSERT_TRUE(loaded);
+    const PlistDict* cards = category(*loaded, 0);
+    ASSERT_TRUE(cards);
+    const auto fields = fieldsOf(*cards);
+    ASSERT_EQ(fields.size(), 2u);  // UserName kept, Password added (the empty URL is not a value)
+    EXPECT_EQ(fields[1].name, "Password");
+    EXPECT_EQ(fields[1].style, "Password");
+    const PlistDict* gold = item(*loaded, 0, 1);
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(text(*gold, ItemName), "Gold");
+    EXPECT_EQ(valueOf(*gold, "F1")->asString(), "bob");
+    EXPECT_EQ(valueOf(*gold, fields[1].id)->asString(), "secret2");
+    EXPECT_EQ(valueOf(*gold, Memo)->asString(), "hello");
+    // The top group's entry makes a category of its name.
+    const PlistDict* root = category(*loaded, 1);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(text(*root, TypeName), "Wallet");
+    const PlistDict* visa = item(*loaded, 1, 0);
+    ASSERT_TRUE(visa);
+    EXPECT_EQ(text(*visa, ItemName), "Visa");
+    std::map<std::string, std::string> byName;
+    for (const auto& f : fieldsOf(*root))
+        if (const PlistValue* v = valueOf(*visa, f.id); v && v->isString()) byName[f.name] = v->asString();
+    EXPECT_EQ(byName, (std::map<std::string, std::string>{
+                          {"Password", "entrypw"}, {"URL", "https://x.example"}, {"UserName", "alice"}}));
 }

@@ -9,10 +9,13 @@
 #include "foundation/AppPaths.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/PlistFile.h"
+#include "foundation/Resources.h"
 #include "foundation/SettingsStore.h"
+#include "wallet/KdbxReader.h"
 #include "wallet/KdbxWriter.h"
 #include "wallet/WalletContainer.h"
 #include "wallet/WalletKdbxExport.h"
+#include "wallet/WalletKdbxImport.h"
 #include "wallet/WalletStore.h"
 
 #include <fcntl.h>
@@ -20,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -154,5 +158,94 @@ int runWalletExportCommand(const CommandArgs& args) {
         std::fprintf(stderr, "wallet: %s cannot be written\n", target->c_str());
         return 1;
     }
+    return 0;
+}
+
+// wallet import FILE.kdbx --password-file F [--key-file K] [--home DIR]: the database's entries
+// appended to the wallet (groups to categories by name). The wallet is saved once, after the whole
+// database has been read and authenticated; on any error nothing changes.
+int runWalletImportCommand(const CommandArgs& args) {
+    std::optional<std::string> home, passwordFile, keyFile, source;
+    bool bad = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--home" && i + 1 < args.size())
+            home = args[++i];
+        else if (args[i] == "--password-file" && i + 1 < args.size())
+            passwordFile = args[++i];
+        else if (args[i] == "--key-file" && i + 1 < args.size())
+            keyFile = args[++i];
+        else if (!source && !args[i].empty() && args[i][0] != '-')
+            source = args[i];
+        else
+            bad = true;
+    }
+    if (bad || !source || !passwordFile) {
+        std::fprintf(stderr, "usage: pocketkit-cli wallet import FILE.kdbx --password-file F "
+                             "[--key-file K] [--home DIR]\n");
+        return 2;
+    }
+    const auto password = firstLine(*passwordFile);
+    if (!password) {
+        std::fprintf(stderr, "wallet: the password file is missing or too large\n");
+        return 1;
+    }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*source, ec);
+    if (ec || size > pk::KdbxReader::MaxFile) {
+        std::fprintf(stderr, "wallet: %s cannot be read or is too large\n", source->c_str());
+        return 1;
+    }
+    const auto raw = pk::readWholeFile(*source);
+    if (!raw) {
+        std::fprintf(stderr, "wallet: %s cannot be read\n", source->c_str());
+        return 1;
+    }
+    const auto db = pk::KdbxReader::read(std::vector<std::uint8_t>(raw->begin(), raw->end()), *password);
+    if (!db.error.empty()) {
+        std::fprintf(stderr, "wallet: %s: %s\n", source->c_str(), db.error.c_str());
+        return 1;
+    }
+
+    const pk::AppPaths paths = home ? pk::AppPaths(*home) : pk::AppPaths::fromEnvironment();
+    const pk::BuildSettings build = pk::BuildSettings::fromEnvironment();
+    const std::string path = paths.dataPath(pk::WalletStore::FileName);
+    pk::SettingsStore settings(paths.preferencesPath(build.applicationId));
+    pk::WalletStore store(std::filesystem::path(path).parent_path().string(), settings, build.passphrase,
+                          pk::Resources::path("wallet/wallet_type_info.plist"));
+    pk::WalletSession::setKey(std::nullopt);
+    if (store.exists() &&
+        (settings.boolForKey(pk::WalletStore::PasswordEnabled) || !store.opensWith(build.passphrase))) {
+        const auto k = keyFile ? firstLine(*keyFile) : std::nullopt;
+        if (!k || k->empty() || !store.opensWith(*k)) {
+            std::fprintf(stderr,
+                         keyFile ? "wrong key\n" : "wallet: the wallet has a key; give it with --key-file\n");
+            return 1;
+        }
+        pk::WalletSession::setKey(*k);
+    }
+    auto wallet = store.load();
+    if (!wallet) {
+        std::fprintf(stderr, "wallet: the wallet file could not be read\n");
+        return 1;
+    }
+    const double now = static_cast<double>(std::time(nullptr));
+    std::vector<std::string> written;
+    bool pictureFailed = false;
+    const int added =
+        pk::wallet::mergeKdbxGroups(*wallet, db.groups, now, [&](const std::vector<std::uint8_t>& bytes) {
+            const std::string name = store.newPictureName(now);
+            if (!store.writePicture(name, bytes)) {
+                pictureFailed = true;
+                return std::string();
+            }
+            written.push_back(name);
+            return name;
+        });
+    if (pictureFailed || !store.save(*wallet)) {
+        for (const auto& name : written) store.removePicture(name);
+        std::fprintf(stderr, "wallet: the wallet could not be saved; nothing was imported\n");
+        return 1;
+    }
+    std::printf("%d items imported\n", added);
     return 0;
 }
