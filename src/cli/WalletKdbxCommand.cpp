@@ -1,4 +1,4 @@
-// wallet export FILE.kdbx --password-file F [--key-file K] [--kdf-memory-mib N]
+// wallet export FILE.kdbx --password-file F [--key-file K] [--cipher aes|chacha20] [--kdf-memory-mib N]
 // [--kdf-iterations N] [--home DIR]: the wallet as a KeePass
 // (KDBX 4) database protected by the password (the first line of F). When the wallet has a user
 // key, its first line comes from K. The database is written to a temporary file beside FILE, owner
@@ -68,6 +68,7 @@ bool writeBesideAndRename(const std::string& target, const std::vector<std::uint
 int runWalletExportCommand(const CommandArgs& args) {
     std::optional<std::string> home, passwordFile, keyFile, target;
     pk::KdbxWriter::Argon2Params kdf;
+    pk::KdbxWriter::Cipher cipher = pk::KdbxWriter::Cipher::Aes256;
     bool bad = false;
     // A number in [lo, hi], or 0.
     const auto number = [](const std::string& s, std::uint64_t lo, std::uint64_t hi) -> std::uint64_t {
@@ -85,6 +86,9 @@ int runWalletExportCommand(const CommandArgs& args) {
             keyFile = args[++i];
         else if (args[i] == "--kdf-memory-mib" && i + 1 < args.size())
             kdf.memoryBytes = number(args[++i], 1, 4096) << 20, bad = bad || kdf.memoryBytes == 0;
+        else if (args[i] == "--cipher" && i + 1 < args.size() &&
+                 (args[i + 1] == "aes" || args[i + 1] == "chacha20"))
+            cipher = args[++i] == "aes" ? pk::KdbxWriter::Cipher::Aes256 : pk::KdbxWriter::Cipher::ChaCha20;
         else if (args[i] == "--kdf-iterations" && i + 1 < args.size())
             kdf.iterations = number(args[++i], 1, 1000), bad = bad || kdf.iterations == 0;
         else if (!target && !args[i].empty() && args[i][0] != '-')
@@ -94,7 +98,8 @@ int runWalletExportCommand(const CommandArgs& args) {
     }
     if (bad || !target || !passwordFile) {
         std::fprintf(stderr, "usage: pocketkit-cli wallet export FILE.kdbx --password-file F "
-                             "[--key-file K] [--kdf-memory-mib N] [--kdf-iterations N] [--home DIR]\n");
+                             "[--key-file K] [--cipher aes|chacha20] [--kdf-memory-mib N] [--kdf-iterations "
+                             "N] [--home DIR]\n");
         return 2;
     }
     const auto password = firstLine(*passwordFile);
@@ -152,7 +157,7 @@ int runWalletExportCommand(const CommandArgs& args) {
         std::fprintf(stderr, "wallet: the picture %s cannot be read\n", failed.c_str());
         return 1;
     }
-    const auto db = pk::KdbxWriter::write("Wallet", *groups, *password, pk::KdbxWriter::Cipher::Aes256, kdf);
+    const auto db = pk::KdbxWriter::write("Wallet", *groups, *password, cipher, kdf);
     if (!db) return 1;
     if (!writeBesideAndRename(*target, *db)) {
         std::fprintf(stderr, "wallet: %s cannot be written\n", target->c_str());

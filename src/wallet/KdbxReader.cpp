@@ -368,9 +368,8 @@ KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const
         return fail("the inner stream failed");
     }
     wipe(h);
-    xmlDoc* doc =
-        xmlReadMemory(reinterpret_cast<const char*>(in.p), static_cast<int>(in.left), "db.xml", nullptr,
-                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+    xmlDoc* doc = xmlReadMemory(reinterpret_cast<const char*>(in.p), static_cast<int>(in.left), "db.xml",
+                                nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     OPENSSL_cleanse(inner->data(), inner->size());
     xmlNode* top = doc ? xmlDocGetRootElement(doc) : nullptr;
     if (!top || !named(top, "KeePassFile")) {

@@ -204,3 +204,24 @@ TEST(WalletKdbxImport, KeePassXcDatabaseJoinsTheWalletAndBadFilesChangeNothing) 
     EXPECT_EQ(byName, (std::map<std::string, std::string>{
                           {"Password", "entrypw"}, {"URL", "https://x.example"}, {"UserName", "alice"}}));
 }
+
+TEST(WalletKdbxExport, ChaCha20DatabaseOpensInKeePassXcAndReadsBack) {
+    ExportHome e;
+    PlistDict w{{FormatVersion, "1.0"},
+                {TypeInfoArray,
+                 PlistArray{test::categoryRecord("T1", "Bank", {{"F1", "PIN", "Number", "Password"}})}},
+                {"T1", PlistArray{test::itemRecord("Savings", PlistDict{{"F1", "9876"}})}}};
+    ASSERT_TRUE(e.h.store.save(w));
+    const std::string pw = e.put("pw.txt", "pw\n"), db = e.dir() + "/c.kdbx";
+    ASSERT_EQ(e.exportTo(db, "--cipher chacha20 --password-file '" + pw + "'").status, 0);
+    EXPECT_EQ(e.keepass("pw", "show -q -s -a PIN '" + db + "' Bank/Savings").out, "9876\n");
+    const auto r = test::runCli("( " + test::requiredEnv("POCKETKIT_CLI"),
+                                "wallet import '" + db + "' --home '" + e.dir() + "' --password-file '" + pw +
+                                    "' 2>&1 )");
+    EXPECT_EQ(r.out, "1 items imported\n");
+    const auto loaded = e.h.store.load();
+    ASSERT_TRUE(loaded);
+    const PlistDict* again = item(*loaded, 0, 1);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(valueOf(*again, "F1")->asString(), "9876");
+}
