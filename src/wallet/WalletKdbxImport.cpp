@@ -7,7 +7,7 @@ namespace pk::wallet {
 
 namespace {
 
-// The category record of `name` (made when missing); returns its index in the array.
+// The category record of `name` (made when missing).
 PlistDict& categoryNamed(PlistArray& types, const std::string& name) {
     for (auto& v : types)
         if (v.isDict() && text(v.asDict(), TypeName) == name && !text(v.asDict(), TypeID).empty())
