@@ -25,6 +25,8 @@ int runAlarmsCommand(const CommandArgs& args);
 int runDaysUntilCommand(const CommandArgs& args);
 int runSysinfoCommand(const CommandArgs& args);
 int runWalletCommand(const CommandArgs& args);
+int runWalletExportCommand(const CommandArgs& args);
+int runWalletImportCommand(const CommandArgs& args);
 int runTranslateCommand(const CommandArgs& args);
 int runBackupCommand(const CommandArgs& args);
 int runDashboardCommand(const CommandArgs& args);

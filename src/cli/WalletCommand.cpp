@@ -27,6 +27,8 @@ std::string oneLine(std::string s) {
 }  // namespace
 
 int runWalletCommand(const CommandArgs& args) {
+    if (!args.empty() && args[0] == "export") return runWalletExportCommand(args);
+    if (!args.empty() && args[0] == "import") return runWalletImportCommand(args);
     std::optional<std::string> home;
     bool list = false;
     for (size_t i = 0; i < args.size(); ++i) {
