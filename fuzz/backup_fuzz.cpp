@@ -1,7 +1,7 @@
 // Backup archives unpacked into a scratch folder, with the built-in passphrase and then without
 // one (the two passes of a restore). The rules keep their default caps and let through every
-// name that passes the general checks, a superset of the names a backup allows. The folder is
-// emptied after each input.
+// name that passes the general checks, a superset of the names a backup allows. The scratch folder
+// is removed after each input.
 #include "backup/MRKZip.h"
 #include "foundation/BuildSettings.h"
 
@@ -33,5 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
+    std::error_code ec;
+    fs::remove_all(root, ec);
     return 0;
 }
