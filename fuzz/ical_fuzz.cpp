@@ -1,0 +1,11 @@
+// Imported iCalendar files.
+#include "formats/ICalendar.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)pk::ICalendar::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
