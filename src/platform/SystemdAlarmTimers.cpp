@@ -111,7 +111,7 @@ std::optional<std::pair<std::string, std::string>> SystemdAlarmTimers::unitFiles
     timer += "\n[Install]\nWantedBy=timers.target\n";
 
     std::string service =
-        "[Unit]\nDescription=Pocketkit alarm " + std::to_string(id->second) + "\n\n[Service]\nType=oneshot\n";
+        "[Unit]\nDescription=Pocketkit alarm " + std::to_string(id->second) + "\n\n[Service]\nType=simple\n";
     for (const auto& [name, value] : environment_)
         service += "Environment=" + quoted(name + "=" + value, false) + "\n";
     service += "Environment=" + quoted("POCKETKIT_HOME=" + home_, false) + "\n";

@@ -83,7 +83,7 @@ TEST(SystemdAlarmTimers, EachAlarmIsAnEnabledTimerUnitAndCancellingRemovesThem) 
               "[Unit]\nDescription=Pocketkit alarm 2\n\n[Timer]\nOnCalendar=2026-03-10 06:45:00 UTC\n"
               "AccuracySec=1s\nPersistent=false\nWakeSystem=true\n\n[Install]\nWantedBy=timers.target\n");
     EXPECT_EQ(readAll(unitDir / (b + ".service")),
-              "[Unit]\nDescription=Pocketkit alarm 0\n\n[Service]\nType=oneshot\n"
+              "[Unit]\nDescription=Pocketkit alarm 0\n\n[Service]\nType=simple\n"
               "Environment=\"DISPLAY=:0\"\nEnvironment=\"POCKETKIT_HOME=" +
                   std::string("/home/u/.local/share/pocket kit%%") +
                   "\"\nExecStart=\"/usr/bin/pocketkit\" --ring-alarm 0 --snoozed --due 1773125700\n");
