@@ -192,6 +192,16 @@ bool AlarmClock::handleDeliveredNotification(const LocalNotification& n) {
     if (it == n.userInfo.end() || it->second < 0 || it->second > 1'000'000) return false;
     const int index = static_cast<int>(it->second);
     if (isRinging(index)) return false;
+    if (n.fireDate > 0 && ctx_.host.now() - n.fireDate > kMissedAfterSeconds) {
+        // Found long after its time (the machine slept or was off): a ring now would wake nobody
+        // for what they set it for, so it is shown as missed instead.
+        const auto record = store().alarmItemAtIndex(index);
+        LocalNotification missed;
+        missed.alertBody =
+            Strings::tr("common", "Missed alarm") + (record ? ": " + record->name : std::string());
+        ctx_.host.presentLocalNotificationNow(missed);
+        return false;
+    }
     const auto snoozed = n.userInfo.find(kSnoozedKey);
     if (snoozed != n.userInfo.end() && snoozed->second != 0) {
         fireAlarmBySnooze(index);

@@ -61,11 +61,13 @@ public:
     // Shows the alarm's name at once as a platform notification.
     void handleLocalNotification(int index);
     // A scheduled alarm notification came due while the application runs (in front or not):
-    // the alarm rings unless it already does. Returns whether it rang.
+    // the alarm rings unless it already does or it is found more than kMissedAfterSeconds past
+    // its fire date (then it is shown as missed). Returns whether it rang.
     bool handleDeliveredNotification(const LocalNotification& n);
     // The user-information keys of an alarm notification.
     static constexpr const char* kAlarmIdKey = "AlarmID";
     static constexpr const char* kSnoozedKey = "Snoozed";
+    static constexpr double kMissedAfterSeconds = 600;
 
     // ---- records ---------------------------------------------------------------------------
     bool turnOffPastNonRepeatingAlarms();

@@ -181,6 +181,31 @@ TEST_F(AlarmClockTest, DeliveredNotificationRingsUnlessRinging) {
     EXPECT_FALSE(engine.handleDeliveredNotification(LocalNotification{}));
 }
 
+TEST_F(AlarmClockTest, RingFoundMoreThanTenMinutesLateIsShownAsMissed) {
+    // The machine slept through the alarm's time; on resume its ring arrives `late` seconds on.
+    struct Case {
+        double late;
+        bool rings;
+    };
+    for (const Case c : {Case{0, true}, Case{600, true}, Case{601, false}, Case{8 * 3600, false}}) {
+        AlarmClock clock(t.ctx);
+        save({alarm("Wake", 1)});
+        LocalNotification n;
+        n.userInfo["AlarmID"] = 0;
+        n.fireDate = t.host.clock + 60;
+        t.host.advance(60 + c.late);
+        t.host.presentedNotifications.clear();
+        t.host.alarmSoundPlayers.clear();
+        EXPECT_EQ(clock.handleDeliveredNotification(n), c.rings) << c.late;
+        EXPECT_EQ(clock.isRinging(0), c.rings) << c.late;
+        ASSERT_FALSE(t.host.presentedNotifications.empty()) << c.late;
+        EXPECT_EQ(t.host.presentedNotifications.back().alertBody, c.rings ? "Wake" : "Missed alarm: Wake")
+            << c.late;
+        EXPECT_EQ(t.host.alarmSoundPlayers.empty(), !c.rings) << "a missed alarm plays nothing, " << c.late;
+        if (c.rings) clock.stopAction(0);
+    }
+}
+
 TEST_F(AlarmClockTest, SoundFallsBackToBackgroundSoundThenCuckoo) {
     const std::string birds = t.ctx.dataPath("mp3/birds.mp3");
     const std::string fantasyBg = AlarmClock::backgroundSoundPath(1);

@@ -1,10 +1,12 @@
 #include "platform/SystemdAlarmTimers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +16,7 @@ namespace pk {
 SystemdAlarmTimers::SystemdAlarmTimers(std::string home, std::string program, CommandRunner run,
                                        std::map<std::string, std::string> environment)
     : home_(std::move(home)), program_(std::move(program)), run_(std::move(run)),
-      environment_(std::move(environment)) {}
+      environment_(std::move(environment)), unitDir_(defaultUnitDirectory()) {}
 
 bool SystemdAlarmTimers::available() {
     if (!available_)
@@ -37,8 +39,62 @@ std::string SystemdAlarmTimers::homeHash(const std::string& home) {
 
 std::string SystemdAlarmTimers::unitPrefix() const { return "pocketkit-alarm-" + homeHash(home_) + "-"; }
 
-std::optional<std::vector<std::string>> SystemdAlarmTimers::scheduleCommand(const LocalNotification& n,
-                                                                            int serial) const {
+namespace {
+
+// A word for ExecStart= or Environment=: double-quoted, with the quote, backslash, specifier (%)
+// and variable ($) characters escaped so that systemd hands it over unchanged.
+std::string quoted(const std::string& s, bool exec) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '%') out += '%';
+        if (exec && c == '$') out += '$';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+bool writeFile(const std::string& path, const std::string& text) {
+    const std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "w");
+    if (!f) return false;
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (std::fclose(f) != 0 || !ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SystemdAlarmTimers::defaultUnitDirectory() {
+    std::filesystem::path base;
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/')
+        base = x;
+    else if (const char* h = std::getenv("HOME"); h && *h)
+        base = std::filesystem::path(h) / ".config";
+    else
+        return {};
+    return (base / "systemd" / "user").string();
+}
+
+bool SystemdAlarmTimers::supportsWakeSystem() {
+    if (!wakeSystem_) {
+        const CommandResult r = run_({"systemctl", "--version"});
+        int version = 0;
+        wakeSystem_ = r.status == 0 && std::sscanf(r.output.c_str(), "systemd %d", &version) == 1 &&
+                      version >= kWakeSystemVersion;
+    }
+    return *wakeSystem_;
+}
+
+std::optional<std::pair<std::string, std::string>> SystemdAlarmTimers::unitFiles(const LocalNotification& n,
+                                                                                 bool wake) const {
     const auto id = n.userInfo.find("AlarmID");
     if (id == n.userInfo.end() || id->second < 0 || !std::isfinite(n.fireDate)) return std::nullopt;
     const std::time_t t = static_cast<std::time_t>(std::floor(n.fireDate));
@@ -46,38 +102,76 @@ std::optional<std::vector<std::string>> SystemdAlarmTimers::scheduleCommand(cons
     if (!gmtime_r(&t, &tm)) return std::nullopt;
     char when[40];
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &tm);
-    std::vector<std::string> argv = {"systemd-run",
-                                     "--user",
-                                     "--unit=" + unitPrefix() + std::to_string(serial),
-                                     std::string("--on-calendar=") + when,
-                                     "--timer-property=AccuracySec=1s",
-                                     "--collect"};
-    for (const auto& [name, value] : environment_) argv.push_back("--setenv=" + name + "=" + value);
-    argv.push_back("--setenv=POCKETKIT_HOME=" + home_);
-    argv.push_back(program_);
-    argv.push_back("--ring-alarm");
-    argv.push_back(std::to_string(id->second));
     const auto snoozed = n.userInfo.find("Snoozed");
-    if (snoozed != n.userInfo.end() && snoozed->second != 0) argv.push_back("--snoozed");
-    return argv;
+    const bool isSnoozed = snoozed != n.userInfo.end() && snoozed->second != 0;
+
+    std::string timer = "[Unit]\nDescription=Pocketkit alarm " + std::to_string(id->second) +
+                        "\n\n[Timer]\nOnCalendar=" + when + "\nAccuracySec=1s\nPersistent=false\n";
+    if (wake) timer += "WakeSystem=true\n";
+    timer += "\n[Install]\nWantedBy=timers.target\n";
+
+    std::string service =
+        "[Unit]\nDescription=Pocketkit alarm " + std::to_string(id->second) + "\n\n[Service]\nType=simple\n";
+    for (const auto& [name, value] : environment_)
+        service += "Environment=" + quoted(name + "=" + value, false) + "\n";
+    service += "Environment=" + quoted("POCKETKIT_HOME=" + home_, false) + "\n";
+    service += "ExecStart=" + quoted(program_, true) + " --ring-alarm " + std::to_string(id->second);
+    if (isSnoozed) service += " --snoozed";
+    service += " --due " + std::to_string(static_cast<long long>(t)) + "\n";
+    return std::make_pair(timer, service);
 }
 
-std::vector<std::string> SystemdAlarmTimers::cancelCommand() const {
-    return {"systemctl", "--user", "stop", unitPrefix() + "*.timer"};
+std::string SystemdAlarmTimers::unitName(const LocalNotification& n) const {
+    const auto id = n.userInfo.find("AlarmID");
+    const auto snoozed = n.userInfo.find("Snoozed");
+    const bool isSnoozed = snoozed != n.userInfo.end() && snoozed->second != 0;
+    return unitPrefix() + std::to_string(id == n.userInfo.end() ? -1 : id->second) +
+           (isSnoozed ? "-snoozed" : "");
 }
 
 bool SystemdAlarmTimers::schedule(const LocalNotification& n) {
-    if (!n.userInfo.count("AlarmID") || !available()) return false;
-    const auto argv = scheduleCommand(n, serial_++);
-    if (!argv) return false;
-    const CommandResult r = run_(*argv);
-    if (r.status != 0) std::fprintf(stderr, "systemd-run failed (%d): %s\n", r.status, r.output.c_str());
+    if (!n.userInfo.count("AlarmID") || unitDir_.empty() || !available()) return false;
+    const auto files = unitFiles(n, supportsWakeSystem());
+    if (!files) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(unitDir_, ec);
+    const std::string name = unitName(n);
+    const std::string base = (std::filesystem::path(unitDir_) / name).string();
+    if (!writeFile(base + ".service", files->second) || !writeFile(base + ".timer", files->first)) {
+        std::fprintf(stderr, "cannot write the alarm units in %s\n", unitDir_.c_str());
+        std::remove((base + ".service").c_str());
+        return false;
+    }
+    run_({"systemctl", "--user", "daemon-reload"});
+    const CommandResult r = run_({"systemctl", "--user", "enable", "--now", name + ".timer"});
+    if (r.status != 0) std::fprintf(stderr, "systemctl enable failed (%d): %s\n", r.status, r.output.c_str());
     return r.status == 0;
 }
 
+std::vector<std::string> SystemdAlarmTimers::unitsOnDisk() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (unitDir_.empty()) return names;
+    for (const auto& e : std::filesystem::directory_iterator(unitDir_, ec)) {
+        const std::string file = e.path().filename().string();
+        if (file.rfind(unitPrefix(), 0) == 0 && e.path().extension() == ".timer")
+            names.push_back(e.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void SystemdAlarmTimers::cancelAll() {
-    if (!available()) return;
-    run_(cancelCommand());
+    const auto names = unitsOnDisk();
+    if (names.empty() || !available()) return;
+    for (const auto& name : names) {
+        run_({"systemctl", "--user", "disable", "--now", name + ".timer"});
+        const auto base = std::filesystem::path(unitDir_) / name;
+        std::error_code ec;
+        std::filesystem::remove(base.string() + ".timer", ec);
+        std::filesystem::remove(base.string() + ".service", ec);
+    }
+    run_({"systemctl", "--user", "daemon-reload"});
 }
 
 CommandResult SystemdAlarmTimers::runProcess(const std::vector<std::string>& argv) {

@@ -1,9 +1,10 @@
 #pragma once
 // Alarms that ring while Pocketkit is closed, on a desktop with a user service manager: each
-// scheduled alarm notification becomes a transient systemd user timer that starts
-// `pocketkit --ring-alarm <index> [--snoozed]` at its time, and cancelling the notifications
-// stops every timer of this application home. Commands run through a seam so that tests see
-// exactly what would run.
+// scheduled alarm notification becomes a timer unit and its service unit, written to the user's
+// unit directory ($XDG_CONFIG_HOME/systemd/user) and enabled, so that it survives logout and
+// reboot; the service starts `pocketkit --ring-alarm <index> [--snoozed]`. Cancelling the
+// notifications disables and deletes every unit of this application home. Commands run through
+// a seam so that tests see exactly what would run.
 
 #include "platform/HostServices.h"
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pk {
@@ -35,14 +37,26 @@ public:
     static std::string homeHash(const std::string& home);
     std::string unitPrefix() const;
 
-    // The systemd-run command for an alarm notification (one with "AlarmID"), or none.
-    std::optional<std::vector<std::string>> scheduleCommand(const LocalNotification& n, int serial) const;
-    std::vector<std::string> cancelCommand() const;
+    // The unit files for an alarm notification: {timer, service}, or none.
+    // `wake` adds WakeSystem=true to the timer.
+    std::optional<std::pair<std::string, std::string>> unitFiles(const LocalNotification& n, bool wake) const;
+    // The user unit directory: $XDG_CONFIG_HOME/systemd/user, else ~/.config/systemd/user.
+    static std::string defaultUnitDirectory();
+    const std::string& unitDirectory() const { return unitDir_; }
+    void setUnitDirectory(std::string dir) { unitDir_ = std::move(dir); }
+    // The unit name (no suffix) for an alarm notification: per home, alarm and snooze.
+    std::string unitName(const LocalNotification& n) const;
+    // The names of this home's timer units in the unit directory.
+    std::vector<std::string> unitsOnDisk() const;
+    // Whether the running systemd takes WakeSystem= (asked once, from `systemctl --version`).
+    bool supportsWakeSystem();
+    // The oldest systemd that accepts WakeSystem= in a timer.
+    static constexpr int kWakeSystemVersion = 212;
 
     // Hands an alarm notification to the service manager; false when not handed over.
     bool schedule(const LocalNotification& n);
-    // Stops every timer of this home (only when one was handed over in this process or the
-    // service manager answers).
+    // Disables and deletes every unit of this home, then reloads the service manager (only when
+    // the service manager answers and there is a unit to remove).
     void cancelAll();
 
     // The system's command runner: fork and exec, output collected, no shell.
@@ -55,8 +69,9 @@ private:
     std::string program_;
     CommandRunner run_;
     std::map<std::string, std::string> environment_;
+    std::string unitDir_;
     std::optional<bool> available_;
-    int serial_ = 0;
+    std::optional<bool> wakeSystem_;
 };
 
 }  // namespace pk

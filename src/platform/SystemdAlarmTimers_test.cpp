@@ -1,7 +1,14 @@
-// The commands that hand alarms to the user's service manager, seen through the command seam.
+// The unit files and commands that hand alarms to the user's service manager, seen through the
+// command seam.
 #include "platform/SystemdAlarmTimers.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using namespace pk;
 
@@ -10,9 +17,11 @@ namespace {
 struct Recorder {
     std::vector<std::vector<std::string>> commands;
     int systemctlStatus = 0;
+    std::string version = "systemd 252 (252.38-1~deb12u1)\n+PAM +AUDIT\n";
     CommandRunner runner() {
         return [this](const std::vector<std::string>& argv) {
             commands.push_back(argv);
+            if (argv.size() == 2 && argv[1] == "--version") return CommandResult{0, version};
             return CommandResult{
                 argv[0] == "systemctl" && argv[2] == "show-environment" ? systemctlStatus : 0, ""};
         };
@@ -28,13 +37,37 @@ LocalNotification alarm(double at, int index, bool snoozed) {
     return n;
 }
 
-TEST(SystemdAlarmTimers, SchedulesEachAlarmAsAUserTimerAndStopsThemAll) {
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct TempConfigHome {
+    std::filesystem::path dir;
+    TempConfigHome() {
+        char tmpl[] = "/tmp/pk-units-XXXXXX";
+        dir = mkdtemp(tmpl);
+        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    }
+    ~TempConfigHome() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+};
+
+TEST(SystemdAlarmTimers, EachAlarmIsAnEnabledTimerUnitAndCancellingRemovesThem) {
+    TempConfigHome config;
     Recorder rec;
-    const std::string home = "/home/u/.local/share/pocketkit";
+    const std::string home = "/home/u/.local/share/pocket kit%";
     const std::string tag = SystemdAlarmTimers::homeHash(home);
     ASSERT_EQ(tag.size(), 12u);
     EXPECT_NE(tag, SystemdAlarmTimers::homeHash(home + "2"));
     SystemdAlarmTimers timers(home, "/usr/bin/pocketkit", rec.runner(), {{"DISPLAY", ":0"}});
+    const auto unitDir = config.dir / "systemd" / "user";
+    EXPECT_EQ(timers.unitDirectory(), unitDir.string());
 
     // 2026-03-10 06:45:00 UTC.
     EXPECT_TRUE(timers.schedule(alarm(1773125100, 2, false)));
@@ -42,20 +75,75 @@ TEST(SystemdAlarmTimers, SchedulesEachAlarmAsAUserTimerAndStopsThemAll) {
     LocalNotification badge;
     badge.fireDate = 1773125100;
     EXPECT_FALSE(timers.schedule(badge)) << "only alarms are handed over";
+
+    const std::string a = "pocketkit-alarm-" + tag + "-2";
+    const std::string b = "pocketkit-alarm-" + tag + "-0-snoozed";
+    EXPECT_EQ(timers.unitsOnDisk(), (std::vector<std::string>{b, a}));
+    EXPECT_EQ(readAll(unitDir / (a + ".timer")),
+              "[Unit]\nDescription=Pocketkit alarm 2\n\n[Timer]\nOnCalendar=2026-03-10 06:45:00 UTC\n"
+              "AccuracySec=1s\nPersistent=false\nWakeSystem=true\n\n[Install]\nWantedBy=timers.target\n");
+    EXPECT_EQ(readAll(unitDir / (b + ".service")),
+              "[Unit]\nDescription=Pocketkit alarm 0\n\n[Service]\nType=simple\n"
+              "Environment=\"DISPLAY=:0\"\nEnvironment=\"POCKETKIT_HOME=" +
+                  std::string("/home/u/.local/share/pocket kit%%") +
+                  "\"\nExecStart=\"/usr/bin/pocketkit\" --ring-alarm 0 --snoozed --due 1773125700\n");
+    EXPECT_NE(readAll(unitDir / (b + ".timer")).find("OnCalendar=2026-03-10 06:55:00 UTC\n"),
+              std::string::npos);
+
+    // The files are units systemd itself accepts (the program named in them must exist for the
+    // check, so a copy points at /bin/true).
+    if (std::system("command -v systemd-analyze >/dev/null 2>&1") == 0) {
+        const auto check = config.dir / "check";
+        std::filesystem::create_directories(check);
+        for (const auto& name : {a, b}) {
+            std::string service = readAll(unitDir / (name + ".service"));
+            service.replace(service.find("/usr/bin/pocketkit"), 18, "/bin/true");
+            std::ofstream(check / (name + ".service")) << service;
+            std::filesystem::copy_file(unitDir / (name + ".timer"), check / (name + ".timer"));
+            const std::string cmd = "SYSTEMD_LOG_LEVEL=warning systemd-analyze verify --man=no '" +
+                                    (check / (name + ".timer")).string() + "' '" +
+                                    (check / (name + ".service")).string() + "' 2>&1";
+            FILE* p = popen(cmd.c_str(), "r");
+            ASSERT_NE(p, nullptr);
+            std::string out;
+            char buf[256];
+            while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+            EXPECT_EQ(pclose(p), 0) << out;
+        }
+    } else {
+        std::printf("systemd-analyze not present: unit files not verified\n");
+    }
+
     timers.cancelAll();
+    EXPECT_TRUE(timers.unitsOnDisk().empty());
+    EXPECT_FALSE(std::filesystem::exists(unitDir / (a + ".service")));
+    EXPECT_FALSE(std::filesystem::exists(unitDir / (b + ".service")));
+    timers.cancelAll();  // nothing left: nothing runs
 
     const std::vector<std::vector<std::string>> expected = {
         {"systemctl", "--user", "show-environment"},
-        {"systemd-run", "--user", "--unit=pocketkit-alarm-" + tag + "-0",
-         "--on-calendar=2026-03-10 06:45:00 UTC", "--timer-property=AccuracySec=1s", "--collect",
-         "--setenv=DISPLAY=:0", "--setenv=POCKETKIT_HOME=" + home, "/usr/bin/pocketkit", "--ring-alarm", "2"},
-        {"systemd-run", "--user", "--unit=pocketkit-alarm-" + tag + "-1",
-         "--on-calendar=2026-03-10 06:55:00 UTC", "--timer-property=AccuracySec=1s", "--collect",
-         "--setenv=DISPLAY=:0", "--setenv=POCKETKIT_HOME=" + home, "/usr/bin/pocketkit", "--ring-alarm", "0",
-         "--snoozed"},
-        {"systemctl", "--user", "stop", "pocketkit-alarm-" + tag + "-*.timer"},
+        {"systemctl", "--version"},
+        {"systemctl", "--user", "daemon-reload"},
+        {"systemctl", "--user", "enable", "--now", a + ".timer"},
+        {"systemctl", "--user", "daemon-reload"},
+        {"systemctl", "--user", "enable", "--now", b + ".timer"},
+        {"systemctl", "--user", "disable", "--now", b + ".timer"},
+        {"systemctl", "--user", "disable", "--now", a + ".timer"},
+        {"systemctl", "--user", "daemon-reload"},
     };
     EXPECT_EQ(rec.commands, expected);
+}
+
+TEST(SystemdAlarmTimers, OldSystemdGetsNoWakeSystem) {
+    TempConfigHome config;
+    Recorder rec;
+    rec.version = "systemd 211\n";
+    SystemdAlarmTimers timers("/h", "/usr/bin/pocketkit", rec.runner(), {});
+    EXPECT_TRUE(timers.schedule(alarm(1773125100, 1, false)));
+    const auto files = timers.unitFiles(alarm(1773125100, 1, false), timers.supportsWakeSystem());
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->first.find("WakeSystem"), std::string::npos);
+    timers.cancelAll();
 }
 
 TEST(SystemdAlarmTimers, WithoutAServiceManagerNothingRuns) {

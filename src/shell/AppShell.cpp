@@ -116,9 +116,10 @@ QStringList AppShell::overlayViews() const {
     return out;
 }
 
-void AppShell::ringAlarmWhenUp(int alarmIndex, bool snoozed) {
+void AppShell::ringAlarmWhenUp(int alarmIndex, bool snoozed, double due) {
     pendingAlarm_ = alarmIndex;
     pendingSnoozed_ = snoozed;
+    pendingDue_ = std::isfinite(due) && due > 0 ? due : 0;
 }
 
 void AppShell::settle(QQmlEngine& engine) {
@@ -156,6 +157,7 @@ void AppShell::mainScreenAppeared() {
         LocalNotification n;
         n.userInfo["AlarmID"] = pendingAlarm_;
         if (pendingSnoozed_) n.userInfo["Snoozed"] = 1;
+        n.fireDate = pendingDue_;
         pendingAlarm_ = -1;
         host_->deliverDueNotification(n);
     }

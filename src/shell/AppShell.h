@@ -33,7 +33,8 @@ public:
     // shell is made. Empty (tests, the screenshot tour): alarms ring only while it runs.
     static void setAlarmProgram(std::string path);
     // Rings an alarm (as a due notification) once the main screen is up.
-    void ringAlarmWhenUp(int alarmIndex, bool snoozed);
+    // `due`: the alarm's time (seconds since 1970 UTC), 0 when not known.
+    void ringAlarmWhenUp(int alarmIndex, bool snoozed, double due = 0);
     ~AppShell() override;
 
     void launch();
@@ -81,6 +82,7 @@ private:
     bool appeared_ = false;
     int pendingAlarm_ = -1;
     bool pendingSnoozed_ = false;
+    double pendingDue_ = 0;
     double windowScale_ = 0;
     bool settled_ = false;
     int settling_ = 0;  // steps of settle() still running

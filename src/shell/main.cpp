@@ -8,9 +8,11 @@
 //                                  first frame, wall and processor time ("open-tool ID SCREEN MS
 //                                  CPU-MS"), then exits
 //   pocketkit --list-tools         prints the tools whose screens this build has ("ID\tSCREEN")
-//   pocketkit --ring-alarm N [--snoozed]
+//   pocketkit --ring-alarm N [--snoozed] [--due SECONDS]
 //                                  rings alarm N once the main screen is up (the user's service
-//                                  manager starts this for alarms due while Pocketkit is closed)
+//                                  manager starts this for alarms due while Pocketkit is closed);
+//                                  --due is its time (seconds since 1970 UTC), so that a ring that
+//                                  comes long after it is shown as missed
 // One Pocketkit runs per application home: a second one on the same home exits at once.
 #include "AppShell.h"
 #include "ScreenshotTour.h"
@@ -50,6 +52,7 @@ struct Options {
     int openTool = -1;
     int ringAlarm = -1;
     bool snoozed = false;
+    double due = 0;
 };
 
 Options parse(int argc, char** argv) {
@@ -67,6 +70,8 @@ Options parse(int argc, char** argv) {
             o.ringAlarm = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--snoozed"))
             o.snoozed = true;
+        else if (!std::strcmp(argv[i], "--due") && i + 1 < argc)
+            o.due = std::strtod(argv[++i], nullptr);
     }
     return o;
 }
@@ -175,7 +180,7 @@ int main(int argc, char** argv) {
     if (options.screenshotDir.isEmpty())
         pk::AppShell::setAlarmProgram(QCoreApplication::applicationFilePath().toStdString());
     pk::AppShell shell(paths);
-    if (options.ringAlarm >= 0) shell.ringAlarmWhenUp(options.ringAlarm, options.snoozed);
+    if (options.ringAlarm >= 0) shell.ringAlarmWhenUp(options.ringAlarm, options.snoozed, options.due);
     if (!options.screenshotDir.isEmpty()) shell.setWindowScale(2);
     pk::registerToolModules();
     shell.launch();
