@@ -136,6 +136,19 @@ Item {
             }
         }
 
+        // How old the pair's rates are, when either is older than the last update.
+        Text {
+            objectName: "currencyRateNote"
+            x: 16
+            width: parent.width - 32
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            font.pixelSize: 11
+            font.italic: view.controller.rateNoteStale
+            color: view.controller.rateNoteStale ? "#c76a00" : Style.secondaryText
+            text: view.controller.rateNote
+        }
+
         // ---- pocket guide ---------------------------------------------------------------------
         Rectangle {
             x: 8

@@ -5,6 +5,8 @@
 #include "foundation/Strings.h"
 #include "money/CurrencyFavorites.h"
 #include "money/CurrencyFormats.h"
+#include "money/CurrencyRateFile.h"
+#include "money/CurrencyRateUpdater.h"
 
 #include <QVariantMap>
 
@@ -58,6 +60,30 @@ QVariantList CurrencyViewController::currencies() const {
         out.push_back(m);
     }
     return out;
+}
+
+QString CurrencyViewController::rateNote() const {
+    const auto newest = CurrencyRateUpdater::newestRateTime(favorites_);
+    const double now = ctx_.host.now();
+    QStringList lines;
+    for (const int i : {from_, to_}) {
+        if (i < 0 || i >= static_cast<int>(favorites_.size()) ||
+            (i == to_ && to_ == from_ && !lines.isEmpty()))
+            continue;
+        const CurrencyRecord& r = favorites_[static_cast<size_t>(i)];
+        const std::string text = CurrencyRateUpdater::rateDateText(r, newest, now);
+        if (!text.empty()) lines << q(r.code) + QStringLiteral(": ") + q(text);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool CurrencyViewController::rateNoteStale() const {
+    const double now = ctx_.host.now();
+    for (const int i : {from_, to_})
+        if (i >= 0 && i < static_cast<int>(favorites_.size()) &&
+            CurrencyRateFile::isStale(favorites_[static_cast<size_t>(i)], now))
+            return true;
+    return false;
 }
 
 QString CurrencyViewController::fromCode() const {

@@ -35,6 +35,11 @@ class CurrencyViewController : public QObject {
     Q_PROPERTY(QString toCode READ toCode NOTIFY conversionChanged)
     Q_PROPERTY(QString fromFlagSource READ fromFlagSource NOTIFY conversionChanged)
     Q_PROPERTY(QString toFlagSource READ toFlagSource NOTIFY conversionChanged)
+    // How old the pair's rates are, under the amounts: "THB: rate of 19 Apr 2024, more than a
+    // week old" for each of the two whose rate is older than the newest update; "" when both are
+    // current. rateNoteStale: one of them is more than a week old.
+    Q_PROPERTY(QString rateNote READ rateNote NOTIFY conversionChanged)
+    Q_PROPERTY(bool rateNoteStale READ rateNoteStale NOTIFY conversionChanged)
     Q_PROPERTY(QString amountText READ amountText NOTIFY conversionChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY conversionChanged)
     // "Tap here to enter amount." while the amount is 0 and nothing was typed yet.
@@ -63,6 +68,8 @@ public:
     QString toCode() const;
     QString fromFlagSource() const;
     QString toFlagSource() const;
+    QString rateNote() const;
+    bool rateNoteStale() const;
     QString amountText() const { return amountText_; }
     QString resultText() const { return resultText_; }
     bool hintVisible() const { return hintVisible_; }

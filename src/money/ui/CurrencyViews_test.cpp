@@ -200,6 +200,40 @@ TEST_F(CurrencyViews, ListViewShowsTheDateOfAnOldRate) {
     for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
 }
 
+// The converter's two-wheel face: a pair with THB's old rate says so under the amounts; a pair
+// of current rates says nothing.
+TEST_F(CurrencyViews, ConverterShowsTheDateOfAnOldRateOfThePair) {
+    t.host.clock = 1767225600;  // 2026-01-01
+    const double today = t.host.clock;
+    PlistArray list;
+    for (auto [code, rate, time] :
+         {std::tuple{"USD", 1.0, today}, {"EUR", 0.9, today}, {"THB", 36.6, 1713484800.0}})  // 2024-04-19
+        list.push_back(PlistArray{PlistValue(code), PlistValue(code), PlistValue(rate),
+                                  PlistValue(PlistDate{time}), PlistValue("us")});
+    ASSERT_TRUE(PlistFile::writeXml(t.ctx.dataPath("currencyCodesData.db"), list));
+    for (const auto& [to, old] : {std::pair{"THB", true}, std::pair{"EUR", false}}) {
+        SCOPED_TRACE(to);
+        t.settings.setString("kCurrencySelectedCurrency", "USD");
+        t.settings.setString("CurrencyCodeConvertTo", to);
+        Window w;
+        QQuickItem* screen = w.push(*ScreenCatalog::viewFor("CurrencyMainViewController"));
+        ASSERT_NE(screen, nullptr);
+        QQuickItem* note = nullptr;
+        ASSERT_TRUE(test::waitFor([&] { return (note = test::findItem(screen, "currencyRateNote")); }));
+        const std::string text = note->property("text").toString().toStdString();
+        if (old) {
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_EQ(text.rfind("THB: rate of ", 0), 0u) << text;
+            EXPECT_NE(text.find("2024"), std::string::npos) << text;
+            EXPECT_NE(text.find("more than a week old"), std::string::npos) << text;
+            w.save("CurrencyConverterOldRate");
+        } else {
+            EXPECT_FALSE(note->isVisible()) << text;
+        }
+        for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
+    }
+}
+
 // On the Edit screen the user types a rate for THB: it is stored, dated now and marked as
 // theirs; text that is not a rate changes nothing.
 TEST_F(CurrencyViews, EditScreenTakesARateTypedByHand) {
