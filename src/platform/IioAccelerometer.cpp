@@ -1,10 +1,14 @@
 #include "IioAccelerometer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace pk {
@@ -13,12 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Attributes are a line or two; anything longer is not one of them and is not read on.
+constexpr std::size_t kMaxAttributeBytes = 4096;
+
 std::optional<std::string> readText(const fs::path& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string s = ss.str();
+    std::string s(kMaxAttributeBytes + 1, '\0');
+    in.read(s.data(), static_cast<std::streamsize>(s.size()));
+    if (in.bad()) return std::nullopt;
+    s.resize(static_cast<std::size_t>(in.gcount()));
+    if (s.size() > kMaxAttributeBytes) return std::nullopt;
     while (!s.empty() && (s.back() == '\n' || s.back() == ' ' || s.back() == '\r')) s.pop_back();
     return s;
 }
@@ -41,24 +50,50 @@ double axisAttribute(const fs::path& dir, char axis, const char* what, double fa
     return fallback;
 }
 
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Splits at every separator; "a;b" gives two parts, "a;" gives "a" and "".
+std::vector<std::string_view> split(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const auto at = s.find(separator);
+        parts.push_back(s.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        s.remove_prefix(at + 1);
+    }
+}
+
 }  // namespace
 
 std::optional<IioAccelerometer::Matrix> IioAccelerometer::parseMountMatrix(const std::string& text) {
+    // Exactly three rows of three plain decimal numbers: "x1, y1, z1; x2, y2, z2; x3, y3, z3".
     Matrix m{};
-    std::string cleaned = text;
-    std::replace(cleaned.begin(), cleaned.end(), ';', ',');
-    std::istringstream in(cleaned);
-    in.imbue(std::locale::classic());
-    std::string item;
+    const auto rows = split(trimmed(text), ';');
+    if (rows.size() != 3) return std::nullopt;
     std::size_t n = 0;
-    while (std::getline(in, item, ',')) {
-        if (n >= m.size()) return std::nullopt;
-        std::istringstream value(item);
-        value.imbue(std::locale::classic());
-        if (!(value >> m[n])) return std::nullopt;
-        ++n;
+    for (const auto row : rows) {
+        const auto values = split(row, ',');
+        if (values.size() != 3) return std::nullopt;
+        for (const auto item : values) {
+            auto value = trimmed(item);
+            if (value.size() > 1 && value.front() == '+' && value[1] != '-') value.remove_prefix(1);
+            if (value.empty()) return std::nullopt;
+            const char* end = value.data() + value.size();
+            const auto [ptr, ec] = std::from_chars(value.data(), end, m[n], std::chars_format::fixed);
+            if (ec != std::errc() || ptr != end || !std::isfinite(m[n])) return std::nullopt;
+            ++n;
+        }
     }
-    if (n != m.size()) return std::nullopt;
+    // A matrix that flattens the readings (all zeros, two equal rows) would pin the level to one
+    // value whatever the device does; such a matrix is as unusable as an unreadable one.
+    const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+                       m[2] * (m[3] * m[7] - m[4] * m[6]);
+    if (!(std::abs(det) > 1e-6)) return std::nullopt;
     return m;
 }
 
@@ -74,10 +109,19 @@ std::optional<IioAccelerometer> IioAccelerometer::open(const std::string& device
         a.offset_[static_cast<std::size_t>(i)] = axisAttribute(dir, axis, "offset", 0.0);
     }
     for (const char* name : {"in_accel_mount_matrix", "mount_matrix", "in_mount_matrix"}) {
-        if (const auto text = readText(dir / name)) {
-            if (const auto m = parseMountMatrix(*text)) a.mount_ = *m;
-            break;
+        const fs::path path = dir / name;
+        std::error_code ec;
+        if (!fs::exists(path, ec)) continue;
+        // The device frame is what the tools measure against; with a matrix that cannot be
+        // read, the chip's own axes are the best guess left.
+        const auto text = readText(path);
+        if (const auto m = text ? parseMountMatrix(*text) : std::nullopt) {
+            a.mount_ = *m;
+        } else {
+            std::cerr << "pocketkit: ignoring unreadable or malformed mount matrix " << path.string()
+                      << "; using the sensor's own axes\n";
         }
+        break;
     }
     return a;
 }

@@ -27,7 +27,9 @@ public:
     // One sample, or nothing when a channel cannot be read (the device went away).
     std::optional<AccelerationSample> read() const;
 
-    // The mount matrix of a device (rows separated by ';', values by ','); identity when absent.
+    // The mount matrix of a device as the kernel writes it, rows separated by ';' and values by
+    // ',', read row by row: device = M x sensor. Nothing when the text is not exactly three rows
+    // of three decimal numbers or the matrix is singular; the reader then keeps the chip's axes.
     using Matrix = std::array<double, 9>;
     static std::optional<Matrix> parseMountMatrix(const std::string& text);
 

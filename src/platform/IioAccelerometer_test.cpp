@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,57 @@ TEST(IioAccelerometer, MountMatrixTurnsTheChipOntoTheDevicesAxes) {
 
     EXPECT_FALSE(IioAccelerometer::parseMountMatrix("1, 0, 0; 0, 1, 0"));
     EXPECT_FALSE(IioAccelerometer::parseMountMatrix("1, 0, 0; 0, 1, 0; 0, 0, x"));
+}
+
+TEST(IioAccelerometer, MountMatrixCases) {
+    // The chip reads (1, 2, 3) g; the tools see minus the device-frame vector M x (1, 2, 3).
+    const std::string padded = "1, 0, 0; 0, 1, 0; 0, 0, 1" + std::string(5000, ' ');
+    struct Case {
+        const char* name;
+        const char* file;  // nullptr: no matrix at all
+        std::string text;
+        std::array<double, 3> expected;
+        bool diagnostic;
+    };
+    const Case cases[] = {
+        {"identity", "in_accel_mount_matrix", "1, 0, 0; 0, 1, 0; 0, 0, 1", {-1, -2, -3}, false},
+        {"missing", nullptr, "", {-1, -2, -3}, false},
+        {"rotated 90", "in_accel_mount_matrix", "0, -1, 0; 1, 0, 0; 0, 0, 1", {2, -1, -3}, false},
+        {"inverted", "mount_matrix", "-1.0, 0, 0; 0, -1.0, 0; 0, 0, 1.0", {1, 2, -3}, false},
+        {"face down", "in_accel_mount_matrix", "1, 0, 0; 0, -1, 0; 0, 0, -1", {-1, 2, 3}, false},
+        {"two rows", "in_accel_mount_matrix", "1, 0, 0; 0, 1, 0", {-1, -2, -3}, true},
+        {"rows of the wrong length",
+         "in_accel_mount_matrix",
+         "0, 1, 0, 0; 1, 0; 0, 0, 1",
+         {-1, -2, -3},
+         true},
+        {"trailing separator", "in_accel_mount_matrix", "0, -1, 0; 1, 0, 0; 0, 0, 1;", {-1, -2, -3}, true},
+        {"trailing junk", "in_accel_mount_matrix", "0, -1, 0; 1, 0, 0; 0, 0, 1x", {-1, -2, -3}, true},
+        {"not a number", "in_accel_mount_matrix", "0, -1, 0; 1, 0, 0; 0, 0, nan", {-1, -2, -3}, true},
+        {"singular", "in_accel_mount_matrix", "0, 0, 0; 0, 0, 0; 0, 0, 0", {-1, -2, -3}, true},
+        {"empty", "in_accel_mount_matrix", "", {-1, -2, -3}, true},
+        {"oversized", "in_accel_mount_matrix", padded, {-1, -2, -3}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SysfsTree tree;
+        std::map<std::string, std::string> files{{"in_accel_x_raw", "1"},
+                                                 {"in_accel_y_raw", "2"},
+                                                 {"in_accel_z_raw", "3"},
+                                                 {"in_accel_scale", "9.80665"}};
+        if (c.file) files[c.file] = c.text;
+        tree.device("iio:device0", files);
+        testing::internal::CaptureStderr();
+        const auto a = IioAccelerometer::find(tree.path());
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(a);
+        EXPECT_EQ(err.find("mount matrix") != std::string::npos, c.diagnostic) << err;
+        const auto s = a->read();
+        ASSERT_TRUE(s);
+        EXPECT_NEAR(s->x, c.expected[0], 1e-9);
+        EXPECT_NEAR(s->y, c.expected[1], 1e-9);
+        EXPECT_NEAR(s->z, c.expected[2], 1e-9);
+    }
 }
 
 TEST(IioAccelerometer, AVanishedChannelGivesNoSample) {
