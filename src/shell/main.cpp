@@ -221,9 +221,12 @@ int main(int argc, char** argv) {
     // The lock lives as long as the process; the kernel drops it when the process ends.
     const int lock = ::open((paths.home() + "/.pocketkit.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        // A ring started by the service manager needs nothing of the running window, which rings
+        // its alarms itself.
         QByteArray request = "raise";
         if (toolId >= 0) request = "open-tool " + QByteArray::number(toolId);
-        const bool handed = pk::InstanceChannel::send(QString::fromStdString(paths.home()), request);
+        const bool handed = options.ringAlarm >= 0 ||
+                            pk::InstanceChannel::send(QString::fromStdString(paths.home()), request);
         std::fprintf(stderr, "Pocketkit is already running for %s%s\n", paths.home().c_str(),
                      handed ? "" : " (it did not answer)");
         return 0;
