@@ -7,14 +7,18 @@
 //                                  and prints the milliseconds from the tap to the tool screen's
 //                                  first frame, wall and processor time ("open-tool ID SCREEN MS
 //                                  CPU-MS"), then exits
+//   pocketkit --tool NAME          opens the tool NAME (currency, alarm, daysuntil, wallet, ...)
+//                                  once the springboard is up
 //   pocketkit --list-tools         prints the tools whose screens this build has ("ID\tSCREEN")
 //   pocketkit --ring-alarm N [--snoozed] [--due SECONDS]
 //                                  rings alarm N once the main screen is up (the user's service
 //                                  manager starts this for alarms due while Pocketkit is closed);
 //                                  --due is its time (seconds since 1970 UTC), so that a ring that
 //                                  comes long after it is shown as missed
-// One Pocketkit runs per application home: a second one on the same home exits at once.
+// One Pocketkit runs per application home: a second start on the same home hands the running one
+// its request (bring the window to the front, open the tool asked for) and exits.
 #include "AppShell.h"
+#include "InstanceChannel.h"
 #include "ScreenshotTour.h"
 #include "ToolModules.h"
 #include "app/ToolRegistry.h"
@@ -50,6 +54,7 @@ struct Options {
     bool firstFrame = false;
     bool listTools = false;
     int openTool = -1;
+    QString toolName;
     int ringAlarm = -1;
     bool snoozed = false;
     double due = 0;
@@ -62,6 +67,8 @@ Options parse(int argc, char** argv) {
             o.screenshotDir = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--first-frame"))
             o.firstFrame = true;
+        else if (!std::strcmp(argv[i], "--tool") && i + 1 < argc)
+            o.toolName = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--list-tools"))
             o.listTools = true;
         else if (!std::strcmp(argv[i], "--open-tool") && i + 1 < argc)
@@ -146,6 +153,37 @@ void leaveOutWebFonts() {
     FcConfigDestroy(config);
 }
 
+// Opens a tool the way a tap on its springboard icon does (its passcode guard included), once the
+// start has settled; a tool already in front is first closed back to the springboard.
+void openToolWhenSettled(pk::AppShell& shell, int toolId) {
+    const auto open = [&shell, toolId] {
+        if (!shell.host().topScreen().empty()) shell.host().popToRootScreen(false);
+        const int position = shell.main().indexForToolID(toolId);
+        if (position >= 0)
+            shell.main().touchUpInside(shell.main().buttonIdAt(position));
+        else
+            shell.main().switchToolWithToolID(toolId);
+        const std::string screen = shell.main().activeScreen();
+        if (screen.empty())
+            std::fprintf(stderr, "tool %d has no screen in this build\n", toolId);
+        else
+            std::fprintf(stderr, "Opened %s\n", screen.c_str());
+    };
+    if (shell.isSettled())
+        QTimer::singleShot(0, &shell, open);
+    else
+        QObject::connect(&shell, &pk::AppShell::settled, &shell, open,
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void raise(QQuickWindow& window) {
+    if (window.windowStates() & Qt::WindowMinimized)
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,12 +207,28 @@ int main(int argc, char** argv) {
     // StartupWMClass).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(pk::kDesktopId));
 
+    int toolId = options.openTool >= 0 ? options.openTool : -1;
+    if (!options.toolName.isEmpty()) {
+        toolId = pk::InstanceChannel::toolIdForName(options.toolName);
+        if (toolId < 0) {
+            std::fprintf(stderr, "No tool named %s\n", qPrintable(options.toolName));
+            return 2;
+        }
+    }
+
     const pk::AppPaths paths = pk::AppPaths::fromEnvironment();
     paths.ensureFolders();
     // The lock lives as long as the process; the kernel drops it when the process ends.
     const int lock = ::open((paths.home() + "/.pocketkit.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
-        std::fprintf(stderr, "Pocketkit is already running for %s\n", paths.home().c_str());
+        // A ring started by the service manager needs nothing of the running window, which rings
+        // its alarms itself.
+        QByteArray request = "raise";
+        if (toolId >= 0) request = "open-tool " + QByteArray::number(toolId);
+        const bool handed = options.ringAlarm >= 0 ||
+                            pk::InstanceChannel::send(QString::fromStdString(paths.home()), request);
+        std::fprintf(stderr, "Pocketkit is already running for %s%s\n", paths.home().c_str(),
+                     handed ? "" : " (it did not answer)");
         return 0;
     }
     if (options.screenshotDir.isEmpty())
@@ -197,7 +251,15 @@ int main(int argc, char** argv) {
             window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
             Qt::QueuedConnection);
     }
-    if (options.openTool >= 0) measureToolOpen(shell, *window, options.openTool);
+    if (options.openTool >= 0)
+        measureToolOpen(shell, *window, options.openTool);
+    else if (toolId >= 0)
+        openToolWhenSettled(shell, toolId);
+    pk::InstanceChannel channel(QString::fromStdString(paths.home()));
+    QObject::connect(&channel, &pk::InstanceChannel::raiseRequested, window, [window] { raise(*window); });
+    QObject::connect(&channel, &pk::InstanceChannel::openToolRequested, &shell,
+                     [&shell](int id) { openToolWhenSettled(shell, id); });
+    channel.listen();
     if (!options.screenshotDir.isEmpty()) {
         auto* tour = new pk::ScreenshotTour(shell, *window, options.screenshotDir, &app);
         tour->start();
