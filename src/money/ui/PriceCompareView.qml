@@ -136,7 +136,7 @@ ToolScreen {
                     radius: 14
                     color: exportArea.pressed ? Qt.darker("#1f5fa8", 1.3) : "#1f5fa8"
                     Accessible.role: Accessible.Button
-                    Accessible.name: grab.text("Export")
+                    Accessible.name: grab.text("Email")
                     Text {
                         anchors.centerIn: parent
                         font.family: Style.iconFont
