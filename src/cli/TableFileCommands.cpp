@@ -20,9 +20,10 @@
 #include "foundation/PlistFile.h"
 #include "foundation/SettingsStore.h"
 #include "money/LoanCalculator.h"
-#include "money/LoanSchedule.h"
+#include "money/LoanScheduleCsv.h"
 #include "planners/BlossomData.h"
 #include "planners/BlossomEditor.h"
+#include "planners/BlossomHistoryCsv.h"
 #include "planners/LocalDateTime.h"
 
 #include <charconv>
@@ -39,13 +40,6 @@ std::optional<double> number(const std::string& text) {
     const auto r = std::from_chars(text.data(), end, v);
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return std::nullopt;
     return v;
-}
-
-std::string cents(double v) {
-    if (std::fabs(v) < 0.005) v = 0;  // no "-0.00"
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-    return std::string(buf, r.ptr);
 }
 
 bool writeText(const std::string& path, const std::string& text) {
@@ -112,15 +106,8 @@ int runLoanCsvCommand(const CommandArgs& args) {
         std::fprintf(stderr, "pocketkit-cli loan: the figures of this loan are out of range\n");
         return 1;
     }
-    std::string text = pk::Csv::row({"#", "Date", "Principal", "Interest", "Balance"});
-    for (const pk::ScheduleRow& row :
-         pk::LoanSchedule::rows(loan.principal, loan.monthlyRate, loan.monthlyPayment, loan.months, true)) {
-        const int index = (month - 1) + row.number - 1;
-        char date[16];
-        std::snprintf(date, sizeof date, "%04d-%02d", year + index / 12, index % 12 + 1);
-        text += pk::Csv::row({std::to_string(row.number), date, cents(row.principalPart), cents(row.interest),
-                              cents(row.balanceAfter)});
-    }
+    const std::string text = pk::LoanScheduleCsv::write(loan.principal, loan.monthlyRate, loan.monthlyPayment,
+                                                        loan.months, year, month);
     if (!writeText(output.value_or("-"), text)) {
         std::fprintf(stderr, "pocketkit-cli loan: cannot write %s\n", output->c_str());
         return 1;
@@ -166,9 +153,7 @@ int runPeriodFileCommand(const CommandArgs& args) {
     data.makePrediction(offset);
 
     if (exporting) {
-        std::string text = pk::Csv::row({"start", "end", "cycle_length"});
-        for (const auto& e : data.history)
-            if (e.isInput()) text += pk::Csv::row({e.start.isoString(), e.end.isoString(), e.cycleLength});
+        const std::string text = pk::BlossomHistoryCsv::write(data);
         if (!writeText(*file, text)) {
             std::fprintf(stderr, "%s: cannot write %s\n", who, file->c_str());
             return 1;

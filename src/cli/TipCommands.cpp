@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 
 #include "money/PriceCompare.h"
+#include "money/PriceCompareCsv.h"
 #include "money/SalePrice.h"
 #include "money/TipCalculator.h"
 
@@ -42,7 +43,7 @@ constexpr const char* kTipUsage =
 constexpr const char* kSaleUsage =
     "usage: pocketkit-cli sale <original> <discount-%> [<markdown-%> [<tax-%>]] [--digits D]\n";
 constexpr const char* kUnitPriceUsage =
-    "usage: pocketkit-cli unit-price <price-A> <size-A> <price-B> <size-B>\n";
+    "usage: pocketkit-cli unit-price <price-A> <size-A> <price-B> <size-B> [--csv]\n";
 
 int usage(const char* text) {
     std::fputs(text, stderr);
@@ -155,12 +156,19 @@ int runSaleCommand(const CommandArgs& args) {
 }
 
 int runUnitPriceCommand(const CommandArgs& args) {
-    if (args.size() != 4) return usage(kUnitPriceUsage);
+    // --csv: the two offers as comma-separated values instead of name<TAB>value lines.
+    const bool csv = args.size() == 5 && args[4] == "--csv";
+    if (args.size() != 4 && !csv) return usage(kUnitPriceUsage);
     double v[4];
     for (int k = 0; k < 4; ++k) {
         const auto n = number(args[static_cast<std::size_t>(k)]);
         if (!n) return usage(kUnitPriceUsage);
         v[k] = *n;
+    }
+    if (csv) {
+        const std::string text = pk::PriceCompareCsv::write(v[0], v[1], v[2], v[3]);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
     }
     const pk::UnitPrice a = pk::PriceCompare::unitPrice(v[0], v[1]);
     const pk::UnitPrice b = pk::PriceCompare::unitPrice(v[2], v[3]);

@@ -1,7 +1,9 @@
 // The tip arithmetic, the sale price, the unit prices and the price chart: the cases a user meets
 // and the binary noise that must not cost a cent.
+#include "formats/Csv.h"
 #include "money/PriceCheckerBarChartView.h"
 #include "money/PriceCompare.h"
+#include "money/PriceCompareCsv.h"
 #include "money/SalePrice.h"
 #include "money/TipCalculator.h"
 
@@ -150,6 +152,21 @@ TEST(PriceCompare, UnitPricesAndComparison) {
     EXPECT_EQ(overflow.state, UnitPrice::State::NotANumber);
     EXPECT_EQ(PriceCompare::compare(overflow, b), "No Data");
     EXPECT_EQ(PriceCompare::unitPrice(kNaN, 1).state, UnitPrice::State::NotANumber);
+}
+
+// The offers as a spreadsheet reads them: read back by the strict reader, numbers in the C
+// locale's form, an uncomputable unit price left empty.
+TEST(PriceCompareCsv, ReadsBackAsTheOffers) {
+    const Csv::Parsed p = Csv::parse(PriceCompareCsv::write(3, 2, 1234.5, 0));
+    ASSERT_TRUE(p.ok()) << p.error;
+    const std::vector<Csv::Row> want = {
+        {"offer", "price", "size", "unit_price"}, {"A", "3", "2", "1.5"}, {"B", "1234.5", "0", ""}};
+    EXPECT_EQ(p.rows, want);
+    const Csv::Parsed q = Csv::parse(PriceCompareCsv::write(4, 3, 0.1, 1e-7));
+    ASSERT_TRUE(q.ok()) << q.error;
+    EXPECT_EQ(q.rows[1][3], "1.333");
+    EXPECT_EQ(q.rows[2][2], "0.0000001");
+    EXPECT_EQ(q.rows[2][3], "1000000");
 }
 
 // Records the chart's drawing with full geometry.

@@ -67,12 +67,17 @@ TEST(UnitPriceCommand, Figures) {
               "unit_price_a\t-\nunit_price_b\t1.0000000000\ncompare\tNo Data\n");
 }
 
+TEST(UnitPriceCommand, Csv) {
+    EXPECT_EQ(run("unit-price 3 2 4 3 --csv").out,
+              "offer,price,size,unit_price\r\nA,3,2,1.5\r\nB,4,3,1.333\r\n");
+}
+
 TEST(TipCommands, BadInputExitsWithTheUsage) {
     for (const char* args :
          {"tip", "tip 50", "tip 50 x", "tip 50,5 15", "tip 50 15 --round sideways",
           "tip 50 15 --target everyone", "tip 50 15 --with-tax", "tip 50 15 --split", "tip 50 15 --digits -1",
           "tip 50 15 --bogus", "tip nan 15", "sale 100", "sale 100 30 10 8 5", "sale 100 abc",
-          "unit-price 1 2 3", "unit-price 1 2 3 x"}) {
+          "unit-price 1 2 3", "unit-price 1 2 3 x", "unit-price 1 2 3 4 --tsv"}) {
         const CliResult r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;

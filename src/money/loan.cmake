@@ -10,9 +10,10 @@ add_library(pk_loan STATIC
     PieChartView.cpp PieChartView.h
     BarChartView.cpp BarChartView.h
     LoanReportPicture.cpp LoanReportPicture.h
+    LoanScheduleCsv.cpp LoanScheduleCsv.h
 )
 target_include_directories(pk_loan PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(pk_loan PUBLIC pk_numpad pk_calendar pk_app PRIVATE ICU::i18n ICU::uc)
+target_link_libraries(pk_loan PUBLIC pk_numpad pk_calendar pk_app PRIVATE pk_formats ICU::i18n ICU::uc)
 
 # The core switches region and language per case (en_US, de_DE, ar).
 pk_add_test(loan_tests

@@ -6,10 +6,11 @@ add_library(pk_tip STATIC
     TipCalculator.cpp TipCalculator.h
     SalePrice.cpp SalePrice.h
     PriceCompare.cpp PriceCompare.h
+    PriceCompareCsv.cpp PriceCompareCsv.h
     PriceCheckerBarChartView.cpp PriceCheckerBarChartView.h
 )
 target_include_directories(pk_tip PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(pk_tip PUBLIC pk_foundation)
+target_link_libraries(pk_tip PUBLIC pk_foundation pk_formats)
 
 pk_add_test(tip_tests SOURCES TipCalculator_test.cpp LIBS pk_tip)
 # The texts read and written the way the region does it.

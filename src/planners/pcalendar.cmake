@@ -5,9 +5,10 @@ add_library(pk_pcalendar STATIC
     BlossomData.cpp BlossomData.h
     BlossomEditor.cpp BlossomEditor.h
     BlossomCalendarPlate.cpp BlossomCalendarPlate.h
+    BlossomHistoryCsv.cpp BlossomHistoryCsv.h
 )
 target_include_directories(pk_pcalendar PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(pk_pcalendar PUBLIC pk_calendar pk_foundation PRIVATE ICU::i18n ICU::uc)
+target_link_libraries(pk_pcalendar PUBLIC pk_calendar pk_foundation PRIVATE pk_formats ICU::i18n ICU::uc)
 
 # The rules must give the same days in any zone: run them in Berlin (daylight saving) and Tokyo.
 pk_add_test(pcalendar_tests

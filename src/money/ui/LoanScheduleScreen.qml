@@ -10,6 +10,8 @@ ToolScreen {
     title: schedule.title
     showAppsButton: false
     backButtonText: schedule.doneTitle
+    rightButtonText: schedule.exportTitle
+    onRightButtonClicked: schedule.exportButton()
 
     LoanScheduleViewController {
         id: schedule

@@ -3,6 +3,7 @@
 #include "foundation/AppContext.h"
 #include "foundation/Strings.h"
 #include "money/LoanCalculator.h"
+#include "money/LoanScheduleCsv.h"
 
 #include <cstdio>
 
@@ -155,6 +156,33 @@ void LoanScheduleViewController::scrollViewDidScroll(qreal offset) {
 }
 
 void LoanScheduleViewController::doneButton() { ctx_.host.popScreen(true); }
+
+QString LoanScheduleViewController::exportTitle() const {
+    return figures_.numberOfMonth > 0 ? q(Strings::tr("common", "Email")) : QString();
+}
+
+void LoanScheduleViewController::exportButton() {
+    if (figures_.numberOfMonth <= 0) return;
+    HostServices* host = &ctx_.host;
+    auto noEmail = [host] {
+        host->showAlert(Alert{
+            Strings::tr("common", "Info"), Strings::tr("common", "NoEmail"), {Strings::tr("common", "OK")}});
+    };
+    if (!host->canSendMail()) {
+        noEmail();
+        return;
+    }
+    const std::string text =
+        LoanScheduleCsv::write(figures_.principal, figures_.interestPerMonth, figures_.monthlyPayment,
+                               figures_.numberOfMonth, figures_.startDate.year, figures_.startDate.month);
+    MailMessage mail;
+    mail.subject = title().toStdString();
+    mail.attachments.push_back(
+        {Bytes(text.begin(), text.end()), LoanScheduleCsv::kMimeType, LoanScheduleCsv::kFileName});
+    host->composeMail(mail, [noEmail](MailResult result) {
+        if (result == MailResult::Failed) noEmail();
+    });
+}
 
 std::vector<LoanScheduleView::RowTexts> LoanScheduleViewController::rowsOfView(int view) const {
     if (!views_[view].visible) return {};

@@ -30,6 +30,8 @@ class LoanScheduleViewController : public QObject {
 
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString doneTitle READ doneTitle CONSTANT)
+    // The export button's title; empty while there is no schedule to export.
+    Q_PROPERTY(QString exportTitle READ exportTitle CONSTANT)
     Q_PROPERTY(QStringList columnTitles READ columnTitles CONSTANT)
     Q_PROPERTY(QVariantList columnWidths READ columnWidths CONSTANT)
     Q_PROPERTY(int numberOfMonth READ numberOfMonth CONSTANT)
@@ -58,6 +60,7 @@ public:
 
     QString title() const;
     QString doneTitle() const;
+    QString exportTitle() const;
     QStringList columnTitles() const;
     QVariantList columnWidths() const;
     int numberOfMonth() const { return static_cast<int>(figures_.numberOfMonth); }
@@ -83,6 +86,9 @@ public:
     Q_INVOKABLE void scrollViewDidScroll(qreal offset);
     // "Done": back to the calculator.
     Q_INVOKABLE void doneButton();
+    // The schedule as the command line writes it (LoanScheduleCsv), attached to a new mail; an
+    // alert when the host has no mail. Nothing for a loan of 0 months.
+    Q_INVOKABLE void exportButton();
 
 signals:
     void view1Changed();

@@ -151,5 +151,33 @@ TEST_F(ScheduleTest, Titles) {
     EXPECT_EQ(total, 320);
 }
 
+// The export mails the schedule as the command line writes it: cents with a point in every
+// region, months from the first payment's; without mail an alert, and no export for no loan.
+TEST_F(ScheduleTest, ExportMailsTheScheduleAsCsv) {
+    LoanScheduleViewController c(t.ctx, figuresFor(1000, 2, 12, {2024, 11, 30}));
+    EXPECT_FALSE(c.exportTitle().isEmpty());
+    c.exportButton();
+    ASSERT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.mails[0].attachments.size(), 1u);
+    const MailAttachment& file = t.host.mails[0].attachments[0];
+    EXPECT_EQ(file.fileName, "loan-schedule.csv");
+    EXPECT_EQ(file.mimeType, "text/csv");
+    EXPECT_EQ(std::string(file.data.begin(), file.data.end()), "#,Date,Principal,Interest,Balance\r\n"
+                                                               "1,2024-11,497.51,10.00,502.49\r\n"
+                                                               "2,2024-12,502.49,5.02,0.00\r\n");
+
+    t.host.mailAvailable = false;
+    c.exportButton();
+    EXPECT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.alerts.size(), 1u);
+    EXPECT_EQ(t.host.alerts[0].alert.message, Strings::tr("common", "NoEmail"));
+
+    t.host.mailAvailable = true;
+    LoanScheduleViewController empty(t.ctx, figuresFor(1000, 0, 12));
+    EXPECT_TRUE(empty.exportTitle().isEmpty());
+    empty.exportButton();
+    EXPECT_EQ(t.host.mails.size(), 1u);
+}
+
 }  // namespace
 }  // namespace pk

@@ -167,6 +167,24 @@ TEST_F(LoanScreensTest, ScheduleScrollsToItsLastRow) {
     empty.snapshot("loan_schedule_empty");
 }
 
+// The navigation bar's export button, tapped: the schedule goes to the mail composer as CSV.
+TEST_F(LoanScreensTest, ScheduleExportButtonMailsTheCsv) {
+    const LoanResult r = LoanCalculator::calculate(1000, 2, 12);
+    LoanScheduleViewController::setPendingFigures(
+        {r.principal, r.monthlyRate, r.months, r.monthlyPayment, r.totalAmount(), CalendarDay{2024, 11, 1}});
+    test::QuickWindow w;
+    ASSERT_TRUE(w.loadScreen("LoanScheduleViewController"));
+    ASSERT_NE(w.item("rightButton", true), nullptr);
+    w.click("rightButton");
+    ASSERT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.mails[0].attachments.size(), 1u);
+    const auto& file = t.host.mails[0].attachments[0];
+    EXPECT_EQ(file.mimeType, "text/csv");
+    EXPECT_EQ(std::string(file.data.begin(), file.data.end()),
+              "#,Date,Principal,Interest,Balance\r\n1,2024-11,497.51,10.00,502.49\r\n2,2024-12,502.49,5.02,0."
+              "00\r\n");
+}
+
 // The report picture through the desktop host: a real JPEG of 320 x 480 with the bar where the
 // report puts it.
 TEST_F(LoanScreensTest, ReportPictureOnTheDesktopHost) {

@@ -125,6 +125,33 @@ ToolScreen {
                     onClicked: grab.showHelp()
                 }
 
+                // The two offers as a spreadsheet file, by mail.
+                Rectangle {
+                    id: exportButton
+                    objectName: "priceExportButton"
+                    x: 320 - width - 8
+                    y: 1
+                    width: 28
+                    height: 28
+                    radius: 14
+                    color: exportArea.pressed ? Qt.darker("#1f5fa8", 1.3) : "#1f5fa8"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: grab.text("Email")
+                    Text {
+                        anchors.centerIn: parent
+                        font.family: Style.iconFont
+                        font.pixelSize: 18
+                        color: "white"
+                        text: "share"
+                    }
+                    MouseArea {
+                        id: exportArea
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        onClicked: grab.exportButton()
+                    }
+                }
+
                 RowCaption { row: 0; text: grab.text("Price") }
                 RowCaption { row: 1; text: grab.text("Size/Quantity/Count") }
                 RowCaption { row: 2; text: grab.text("Unit Price") }

@@ -4,6 +4,7 @@
 #include "foundation/InstructionAlert.h"
 #include "foundation/Strings.h"
 #include "money/PriceCompare.h"
+#include "money/PriceCompareCsv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -298,6 +299,25 @@ void PriceCompareViewController::viewWillDisappear() {
 
 void PriceCompareViewController::showHelp() {
     ctx_.host.showAlert(Alert{common("How To Use"), common("PG_GUIDE"), {common("OK")}});
+}
+
+void PriceCompareViewController::exportButton() {
+    HostServices* host = &ctx_.host;
+    auto noEmail = [host] { host->showAlert(Alert{common("Info"), common("NoEmail"), {common("OK")}}); };
+    if (!host->canSendMail()) {
+        noEmail();
+        return;
+    }
+    double v[4];
+    for (int k = 0; k < 4; ++k) v[k] = texts_.leadingNumber(input(k).toStdString());
+    const std::string text = PriceCompareCsv::write(v[PriceA], v[SizeA], v[PriceB], v[SizeB]);
+    MailMessage mail;
+    mail.subject = title().toStdString();
+    mail.attachments.push_back(
+        {Bytes(text.begin(), text.end()), PriceCompareCsv::kMimeType, PriceCompareCsv::kFileName});
+    host->composeMail(mail, lifetime_.guard([noEmail](MailResult result) {
+        if (result == MailResult::Failed) noEmail();
+    }));
 }
 
 }  // namespace pk

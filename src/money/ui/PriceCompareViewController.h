@@ -96,6 +96,9 @@ public:
     Q_INVOKABLE void viewDidAppear();
     Q_INVOKABLE void viewWillDisappear();
     Q_INVOKABLE void showHelp();
+    // The two offers as a comma-separated file, attached to a new mail (an alert when the host
+    // has no mail).
+    Q_INVOKABLE void exportButton();
     Q_INVOKABLE QString text(const QString& key) const;
     const ShakeToClear& shake() const { return *shake_; }
 

@@ -3,6 +3,7 @@
 #include "PriceCompareViewController.h"
 #include "TipTestSupport.h"
 
+#include "formats/Csv.h"
 #include "foundation/Strings.h"
 #include "foundation/testing/TestContext.h"
 
@@ -178,6 +179,33 @@ TEST_F(GrabTest, BadInputDrawsNoBrokenValues) {
     EXPECT_EQ(s(tool->resultCompare()), tr("A < B"));
     EXPECT_EQ(barHeights(140), std::vector<double>{75});  // the sizes only
     EXPECT_EQ(barHeights(160), (std::vector<double>{75, 75, 75}));
+}
+
+// The export mails the typed offers as a file a spreadsheet reads, with numbers in the C
+// locale's form whatever the region; without mail, an alert and no mail.
+TEST_F(GrabTest, ExportMailsTheOffersAsCsv) {
+    open();
+    type(Grab::PriceA, "2.5");
+    type(Grab::SizeA, "2");
+    type(Grab::PriceB, "4");
+    type(Grab::SizeB, "0");
+    tool->exportButton();
+    ASSERT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.mails[0].attachments.size(), 1u);
+    const MailAttachment& file = t.host.mails[0].attachments[0];
+    EXPECT_EQ(file.fileName, "unit-prices.csv");
+    EXPECT_EQ(file.mimeType, "text/csv");
+    const Csv::Parsed p = Csv::parse(std::string(file.data.begin(), file.data.end()));
+    ASSERT_TRUE(p.ok()) << p.error;
+    const std::vector<Csv::Row> want = {
+        {"offer", "price", "size", "unit_price"}, {"A", "2.5", "2", "1.25"}, {"B", "4", "0", ""}};
+    EXPECT_EQ(p.rows, want);
+
+    t.host.mailAvailable = false;
+    tool->exportButton();
+    EXPECT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.alerts.size(), 1u);
+    EXPECT_EQ(t.host.alerts[0].alert.message, tr("NoEmail"));
 }
 
 }  // namespace

@@ -296,5 +296,28 @@ TEST_F(TipScreensTest, PriceGrabWithTheMouse) {
     AppContext::setCurrent(&t.ctx);
 }
 
+// The export button, tapped: the typed offers go to the mail composer as a CSV file.
+TEST_F(TipScreensTest, PriceGrabExportButtonMailsTheOffers) {
+    t.settings.setBool(InstructionAlert::shownOnceKey(InstructionTool::PriceGrab), true);
+    ScreenWindow w("PriceCompareViewController");
+    ASSERT_TRUE(w.screen);
+    auto* grab = w.screen->findChild<PriceCompareViewController*>();
+    ASSERT_NE(grab, nullptr);
+    const char* digits[4] = {"3", "4", "2", "3"};
+    for (int k = 0; k < 4; ++k) {
+        grab->focusInput(k);
+        grab->numPad()->respondToNumbers(digits[k]);
+    }
+    grab->numPad()->hideNumPad();
+    ASSERT_TRUE(w.padSettled(*grab->numPad()));
+    w.click("priceExportButton");
+    ASSERT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.mails[0].attachments.size(), 1u);
+    const auto& file = t.host.mails[0].attachments[0];
+    EXPECT_EQ(file.mimeType, "text/csv");
+    EXPECT_EQ(std::string(file.data.begin(), file.data.end()),
+              "offer,price,size,unit_price\r\nA,3,2,1.5\r\nB,4,3,1.333\r\n");
+}
+
 }  // namespace
 }  // namespace pk

@@ -386,3 +386,24 @@ TEST_F(LockedBlossom, EachGraceTimeOnReopeningAndOnReturn) {
         EXPECT_FALSE(after.unlocked());
     }
 }
+
+// The list's export mails the recorded periods (no predictions) as the command line writes
+// them, and only once the area's passcode has been given.
+TEST_F(LockedBlossom, ExportMailsTheRecordedPeriodsOnceUnlocked) {
+    t.host.screenStack = {"BlossomCalendarViewController", "BlossomViewController"};
+    BlossomViewController list(t.ctx, BlossomDocument::shared(t.ctx));
+    list.viewWillAppear();
+    ASSERT_TRUE(prompted());
+    list.exportButton();
+    EXPECT_TRUE(t.host.mails.empty());
+    answer("1234");
+    ASSERT_TRUE(list.unlocked());
+    list.exportButton();
+    ASSERT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.mails[0].attachments.size(), 1u);
+    const MailAttachment& file = t.host.mails[0].attachments[0];
+    EXPECT_EQ(file.fileName, "periods.csv");
+    EXPECT_EQ(file.mimeType, "text/csv");
+    EXPECT_EQ(std::string(file.data.begin(), file.data.end()),
+              "start,end,cycle_length\r\n2012-03-01,2012-03-05,28\r\n");
+}

@@ -24,13 +24,41 @@ ToolScreen {
         id: header
         objectName: "listHeader"
         x: 16
-        width: parent.width - 32
+        width: parent.width - 60
         height: 36
         verticalAlignment: Text.AlignBottom
         bottomPadding: 6
         font.pixelSize: 13
         color: BlossomTheme.softText
         text: screen.controller.header
+    }
+
+    // The recorded periods as a spreadsheet file, by mail (only while the list is unlocked).
+    Rectangle {
+        objectName: "periodExportButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 4
+        width: 28
+        height: 28
+        radius: 14
+        visible: screen.controller.unlocked
+        color: exportArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
+        Accessible.role: Accessible.Button
+        Accessible.name: "Email"
+        Text {
+            anchors.centerIn: parent
+            font.family: Style.iconFont
+            font.pixelSize: 18
+            color: "white"
+            text: "share"
+        }
+        MouseArea {
+            id: exportArea
+            anchors.fill: parent
+            anchors.margins: -6
+            onClicked: screen.controller.exportButton()
+        }
     }
 
     ListView {

@@ -53,6 +53,9 @@ public:
     // Each time the list shows (the first time included): the passcode check.
     Q_INVOKABLE void viewWillAppear();
     Q_INVOKABLE void addButton();
+    // The recorded periods as the command line writes them (BlossomHistoryCsv), attached to a
+    // new mail; an alert when the host has no mail. Nothing while the area is locked.
+    Q_INVOKABLE void exportButton();
     Q_INVOKABLE void selectRow(int row);
     Q_INVOKABLE bool canDeleteRow(int row) const;
     Q_INVOKABLE void deleteRow(int row);

@@ -145,3 +145,19 @@ TEST_F(BlossomViews, LockedCalendarShowsThePromptAloneUntilTheRightPasscode) {
     }));
     for (const auto& warning : w.warnings) ADD_FAILURE() << warning.toString().toStdString();
 }
+
+// The list's export button, tapped: the recorded periods go to the mail composer as CSV.
+TEST_F(BlossomViews, ListExportButtonMailsTheRecordedPeriods) {
+    Window w;
+    QQuickItem* list = open(w, "BlossomViewController");
+    ASSERT_NE(list, nullptr);
+    QQuickItem* button = test::findItem(list, "periodExportButton", true);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(w.window.get(), Qt::LeftButton, Qt::NoModifier, test::centreOf(button));
+    ASSERT_EQ(t.host.mails.size(), 1u);
+    ASSERT_EQ(t.host.mails[0].attachments.size(), 1u);
+    const auto& file = t.host.mails[0].attachments[0];
+    EXPECT_EQ(file.fileName, "periods.csv");
+    EXPECT_EQ(std::string(file.data.begin(), file.data.end()),
+              "start,end,cycle_length\r\n2012-03-01,2012-03-05,28\r\n");
+}
