@@ -13,6 +13,9 @@
 //                                  manager starts this for alarms due while Pocketkit is closed);
 //                                  --due is its time (seconds since 1970 UTC), so that a ring that
 //                                  comes long after it is shown as missed
+//   pocketkit --background         starts without a window (the session's autostart entry):
+//                                  re-arms the alarms and keeps running to ring them, showing
+//                                  the window when one rings
 // One Pocketkit runs per application home: a second one on the same home exits at once.
 #include "AppShell.h"
 #include "ScreenshotTour.h"
@@ -52,6 +55,7 @@ struct Options {
     int openTool = -1;
     int ringAlarm = -1;
     bool snoozed = false;
+    bool background = false;
     double due = 0;
 };
 
@@ -68,6 +72,8 @@ Options parse(int argc, char** argv) {
             o.openTool = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--ring-alarm") && i + 1 < argc)
             o.ringAlarm = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--background"))
+            o.background = true;
         else if (!std::strcmp(argv[i], "--snoozed"))
             o.snoozed = true;
         else if (!std::strcmp(argv[i], "--due") && i + 1 < argc)
@@ -182,6 +188,11 @@ int main(int argc, char** argv) {
     pk::AppShell shell(paths);
     if (options.ringAlarm >= 0) shell.ringAlarmWhenUp(options.ringAlarm, options.snoozed, options.due);
     if (!options.screenshotDir.isEmpty()) shell.setWindowScale(2);
+    if (options.background && options.screenshotDir.isEmpty()) {
+        shell.startHidden();
+        // Closing the window an alarm showed leaves the process running for the next alarm.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
     pk::registerToolModules();
     shell.launch();
 
