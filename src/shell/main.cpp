@@ -16,6 +16,10 @@
 //   pocketkit --background         starts without a window (the session's autostart entry):
 //                                  re-arms the alarms and keeps running to ring them, showing
 //                                  the window when one rings
+//   pocketkit --days-until-alert N --due SECONDS [--badge COUNT] [--text ALERT]
+//                                  shows a Days Until notification and sets the badge, then
+//                                  exits (the user's service manager starts this while Pocketkit
+//                                  is closed; a running Pocketkit shows its own)
 // One Pocketkit runs per application home: a second one on the same home exits at once.
 #include "AppShell.h"
 #include "ScreenshotTour.h"
@@ -24,6 +28,7 @@
 #include "app/ui/MainViewController.h"
 #include "foundation/ScreenCatalog.h"
 #include "platform/DesktopEntry.h"
+#include "platform/qt/QtHost.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -56,6 +61,9 @@ struct Options {
     int ringAlarm = -1;
     bool snoozed = false;
     bool background = false;
+    int daysUntilAlert = -1;
+    int badge = -1;
+    QString text;
     double due = 0;
 };
 
@@ -72,6 +80,12 @@ Options parse(int argc, char** argv) {
             o.openTool = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--ring-alarm") && i + 1 < argc)
             o.ringAlarm = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--days-until-alert") && i + 1 < argc)
+            o.daysUntilAlert = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--badge") && i + 1 < argc)
+            o.badge = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--text") && i + 1 < argc)
+            o.text = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--background"))
             o.background = true;
         else if (!std::strcmp(argv[i], "--snoozed"))
@@ -182,6 +196,18 @@ int main(int argc, char** argv) {
     if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
         std::fprintf(stderr, "Pocketkit is already running for %s\n", paths.home().c_str());
         return 0;
+    }
+    if (options.daysUntilAlert >= 0) {
+        // No window: the notification server and the launcher show the alert and the badge.
+        pk::QtHost host{pk::QtHostOptions{}};
+        pk::LocalNotification n;
+        n.fireDate = options.due;
+        n.alertBody = options.text.toStdString();
+        if (options.badge >= 0) n.badgeNumber = options.badge;
+        host.presentLocalNotificationNow(n);
+        // The launcher's badge signal is queued on the bus: it goes out before the process ends.
+        QTimer::singleShot(250, &app, &QCoreApplication::quit);
+        return app.exec();
     }
     if (options.screenshotDir.isEmpty())
         pk::AppShell::setAlarmProgram(QCoreApplication::applicationFilePath().toStdString());
