@@ -35,12 +35,15 @@
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <string>
 #include <sys/file.h>
 #include <time.h>
 #include <unistd.h>
@@ -166,6 +169,12 @@ void leaveOutWebFonts() {
     FcConfigDestroy(config);
 }
 
+int raisePipe[2] = {-1, -1};
+void onRaiseSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(raisePipe[1], &byte, 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,7 +204,19 @@ int main(int argc, char** argv) {
     const int lock = ::open((paths.home() + "/.pocketkit.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
         std::fprintf(stderr, "Pocketkit is already running for %s\n", paths.home().c_str());
+        // Started by the user (not for an alarm or a reminder): the running one, perhaps started
+        // hidden at login, shows its window.
+        if (options.ringAlarm < 0 && options.daysUntilAlert < 0 && !options.background) {
+            char buf[24] = {};
+            const ssize_t n = ::pread(lock, buf, sizeof buf - 1, 0);
+            const long pid = n > 0 ? std::strtol(buf, nullptr, 10) : 0;
+            if (pid > 1) ::kill(static_cast<pid_t>(pid), SIGUSR1);
+        }
         return 0;
+    }
+    if (lock >= 0 && ::ftruncate(lock, 0) == 0) {
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::pwrite(lock, pid.data(), pid.size(), 0) < 0) std::perror("pocketkit: lock file");
     }
     if (options.daysUntilAlert >= 0) {
         // No window: the notification server and the launcher show the alert and the badge.
@@ -233,6 +254,22 @@ int main(int argc, char** argv) {
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
             Qt::QueuedConnection);
+    }
+    // Another start on the same home asks for the window (SIGUSR1): the signal handler only
+    // writes to a pipe, the event loop raises the window.
+    if (::pipe2(raisePipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        auto* notifier = new QSocketNotifier(raisePipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&shell] {
+            char drain[16];
+            while (::read(raisePipe[0], drain, sizeof drain) > 0) {
+            }
+            emit shell.host().raiseRequested();
+        });
+        struct sigaction action {};
+        action.sa_handler = onRaiseSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGUSR1, &action, nullptr);
     }
     if (options.openTool >= 0) measureToolOpen(shell, *window, options.openTool);
     if (!options.screenshotDir.isEmpty()) {
