@@ -38,6 +38,17 @@ std::string SystemdAlarmTimers::homeHash(const std::string& home) {
 }
 
 std::string SystemdAlarmTimers::unitPrefix() const { return "pocketkit-alarm-" + homeHash(home_) + "-"; }
+std::string SystemdAlarmTimers::daysUntilPrefix() const {
+    return "pocketkit-daysuntil-" + homeHash(home_) + "-";
+}
+
+namespace {
+bool isAlarm(const LocalNotification& n) { return n.userInfo.count("AlarmID") != 0; }
+// A Days Until notification: no alarm, and something to show (an alert text or a badge count).
+bool isDaysUntil(const LocalNotification& n) {
+    return !isAlarm(n) && (!n.alertBody.empty() || n.badgeNumber.has_value());
+}
+}  // namespace
 
 namespace {
 
@@ -96,12 +107,31 @@ bool SystemdAlarmTimers::supportsWakeSystem() {
 std::optional<std::pair<std::string, std::string>> SystemdAlarmTimers::unitFiles(const LocalNotification& n,
                                                                                  bool wake) const {
     const auto id = n.userInfo.find("AlarmID");
-    if (id == n.userInfo.end() || id->second < 0 || !std::isfinite(n.fireDate)) return std::nullopt;
+    const auto sequence = n.userInfo.find("DaysUntilUnit");
+    const bool daysUntil = isDaysUntil(n) && sequence != n.userInfo.end() && sequence->second >= 0;
+    if (!daysUntil && (id == n.userInfo.end() || id->second < 0)) return std::nullopt;
+    if (!std::isfinite(n.fireDate)) return std::nullopt;
     const std::time_t t = static_cast<std::time_t>(std::floor(n.fireDate));
     std::tm tm{};
     if (!gmtime_r(&t, &tm)) return std::nullopt;
     char when[40];
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &tm);
+    if (daysUntil) {
+        const std::string number = std::to_string(sequence->second);
+        std::string timer = "[Unit]\nDescription=Pocketkit Days Until " + number +
+                            "\n\n[Timer]\nOnCalendar=" + when +
+                            "\nAccuracySec=1s\nPersistent=false\n\n[Install]\nWantedBy=timers.target\n";
+        std::string service =
+            "[Unit]\nDescription=Pocketkit Days Until " + number + "\n\n[Service]\nType=oneshot\n";
+        for (const auto& [name, value] : environment_)
+            service += "Environment=" + quoted(name + "=" + value, false) + "\n";
+        service += "Environment=" + quoted("POCKETKIT_HOME=" + home_, false) + "\n";
+        service += "ExecStart=" + quoted(program_, true) + " --days-until-alert " + number + " --due " +
+                   std::to_string(static_cast<long long>(t));
+        if (n.badgeNumber) service += " --badge " + std::to_string(*n.badgeNumber);
+        if (!n.alertBody.empty()) service += " --text " + quoted(n.alertBody, true);
+        return std::make_pair(timer, service + "\n");
+    }
     const auto snoozed = n.userInfo.find("Snoozed");
     const bool isSnoozed = snoozed != n.userInfo.end() && snoozed->second != 0;
 
@@ -122,6 +152,10 @@ std::optional<std::pair<std::string, std::string>> SystemdAlarmTimers::unitFiles
 }
 
 std::string SystemdAlarmTimers::unitName(const LocalNotification& n) const {
+    if (!isAlarm(n)) {
+        const auto sequence = n.userInfo.find("DaysUntilUnit");
+        return daysUntilPrefix() + std::to_string(sequence == n.userInfo.end() ? -1 : sequence->second);
+    }
     const auto id = n.userInfo.find("AlarmID");
     const auto snoozed = n.userInfo.find("Snoozed");
     const bool isSnoozed = snoozed != n.userInfo.end() && snoozed->second != 0;
@@ -130,12 +164,15 @@ std::string SystemdAlarmTimers::unitName(const LocalNotification& n) const {
 }
 
 bool SystemdAlarmTimers::schedule(const LocalNotification& n) {
-    if (!n.userInfo.count("AlarmID") || unitDir_.empty() || !available()) return false;
-    const auto files = unitFiles(n, supportsWakeSystem());
+    if ((!isAlarm(n) && !isDaysUntil(n)) || unitDir_.empty() || !available()) return false;
+    LocalNotification numbered = n;
+    // Days Until notifications carry no number of their own: each gets the next one.
+    if (!isAlarm(n)) numbered.userInfo["DaysUntilUnit"] = nextDaysUntil_++;
+    const auto files = unitFiles(numbered, isAlarm(n) && supportsWakeSystem());
     if (!files) return false;
     std::error_code ec;
     std::filesystem::create_directories(unitDir_, ec);
-    const std::string name = unitName(n);
+    const std::string name = unitName(numbered);
     const std::string base = (std::filesystem::path(unitDir_) / name).string();
     if (!writeFile(base + ".service", files->second) || !writeFile(base + ".timer", files->first)) {
         std::fprintf(stderr, "cannot write the alarm units in %s\n", unitDir_.c_str());
@@ -154,7 +191,8 @@ std::vector<std::string> SystemdAlarmTimers::unitsOnDisk() const {
     if (unitDir_.empty()) return names;
     for (const auto& e : std::filesystem::directory_iterator(unitDir_, ec)) {
         const std::string file = e.path().filename().string();
-        if (file.rfind(unitPrefix(), 0) == 0 && e.path().extension() == ".timer")
+        if ((file.rfind(unitPrefix(), 0) == 0 || file.rfind(daysUntilPrefix(), 0) == 0) &&
+            e.path().extension() == ".timer")
             names.push_back(e.path().stem().string());
     }
     std::sort(names.begin(), names.end());
@@ -162,6 +200,7 @@ std::vector<std::string> SystemdAlarmTimers::unitsOnDisk() const {
 }
 
 void SystemdAlarmTimers::cancelAll() {
+    nextDaysUntil_ = 0;
     const auto names = unitsOnDisk();
     if (names.empty() || !available()) return;
     for (const auto& name : names) {

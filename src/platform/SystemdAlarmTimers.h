@@ -36,6 +36,10 @@ public:
     // A short, stable name for the application home, so that two homes never share timers.
     static std::string homeHash(const std::string& home);
     std::string unitPrefix() const;
+    // The prefix of the Days Until units: notifications without an alarm (an event's alert and
+    // the badge count), whose service runs `pocketkit --days-until-alert <n> --due <epoch>`
+    // [--badge <count>] [--text <alert>]`.
+    std::string daysUntilPrefix() const;
 
     // The unit files for an alarm notification: {timer, service}, or none.
     // `wake` adds WakeSystem=true to the timer.
@@ -46,14 +50,15 @@ public:
     void setUnitDirectory(std::string dir) { unitDir_ = std::move(dir); }
     // The unit name (no suffix) for an alarm notification: per home, alarm and snooze.
     std::string unitName(const LocalNotification& n) const;
-    // The names of this home's timer units in the unit directory.
+    // The names of this home's timer units (alarms and Days Until) in the unit directory.
     std::vector<std::string> unitsOnDisk() const;
     // Whether the running systemd takes WakeSystem= (asked once, from `systemctl --version`).
     bool supportsWakeSystem();
     // The oldest systemd that accepts WakeSystem= in a timer.
     static constexpr int kWakeSystemVersion = 212;
 
-    // Hands an alarm notification to the service manager; false when not handed over.
+    // Hands an alarm or Days Until notification to the service manager; false when not handed
+    // over.
     bool schedule(const LocalNotification& n);
     // Disables and deletes every unit of this home, then reloads the service manager (only when
     // the service manager answers and there is a unit to remove).
@@ -72,6 +77,7 @@ private:
     std::string unitDir_;
     std::optional<bool> available_;
     std::optional<bool> wakeSystem_;
+    int nextDaysUntil_ = 0;  // numbers this home's Days Until units until they are cancelled
 };
 
 }  // namespace pk

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -132,6 +133,51 @@ TEST(SystemdAlarmTimers, EachAlarmIsAnEnabledTimerUnitAndCancellingRemovesThem) 
         {"systemctl", "--user", "daemon-reload"},
     };
     EXPECT_EQ(rec.commands, expected);
+}
+
+// Days Until's notifications (an event's alert, the badge count) become units of their own,
+// numbered in the order they are handed over, that run the application once to show them.
+TEST(SystemdAlarmTimers, DaysUntilNotificationsAreTimerUnitsOfTheirOwn) {
+    TempConfigHome config;
+    Recorder rec;
+    SystemdAlarmTimers timers("/h", "/usr/bin/pocketkit", rec.runner(), {});
+    const auto unitDir = config.dir / "systemd" / "user";
+    const std::string tag = SystemdAlarmTimers::homeHash("/h");
+
+    LocalNotification alert;
+    alert.fireDate = 1773125100;
+    alert.alertBody = "Anna's \"50th\" $HOME 100%";
+    alert.badgeNumber = 2;
+    LocalNotification countdown;
+    countdown.fireDate = 1773125100 + 86400;
+    countdown.badgeNumber = 0;
+    EXPECT_TRUE(timers.schedule(alert));
+    EXPECT_TRUE(timers.schedule(countdown));
+    EXPECT_TRUE(timers.schedule(alarm(1773125100, 1, false)));
+
+    const std::string first = "pocketkit-daysuntil-" + tag + "-0",
+                      second = "pocketkit-daysuntil-" + tag + "-1", ring = "pocketkit-alarm-" + tag + "-1";
+    EXPECT_EQ(timers.unitsOnDisk(), (std::vector<std::string>{ring, first, second}));
+    EXPECT_EQ(readAll(unitDir / (first + ".timer")),
+              "[Unit]\nDescription=Pocketkit Days Until 0\n\n[Timer]\nOnCalendar=2026-03-10 06:45:00 UTC\n"
+              "AccuracySec=1s\nPersistent=false\n\n[Install]\nWantedBy=timers.target\n");
+    EXPECT_EQ(readAll(unitDir / (first + ".service")),
+              "[Unit]\nDescription=Pocketkit Days Until 0\n\n[Service]\nType=oneshot\n"
+              "Environment=\"POCKETKIT_HOME=/h\"\nExecStart=\"/usr/bin/pocketkit\" --days-until-alert 0 "
+              "--due 1773125100 --badge 2 --text \"Anna's \\\"50th\\\" $$HOME 100%%\"\n");
+    EXPECT_NE(
+        readAll(unitDir / (second + ".service")).find("--days-until-alert 1 --due 1773211500 --badge 0\n"),
+        std::string::npos);
+
+    timers.cancelAll();
+    EXPECT_TRUE(timers.unitsOnDisk().empty());
+    EXPECT_FALSE(std::filesystem::exists(unitDir / (first + ".service")));
+    // After cancelling, numbering starts again.
+    EXPECT_TRUE(timers.schedule(countdown));
+    EXPECT_EQ(timers.unitsOnDisk(), std::vector<std::string>{first});
+    const auto disabled = std::count_if(rec.commands.begin(), rec.commands.end(),
+                                        [](const auto& c) { return c.size() == 5 && c[2] == "disable"; });
+    EXPECT_EQ(disabled, 3);
 }
 
 TEST(SystemdAlarmTimers, OldSystemdGetsNoWakeSystem) {

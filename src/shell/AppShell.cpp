@@ -81,8 +81,9 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
     // for "+selector" folders beside every file loaded, each look a search through all the
     // application's resources (it has no such folders).
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pocketkit/Shell/Main.qml")));
-    std::unique_ptr<QObject> root(
-        component.createWithInitialProperties({{"shell", QVariant::fromValue<QObject*>(this)}}));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        hidden_ ? QVariantMap{{"shell", QVariant::fromValue<QObject*>(this)}, {"visible", false}}
+                : QVariantMap{{"shell", QVariant::fromValue<QObject*>(this)}}));
     if (!root) {
         for (const QQmlError& error : component.errors()) qWarning().noquote() << error.toString();
         return nullptr;
@@ -162,6 +163,13 @@ void AppShell::mainScreenAppeared() {
         host_->deliverDueNotification(n);
     }
     delegate_->mainViewController()->viewDidAppear();
+    if (first && hidden_) {
+        // No window to become active: the alarms are re-armed (which cancels what an earlier run
+        // scheduled) and scheduled in this process, as when the window goes to the background.
+        lastState_ = Qt::ApplicationActive;
+        delegate_->applicationDidBecomeActive();
+        applicationStateChanged(Qt::ApplicationHidden);
+    }
 }
 
 void AppShell::windowMinimizedChanged(bool minimized) {

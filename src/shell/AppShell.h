@@ -35,6 +35,10 @@ public:
     // Rings an alarm (as a due notification) once the main screen is up.
     // `due`: the alarm's time (seconds since 1970 UTC), 0 when not known.
     void ringAlarmWhenUp(int alarmIndex, bool snoozed, double due = 0);
+    // Starts without showing the window (started at login): once the main screen is made, the
+    // alarms are re-armed and handed over as on going to the background; the window shows when
+    // an alarm rings.
+    void startHidden() { hidden_ = true; }
     ~AppShell() override;
 
     void launch();
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<PocketkitAppDelegate> delegate_;
     Qt::ApplicationState lastState_ = Qt::ApplicationInactive;
     bool appeared_ = false;
+    bool hidden_ = false;
     int pendingAlarm_ = -1;
     bool pendingSnoozed_ = false;
     double pendingDue_ = 0;

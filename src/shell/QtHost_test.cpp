@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 #include <unistd.h>
 
@@ -515,4 +516,42 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// Days Until's alerts and badge counts go to the user's service manager like the alarms, so they
+// are shown while the window is closed; a notification with nothing to show does not.
+TEST(QtHostHandOver, DaysUntilNotificationsBecomeTimerUnits) {
+    test::TempHome home, config;
+    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    std::vector<std::vector<std::string>> commands;  // written by the host's worker only
+    {
+        QtHostOptions options;
+        options.homeDir = home.path();
+        options.alarmProgramPath = "/usr/bin/pocketkit";
+        options.runCommand = [&commands](const std::vector<std::string>& argv) {
+            commands.push_back(argv);
+            return CommandResult{0, ""};
+        };
+        QtHost host{options};
+        LocalNotification alert;
+        alert.fireDate = host.now() + 3600;
+        alert.alertBody = "Trip";
+        alert.badgeNumber = 1;
+        LocalNotification empty;
+        empty.fireDate = host.now() + 3600;
+        host.scheduleLocalNotification(alert);
+        host.scheduleLocalNotification(empty);
+    }  // the host waits for its worker
+    ::unsetenv("XDG_CONFIG_HOME");
+    const std::string unit = "pocketkit-daysuntil-" + SystemdAlarmTimers::homeHash(home.path()) + "-0";
+    const std::filesystem::path dir = std::filesystem::path(config.path()) / "systemd" / "user";
+    EXPECT_TRUE(std::filesystem::exists(dir / (unit + ".timer")));
+    std::ifstream in(dir / (unit + ".service"));
+    const std::string service(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(service.find("--days-until-alert 0 --due "), std::string::npos) << service;
+    EXPECT_NE(service.find(" --badge 1 --text \"Trip\"\n"), std::string::npos) << service;
+    std::vector<std::string> enabled;
+    for (const auto& c : commands)
+        if (c.size() == 5 && c[2] == "enable") enabled.push_back(c[4]);
+    EXPECT_EQ(enabled, std::vector<std::string>{unit + ".timer"});
 }

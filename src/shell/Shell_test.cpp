@@ -273,3 +273,25 @@ TEST_F(ShellTest, StatusBarShowsTheMachinesBattery) {
     EXPECT_EQ(battery->property("text").toString(), expected);
     EXPECT_EQ(battery->isVisible(), !expected.isEmpty());
 }
+
+// Started at login: the window stays hidden until something (an alarm ringing) raises it.
+TEST(ShellHidden, StartsWithoutAWindowAndShowsOneWhenRaised) {
+    test::quickApp();
+    test::TempHome home;
+    ScreenCatalog::clear();
+    {
+        AppShell shell{AppPaths(home.path())};
+        shell.setWindowScale(1);
+        shell.startHidden();
+        shell.launch();
+        QQmlEngine engine;
+        std::unique_ptr<QQuickWindow> window = shell.load(engine);
+        ASSERT_TRUE(window);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+        emit shell.host().raiseRequested();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window.reset();
+    }
+    ScreenCatalog::clear();
+}

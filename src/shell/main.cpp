@@ -15,6 +15,13 @@
 //                                  manager starts this for alarms due while Pocketkit is closed);
 //                                  --due is its time (seconds since 1970 UTC), so that a ring that
 //                                  comes long after it is shown as missed
+//   pocketkit --background         starts without a window (the session's autostart entry):
+//                                  re-arms the alarms and keeps running to ring them, showing
+//                                  the window when one rings
+//   pocketkit --days-until-alert N --due SECONDS [--badge COUNT] [--text ALERT]
+//                                  shows a Days Until notification and sets the badge, then
+//                                  exits (the user's service manager starts this while Pocketkit
+//                                  is closed; a running Pocketkit shows its own)
 // One Pocketkit runs per application home: a second start on the same home hands the running one
 // its request (bring the window to the front, open the tool asked for) and exits.
 #include "AppShell.h"
@@ -25,6 +32,7 @@
 #include "app/ui/MainViewController.h"
 #include "foundation/ScreenCatalog.h"
 #include "platform/DesktopEntry.h"
+#include "platform/qt/QtHost.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -37,6 +45,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <string>
 #include <sys/file.h>
 #include <time.h>
 #include <unistd.h>
@@ -57,6 +66,10 @@ struct Options {
     QString toolName;
     int ringAlarm = -1;
     bool snoozed = false;
+    bool background = false;
+    int daysUntilAlert = -1;
+    int badge = -1;
+    QString text;
     double due = 0;
 };
 
@@ -75,6 +88,14 @@ Options parse(int argc, char** argv) {
             o.openTool = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--ring-alarm") && i + 1 < argc)
             o.ringAlarm = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--days-until-alert") && i + 1 < argc)
+            o.daysUntilAlert = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--badge") && i + 1 < argc)
+            o.badge = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--text") && i + 1 < argc)
+            o.text = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--background"))
+            o.background = true;
         else if (!std::strcmp(argv[i], "--snoozed"))
             o.snoozed = true;
         else if (!std::strcmp(argv[i], "--due") && i + 1 < argc)
@@ -221,21 +242,38 @@ int main(int argc, char** argv) {
     // The lock lives as long as the process; the kernel drops it when the process ends.
     const int lock = ::open((paths.home() + "/.pocketkit.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
-        // A ring started by the service manager needs nothing of the running window, which rings
-        // its alarms itself.
+        // A ring or a reminder started by the service manager, or a second hidden start, needs
+        // nothing of the running window, which rings and reminds itself.
         QByteArray request = "raise";
         if (toolId >= 0) request = "open-tool " + QByteArray::number(toolId);
-        const bool handed = options.ringAlarm >= 0 ||
+        const bool handed = options.ringAlarm >= 0 || options.daysUntilAlert >= 0 || options.background ||
                             pk::InstanceChannel::send(QString::fromStdString(paths.home()), request);
         std::fprintf(stderr, "Pocketkit is already running for %s%s\n", paths.home().c_str(),
                      handed ? "" : " (it did not answer)");
         return 0;
+    }
+    if (options.daysUntilAlert >= 0) {
+        // No window: the notification server and the launcher show the alert and the badge.
+        pk::QtHost host{pk::QtHostOptions{}};
+        pk::LocalNotification n;
+        n.fireDate = options.due;
+        n.alertBody = options.text.toStdString();
+        if (options.badge >= 0) n.badgeNumber = options.badge;
+        host.presentLocalNotificationNow(n);
+        // The launcher's badge signal is queued on the bus: it goes out before the process ends.
+        QTimer::singleShot(250, &app, &QCoreApplication::quit);
+        return app.exec();
     }
     if (options.screenshotDir.isEmpty())
         pk::AppShell::setAlarmProgram(QCoreApplication::applicationFilePath().toStdString());
     pk::AppShell shell(paths);
     if (options.ringAlarm >= 0) shell.ringAlarmWhenUp(options.ringAlarm, options.snoozed, options.due);
     if (!options.screenshotDir.isEmpty()) shell.setWindowScale(2);
+    if (options.background && options.screenshotDir.isEmpty()) {
+        shell.startHidden();
+        // Closing the window an alarm showed leaves the process running for the next alarm.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
     pk::registerToolModules();
     shell.launch();
 

@@ -384,7 +384,8 @@ bool QtHost::closedWindowAlarmsReady() {
 }
 
 void QtHost::handOverAlarm(const LocalNotification& n) {
-    if (!n.userInfo.count("AlarmID")) return;
+    // Alarms, and Days Until's alerts and badge counts; a notification with nothing to show stays.
+    if (!n.userInfo.count("AlarmID") && n.alertBody.empty() && !n.badgeNumber) return;
     closedWindowAlarmsReady();
     if (systemdAlarms_) alarmCommands_->start([timers = systemdAlarms_.get(), n] { timers->schedule(n); });
 }

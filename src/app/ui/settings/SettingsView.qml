@@ -39,11 +39,21 @@ SettingsPage {
             text: ctl.tr("Dashboard On Startup")
             glyph: "dashboard"
             glyphColor: "#5856d6"
-            last: !ctl.showsLEDSwitch
             accessory: PhoneSwitch {
                 objectName: "dashboardSwitch"
                 checked: ctl.dashboardOnStartup
                 onToggled: (on) => ctl.dashboardOnStartup = on
+            }
+        }
+        TableRow {
+            text: ctl.tr("Start at Login")
+            glyph: "login"
+            glyphColor: "#34c759"
+            last: !ctl.showsLEDSwitch
+            accessory: PhoneSwitch {
+                objectName: "startAtLoginSwitch"
+                checked: ctl.startAtLogin
+                onToggled: (on) => ctl.startAtLogin = on
             }
         }
         TableRow {

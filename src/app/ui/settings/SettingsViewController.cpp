@@ -6,7 +6,11 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/Strings.h"
 #include "foundation/TextPattern.h"
+#include "platform/AutostartEntry.h"
 #include "platform/DeviceModel.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace pk {
 
@@ -17,6 +21,16 @@ constexpr const char* kDashboardKey = "kDefaultDashboardOnStartup";
 constexpr const char* kLEDKey = "kTurnLEDOnInFlashlight";
 constexpr const char* kDefaultAppKey = "kDefaultDefaultAppID";
 constexpr int kModelWithFlashLED = 9;
+
+// The entry starts this program when it is pocketkit itself, else the one on the PATH.
+AutostartEntry autostartEntry() {
+    std::string program = "pocketkit";
+    if (QCoreApplication::instance()) {
+        const QString self = QCoreApplication::applicationFilePath();
+        if (QFileInfo(self).fileName() == QLatin1String("pocketkit")) program = self.toStdString();
+    }
+    return AutostartEntry(AutostartEntry::defaultDirectory(), program);
+}
 }  // namespace
 
 SettingsViewController::SettingsViewController(QObject* parent)
@@ -44,6 +58,17 @@ void SettingsViewController::setUseShakeToClear(bool on) { storeBool(kShakeKey, 
 void SettingsViewController::setUseSoundEffects(bool on) { storeBool(kSoundKey, on); }
 void SettingsViewController::setDashboardOnStartup(bool on) { storeBool(kDashboardKey, on); }
 void SettingsViewController::setUseLEDInFlashlight(bool on) { storeBool(kLEDKey, on); }
+
+bool SettingsViewController::startAtLogin() const { return autostartEntry().exists(); }
+
+void SettingsViewController::setStartAtLogin(bool on) {
+    const AutostartEntry entry = autostartEntry();
+    if (on)
+        entry.write();
+    else
+        entry.remove();
+    emit switchesChanged();
+}
 
 bool SettingsViewController::showsLEDSwitch() const {
     return deviceModelCode(ctx_.host.machineIdentifier()) == kModelWithFlashLED;

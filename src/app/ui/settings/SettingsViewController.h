@@ -25,6 +25,9 @@ class SettingsViewController : public QObject {
     // The LED switch exists only on the one device model with a flash LED for the torch.
     Q_PROPERTY(bool showsLEDSwitch READ showsLEDSwitch CONSTANT)
     Q_PROPERTY(QString defaultAppLabel READ defaultAppLabel NOTIFY switchesChanged)
+    // Whether the session starts Pocketkit hidden at login (an autostart entry), so that alarms
+    // ring where no user service manager keeps them.
+    Q_PROPERTY(bool startAtLogin READ startAtLogin WRITE setStartAtLogin NOTIFY switchesChanged)
 
 public:
     // Screen names of the rows.
@@ -43,12 +46,15 @@ public:
     bool useLEDInFlashlight() const;
     bool showsLEDSwitch() const;
     QString defaultAppLabel() const;
+    bool startAtLogin() const;
 
     // Each switch is stored and flushed as it is flipped.
     void setUseShakeToClear(bool on);
     void setUseSoundEffects(bool on);
     void setDashboardOnStartup(bool on);
     void setUseLEDInFlashlight(bool on);
+    // Writes or removes the autostart entry; the switch shows what is on disk afterwards.
+    void setStartAtLogin(bool on);
 
     // The screen is shown (again): the switches and labels show the stored values.
     Q_INVOKABLE void viewWillAppear();

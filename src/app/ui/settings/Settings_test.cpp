@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -57,6 +59,39 @@ TEST_F(SettingsTest, SwitchesAreStoredAtOnceAsYesOrNo) {
     ASSERT_TRUE(left && left->isDate());
     EXPECT_DOUBLE_EQ(left->asDate().seconds, t.host.now());
     EXPECT_TRUE(t.host.hasCall("popToRootScreen"));
+}
+
+TEST_F(SettingsTest, StartAtLoginWritesAndRemovesTheAutostartEntry) {
+    test::TempHome config;
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedValue = saved ? saved : "";
+    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    const std::string entry = config.path() + "/autostart/org.pocketkit.Pocketkit.desktop";
+
+    SettingsViewController settings(t.ctx);
+    EXPECT_FALSE(settings.startAtLogin());
+    settings.setStartAtLogin(true);
+    EXPECT_TRUE(settings.startAtLogin());
+    std::ifstream in(entry);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    for (const char* line : {"\nExec=pocketkit --background\n", "\nX-GNOME-Autostart-enabled=true\n",
+                             "\nNoDisplay=true\n", "\nType=Application\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
+    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0)
+        EXPECT_EQ(std::system(("desktop-file-validate '" + entry + "'").c_str()), 0);
+
+    settings.setStartAtLogin(true);  // again: still one entry
+    settings.setStartAtLogin(false);
+    EXPECT_FALSE(settings.startAtLogin());
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    settings.setStartAtLogin(false);  // nothing left to remove
+    EXPECT_FALSE(settings.startAtLogin());
+
+    if (saved)
+        ::setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(SettingsTest, DefaultAppLabel) {
