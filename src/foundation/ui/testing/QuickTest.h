@@ -182,4 +182,39 @@ private:
     QSize size_;
 };
 
+// A window with a navigation stack, as the application has, that views are pushed onto (at once,
+// without their transition); QML warnings are collected.
+struct StackWindow {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QObject* root = nullptr;
+    QList<QQmlError> warnings;
+
+    StackWindow() {
+        engine.addImportPath("qrc:/");
+        QObject::connect(&engine, &QQmlEngine::warnings,
+                         [this](const QList<QQmlError>& w) { warnings += w; });
+        QQmlComponent c(&engine);
+        c.setData(R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 320; height: 460; visible: true; color: "#efeff4"
+    StackView { id: stack; anchors.fill: parent }
+    function push(url) { stack.push(url, {}, StackView.Immediate) }
+    function top() { return stack.currentItem }
+})",
+                  QUrl());
+        root = c.create();
+        window.reset(qobject_cast<QQuickWindow*>(root));
+    }
+    QQuickItem* push(const std::string& view) {
+        QVariant ret;
+        QMetaObject::invokeMethod(root, "push", Q_ARG(QVariant, QString::fromStdString(view)));
+        EXPECT_TRUE(test::waitForFrame(*window));
+        QMetaObject::invokeMethod(root, "top", Q_RETURN_ARG(QVariant, ret));
+        return qvariant_cast<QQuickItem*>(ret);
+    }
+};
+
 }  // namespace pk::test
