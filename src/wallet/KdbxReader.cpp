@@ -1,5 +1,7 @@
 #include "wallet/KdbxReader.h"
 
+#include "wallet/KdbxKeys.h"
+
 #include <argon2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -18,6 +20,10 @@ namespace pk {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using kdbx::hmacSha256;
+using kdbx::sha256;
+using kdbx::sha512;
+using kdbx::wipe;
 
 struct Cursor {
     const std::uint8_t* p;
@@ -38,26 +44,6 @@ struct Cursor {
     }
 };
 
-Bytes sha256(const Bytes& in) {
-    Bytes out(32);
-    SHA256(in.data(), in.size(), out.data());
-    return out;
-}
-Bytes sha512(const Bytes& in) {
-    Bytes out(64);
-    SHA512(in.data(), in.size(), out.data());
-    return out;
-}
-Bytes hmac256(const Bytes& key, const std::uint8_t* data, size_t n) {
-    Bytes out(32);
-    unsigned len = 32;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data, n, out.data(), &len);
-    return out;
-}
-void wipe(Bytes& b) {
-    OPENSSL_cleanse(b.data(), b.size());
-    b.clear();
-}
 Bytes hex(const char* h) {
     Bytes b;
     for (size_t i = 0; h[i] && h[i + 1]; i += 2)
@@ -282,7 +268,7 @@ KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const
         return fail("unsupported key derivation parameters");
 
     Bytes pw(password.begin(), password.end());
-    Bytes composite = sha256(sha256(pw));
+    Bytes composite = kdbx::compositeKey(pw);
     wipe(pw);
     Bytes transformed(32);
     argon2_context ctx{};
@@ -299,22 +285,10 @@ KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const
     const int rc = argon2_ctx(&ctx, type);
     wipe(composite);
     if (rc != ARGON2_OK) return fail("the key derivation failed");
-    Bytes seedAndKey = seed;
-    seedAndKey.insert(seedAndKey.end(), transformed.begin(), transformed.end());
-    wipe(transformed);
-    Bytes cipherKey = sha256(seedAndKey);
-    seedAndKey.push_back(1);
-    Bytes hmacBase = sha512(seedAndKey);
-    wipe(seedAndKey);
-    const auto blockKey = [&](std::uint64_t index) {
-        Bytes b;
-        putLe<std::uint64_t>(b, index);
-        b.insert(b.end(), hmacBase.begin(), hmacBase.end());
-        Bytes key = sha512(b);
-        wipe(b);
-        return key;
-    };
-    if (!std::equal(mac, mac + 32, hmac256(blockKey(~0ull), header.data(), header.size()).begin()))
+    kdbx::FileKeys keys;
+    kdbx::deriveFileKeys(seed, transformed, keys);
+    const auto blockKey = [&keys](std::uint64_t index) { return kdbx::blockKey(keys.hmacBase, index); };
+    if (!std::equal(mac, mac + 32, hmacSha256(blockKey(~0ull), header.data(), header.size()).begin()))
         return fail("wrong password, or the file is damaged");
 
     Bytes payload;
@@ -328,14 +302,14 @@ KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const
         putLe<std::int32_t>(signedPart, size);
         signedPart.insert(signedPart.end(), data, data + size);
         if (!std::equal(blockMac, blockMac + 32,
-                        hmac256(blockKey(index), signedPart.data(), signedPart.size()).begin()))
+                        hmacSha256(blockKey(index), signedPart.data(), signedPart.size()).begin()))
             return fail("the file is damaged (a block does not authenticate)");
         if (size == 0) break;
         payload.insert(payload.end(), data, data + size);
     }
-    wipe(hmacBase);
-    auto packed = decrypt(aes, cipherKey, iv, payload);
-    wipe(cipherKey);
+    wipe(keys.hmacBase);
+    auto packed = decrypt(aes, keys.cipherKey, iv, payload);
+    wipe(keys.cipherKey);
     if (!packed) return fail("the file is damaged (decryption)");
     std::optional<Bytes> inner = compression ? gunzip(*packed) : std::move(packed);
     if (!inner) return fail("the file is damaged (compression)");

@@ -1,5 +1,7 @@
 #include "wallet/KdbxWriter.h"
 
+#include "wallet/KdbxKeys.h"
+
 #include <argon2.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -15,6 +17,10 @@ namespace pk {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using kdbx::hmacSha256;
+using kdbx::sha256;
+using kdbx::sha512;
+using kdbx::wipe;
 
 void put(Bytes& b, const void* p, size_t n) {
     const auto* c = static_cast<const std::uint8_t*>(p);
@@ -34,26 +40,6 @@ Bytes randomBytes(size_t n) {
     Bytes b(n);
     if (RAND_bytes(b.data(), static_cast<int>(n)) != 1) b.clear();
     return b;
-}
-Bytes sha256(const Bytes& in) {
-    Bytes out(32);
-    SHA256(in.data(), in.size(), out.data());
-    return out;
-}
-Bytes sha512(const Bytes& in) {
-    Bytes out(64);
-    SHA512(in.data(), in.size(), out.data());
-    return out;
-}
-Bytes hmac256(const Bytes& key, const Bytes& data) {
-    Bytes out(32);
-    unsigned len = 32;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), out.data(), &len);
-    return out;
-}
-void wipe(Bytes& b) {
-    OPENSSL_cleanse(b.data(), b.size());
-    b.clear();
 }
 
 // One outer header field: identifier, 32-bit length, value.
@@ -222,7 +208,7 @@ std::optional<std::vector<std::uint8_t>> KdbxWriter::write(const std::string& ro
 
     // Keys: the password's composite key through Argon2id, then the cipher and HMAC keys.
     Bytes pw(password.begin(), password.end());
-    Bytes composite = sha256(sha256(pw));
+    Bytes composite = kdbx::compositeKey(pw);
     wipe(pw);
     Bytes transformed(32);
     const int rc = argon2id_hash_raw(static_cast<std::uint32_t>(kdf.iterations),
@@ -231,20 +217,9 @@ std::optional<std::vector<std::uint8_t>> KdbxWriter::write(const std::string& ro
                                      transformed.data(), transformed.size());
     wipe(composite);
     if (rc != ARGON2_OK) return fail("key derivation");
-    Bytes seedAndKey = masterSeed;
-    put(seedAndKey, transformed.data(), transformed.size());
-    wipe(transformed);
-    Bytes cipherKey = sha256(seedAndKey);
-    seedAndKey.push_back(1);
-    Bytes hmacBase = sha512(seedAndKey);
-    wipe(seedAndKey);
-    const auto blockKey = [&](std::uint64_t index) {
-        Bytes b = le<std::uint64_t>(index);
-        put(b, hmacBase.data(), hmacBase.size());
-        Bytes k = sha512(b);
-        wipe(b);
-        return k;
-    };
+    kdbx::FileKeys keys;
+    kdbx::deriveFileKeys(masterSeed, transformed, keys);
+    const auto blockKey = [&keys](std::uint64_t index) { return kdbx::blockKey(keys.hmacBase, index); };
 
     // Inner part: header with the stream key and the attachments, then the XML.
     Bytes inner;
@@ -283,15 +258,15 @@ std::optional<std::vector<std::uint8_t>> KdbxWriter::write(const std::string& ro
     auto packed = gzip(inner);
     wipe(inner);
     if (!packed) return fail("compression");
-    auto payload = encrypt(cipher, cipherKey, iv, *packed);
+    auto payload = encrypt(cipher, keys.cipherKey, iv, *packed);
     wipe(*packed);
-    wipe(cipherKey);
+    wipe(keys.cipherKey);
     if (!payload) return fail("encryption");
 
     Bytes out = h;
     put(out, sha256(h).data(), 32);
     const Bytes headerKey = blockKey(~0ull);
-    put(out, hmac256(headerKey, h).data(), 32);
+    put(out, hmacSha256(headerKey, h.data(), h.size()).data(), 32);
     // The HMAC block stream: blocks of at most 1 MiB, then an empty one.
     constexpr size_t BlockSize = 1u << 20;
     std::uint64_t index = 0;
@@ -300,12 +275,12 @@ std::optional<std::vector<std::uint8_t>> KdbxWriter::write(const std::string& ro
         Bytes signedPart = le<std::uint64_t>(index);
         putLe<std::int32_t>(signedPart, static_cast<std::int32_t>(n));
         put(signedPart, payload->data() + pos, n);
-        put(out, hmac256(blockKey(index), signedPart).data(), 32);
+        put(out, hmacSha256(blockKey(index), signedPart.data(), signedPart.size()).data(), 32);
         put(out, signedPart.data() + 8, signedPart.size() - 8);
         pos += n;
         if (n == 0) break;
     }
-    wipe(hmacBase);
+    wipe(keys.hmacBase);
     return out;
 }
 
