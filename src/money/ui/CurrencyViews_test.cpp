@@ -33,39 +33,7 @@ using namespace pk;
 
 namespace {
 
-struct Window {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    QObject* root = nullptr;
-    QList<QQmlError> warnings;
-
-    Window() {
-        engine.addImportPath("qrc:/");
-        QObject::connect(&engine, &QQmlEngine::warnings,
-                         [this](const QList<QQmlError>& w) { warnings += w; });
-        QQmlComponent c(&engine);
-        c.setData(R"(
-import QtQuick
-import QtQuick.Controls
-Window {
-    width: 320; height: 460; visible: true; color: "#efeff4"
-    property alias stack: stack
-    StackView { id: stack; anchors.fill: parent }
-    function push(url) { stack.push(url, {}, StackView.Immediate) }
-    function top() { return stack.currentItem }
-})",
-                  QUrl());
-        root = c.create();
-        if (!root) qWarning() << c.errors();
-        window.reset(qobject_cast<QQuickWindow*>(root));
-    }
-    QQuickItem* push(const std::string& view) {
-        QVariant ret;
-        QMetaObject::invokeMethod(root, "push", Q_ARG(QVariant, QString::fromStdString(view)));
-        EXPECT_TRUE(test::waitForFrame(*window));
-        QMetaObject::invokeMethod(root, "top", Q_RETURN_ARG(QVariant, ret));
-        return qvariant_cast<QQuickItem*>(ret);
-    }
+struct Window : test::StackWindow {
     // Waits until the slides and turns have ended, then saves a picture.
     void save(const QString& name) {
         EXPECT_TRUE(test::waitForStill(window->contentItem())) << name.toStdString();

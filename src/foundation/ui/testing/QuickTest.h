@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -206,6 +207,7 @@ Window {
 })",
                   QUrl());
         root = c.create();
+        if (!root) std::fprintf(stderr, "%s\n", qPrintable(c.errorString()));
         window.reset(qobject_cast<QQuickWindow*>(root));
     }
     QQuickItem* push(const std::string& view) {
