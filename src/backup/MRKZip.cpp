@@ -531,21 +531,28 @@ struct UnpackPass {
                     break;
                 }
             }
-            const bool closed = ::close(fd) == 0;
-            total = reader.total;
-            if (ok && !closed) {
-                reason = "file " + shownName(e.name) + " cannot be written";
-                ok = false;
-            }
-            if (ok && !reader.finish()) {
-                say("Failed to reading zip file");
-                reason = reader.reason;
-                ok = false;
-            }
-            if (!ok) return PassResult::Failed;
-            setFileTime(target.string(), e.time);
+            if (!finishEntry(e, reader, ok, fd, target, total)) return PassResult::Failed;
         }
         return PassResult::Ok;
+    }
+
+    // What ends every entry of either pass: the file closed, the byte count carried on, the
+    // reader's own checks (size, check value) and the entry's time; false when any failed.
+    bool finishEntry(const EntryInfo& e, EntryReader& reader, bool ok, int fd, const fs::path& target,
+                     std::uint64_t& total) {
+        const bool closed = ::close(fd) == 0;
+        total = reader.total;
+        if (ok && !closed) {
+            reason = "file " + shownName(e.name) + " cannot be written";
+            ok = false;
+        }
+        if (ok && !reader.finish()) {
+            say("Failed to reading zip file");
+            reason = reader.reason;
+            ok = false;
+        }
+        if (ok) setFileTime(target.string(), e.time);
+        return ok;
     }
 
     PassResult extract(unzFile uf) {
@@ -619,20 +626,8 @@ struct UnpackPass {
                     break;
                 }
             }
-            const bool closed = ::close(fd) == 0;
             unzCloseCurrentFile(uf);
-            total = reader.total;
-            if (ok && !closed) {
-                reason = "file " + shownName(e.name) + " cannot be written";
-                ok = false;
-            }
-            if (ok && !reader.finish()) {
-                say("Failed to reading zip file");
-                reason = reader.reason;
-                ok = false;
-            }
-            if (!ok) return PassResult::Failed;
-            setFileTime(target.string(), e.time);
+            if (!finishEntry(e, reader, ok, fd, target, total)) return PassResult::Failed;
         }
         return PassResult::Ok;
     }
