@@ -20,6 +20,8 @@ struct TourStop {
     int settleMs = 450;  // time for animations and pictures before the shot
     // The screen on top when the picture is taken (a presented one); empty: the last pushed.
     std::string expectedScreen = {};
+    // Runs after the picture, before the next stop: takes down what the stop left running.
+    std::function<void(AppContext&)> tearDown = {};
 };
 
 class ScreenCatalog {

@@ -1,5 +1,7 @@
 // The real application, off screen: `pocketkit --screenshots DIR` starts, takes the tour and
 // exits; every picture is a readable image of the whole window, and the themes differ.
+#include "foundation/ui/testing/QmlProblems.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -45,6 +47,8 @@ TEST(AppStartsOffscreen, ScreenshotTour) {
     std::fputs(qPrintable(output), stderr);
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
+    // No QML warning or error on the way.
+    EXPECT_EQ(pk::test::qmlProblems(output).join("\n").toStdString(), "");
 
     // Every screen a tool module declares came up on top of the stack in the real application.
     const QStringList declared =

@@ -196,11 +196,15 @@ std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
         std::vector<QString> screens;
         for (const auto& screen : stop.screens) screens.push_back(QString::fromStdString(screen));
         auto setUp = stop.setUp;
+        auto tearDown = stop.tearDown;
         out.push_back({QString::fromStdString(stop.name), screens,
                        [setUp](AppShell& shell) {
                            if (setUp) setUp(shell.context());
                        },
-                       stop.settleMs, QString::fromStdString(stop.expectedScreen)});
+                       stop.settleMs, QString::fromStdString(stop.expectedScreen),
+                       [tearDown](AppShell& shell) {
+                           if (tearDown) tearDown(shell.context());
+                       }});
     }
     // Every tool whose screen is part of the application, opened the way the springboard opens it.
     for (const auto& kind : ToolRegistry::kinds()) {
@@ -316,6 +320,7 @@ void ScreenshotTour::shoot(size_t index) {
     } else {
         saved_ << path;
     }
+    if (stop.tearDown) stop.tearDown(shell_);
     visit(index + 1);
 }
 

@@ -35,6 +35,7 @@ public:
         std::function<void(AppShell&)> setUp = {};  // runs before the screens are pushed
         int settleMs = 450;                         // time for animations and pictures before the shot
         QString expectedScreen = {};  // on top when the picture is taken; default: the last pushed
+        std::function<void(AppShell&)> tearDown = {};  // runs after the picture, before the next stop
     };
     // The stops in order: the table of fixed stops, then one per tool screen registered.
     static std::vector<Stop> stops();

@@ -10,6 +10,7 @@
 #include "platform/DeviceStateReader.h"
 #include "platform/qt/QtHost.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -294,4 +295,15 @@ TEST(ShellHidden, StartsWithoutAWindowAndShowsOneWhenRaised) {
         window.reset();
     }
     ScreenCatalog::clear();
+}
+
+// A QML warning in a screen test fails that test: the engine reports a broken binding as a
+// warning about its file and line, and a component that cannot be made by name.
+TEST(ScreenTestsOnQml, AQmlWarningFailsTheTest) {
+    pk::test::quickApp();
+    EXPECT_NONFATAL_FAILURE(QMessageLogger("qrc:/probe/Broken.qml", 2, nullptr)
+                                .warning("ReferenceError: undefinedName is not defined"),
+                            "undefinedName");
+    EXPECT_NONFATAL_FAILURE(qWarning("QQmlComponent: Component is not ready"), "not ready");
+    qWarning("No audio device detected");  // not QML: passes
 }

@@ -24,7 +24,7 @@ ToolScreen {
         for (let s = 0; s < sections.length; ++s)
             for (let r = 0; r < sections[s].rows.length; ++r) {
                 const row = sections[s].rows[r]
-                out.push({ letter: sections[s].letter, name: row.name, code: row.code, checked: row.checked,
+                out.push({ letter: sections[s].letter, sectionStart: r === 0, name: row.name, code: row.code, checked: row.checked,
                            chosen: row.chosen, flagSource: row.flagSource })
             }
         return out
@@ -115,66 +115,57 @@ ToolScreen {
         anchors.bottom: switches.top
         clip: true
         model: screen.flatRows
-        section.property: "letter"
-        section.criteria: ViewSection.FullString
-        section.delegate: Rectangle {
-            id: sectionHeader
-            required property string section
-            width: ListView.view.width
-            height: section === "" ? 0 : 22
-            visible: section !== ""
-            color: "#f0f0f4"
-            Text {
-                x: 14
-                anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 13
-                font.bold: true
-                color: Style.secondaryText
-                text: sectionHeader.section
-            }
-        }
-        delegate: Rectangle {
-            id: row
+        delegate: Column {
+            id: entry
             required property var modelData
-            objectName: "holidayAddRow_" + modelData.code
             width: ListView.view.width
-            height: 40
-            color: tap.pressed ? "#e8e8ee" : Style.groupBackground
-            Image {
-                id: flag
-                x: 14
-                anchors.verticalCenter: parent.verticalCenter
-                width: 27
-                height: 18
-                source: row.modelData.flagSource
-                fillMode: Image.PreserveAspectCrop
-                smooth: true
+            ListSectionHeader {
+                width: entry.width
+                text: entry.modelData.sectionStart ? entry.modelData.letter : ""
             }
-            Text {
-                anchors.left: flag.right
-                anchors.leftMargin: 10
-                anchors.right: check.left
-                anchors.rightMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
-                elide: Text.ElideRight
-                font.pixelSize: Style.bodySize
-                font.weight: row.modelData.chosen ? Font.DemiBold : Font.Normal
-                color: row.modelData.chosen ? "#0b5cad" : Style.text
-                text: row.modelData.name
+            Rectangle {
+                id: row
+                readonly property var modelData: entry.modelData
+                objectName: "holidayAddRow_" + modelData.code
+                width: entry.width
+                height: 40
+                color: tap.pressed ? "#e8e8ee" : Style.groupBackground
+                Image {
+                    id: flag
+                    x: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 27
+                    height: 18
+                    source: row.modelData.flagSource
+                    fillMode: Image.PreserveAspectCrop
+                    smooth: true
+                }
+                Text {
+                    anchors.left: flag.right
+                    anchors.leftMargin: 10
+                    anchors.right: check.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    font.pixelSize: Style.bodySize
+                    font.weight: row.modelData.chosen ? Font.DemiBold : Font.Normal
+                    color: row.modelData.chosen ? "#0b5cad" : Style.text
+                    text: row.modelData.name
+                }
+                Text {
+                    id: check
+                    anchors.right: parent.right
+                    anchors.rightMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.family: Style.iconFont
+                    font.pixelSize: 20
+                    color: Style.tint
+                    text: "check"
+                    visible: row.modelData.checked
+                }
+                Rectangle { anchors.bottom: parent.bottom; x: 51; width: parent.width - 51; height: 1; color: "#e5e5ea" }
+                MouseArea { id: tap; anchors.fill: parent; onClicked: screen.controller.toggle(row.modelData.name) }
             }
-            Text {
-                id: check
-                anchors.right: parent.right
-                anchors.rightMargin: 24
-                anchors.verticalCenter: parent.verticalCenter
-                font.family: Style.iconFont
-                font.pixelSize: 20
-                color: Style.tint
-                text: "check"
-                visible: row.modelData.checked
-            }
-            Rectangle { anchors.bottom: parent.bottom; x: 51; width: parent.width - 51; height: 1; color: "#e5e5ea" }
-            MouseArea { id: tap; anchors.fill: parent; onClicked: screen.controller.toggle(row.modelData.name) }
         }
     }
 

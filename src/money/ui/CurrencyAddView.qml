@@ -24,7 +24,7 @@ ToolScreen {
         for (let s = 0; s < sections.length; ++s)
             for (let r = 0; r < sections[s].rows.length; ++r) {
                 const row = sections[s].rows[r]
-                out.push({ letter: sections[s].letter, code: row.code, text: row.text, checked: row.checked,
+                out.push({ letter: sections[s].letter, sectionStart: r === 0, code: row.code, text: row.text, checked: row.checked,
                            flagSource: row.flagSource })
             }
         return out
@@ -118,61 +118,53 @@ ToolScreen {
         anchors.bottom: parent.bottom
         clip: true
         model: screen.flatRows
-        section.property: "letter"
-        section.criteria: ViewSection.FullString
-        section.delegate: Rectangle {
-            id: sectionHeader
-            required property string section
-            width: ListView.view.width
-            height: section === "" ? 0 : 24
-            visible: section !== ""
-            color: "#f0f0f4"
-            Text {
-                x: 14
-                anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 13
-                font.bold: true
-                color: Style.secondaryText
-                text: sectionHeader.section
-            }
-        }
-        delegate: Rectangle {
-            id: row
+        delegate: Column {
+            id: entry
             required property var modelData
-            objectName: "currencyAddRow_" + modelData.code
             width: ListView.view.width
-            height: 44
-            color: tap.pressed ? "#e8e8ee" : Style.groupBackground
-            CurrencyFlag {
-                id: flag
-                x: 14
-                anchors.verticalCenter: parent.verticalCenter
-                source: row.modelData.flagSource
+            ListSectionHeader {
+                width: entry.width
+                height: text === "" ? 0 : 24
+                text: entry.modelData.sectionStart ? entry.modelData.letter : ""
             }
-            Text {
-                anchors.left: flag.right
-                anchors.leftMargin: 10
-                anchors.right: check.left
-                anchors.rightMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
-                elide: Text.ElideRight
-                font.pixelSize: Style.bodySize
-                color: Style.text
-                text: row.modelData.text
+            Rectangle {
+                id: row
+                readonly property var modelData: entry.modelData
+                objectName: "currencyAddRow_" + modelData.code
+                width: entry.width
+                height: 44
+                color: tap.pressed ? "#e8e8ee" : Style.groupBackground
+                CurrencyFlag {
+                    id: flag
+                    x: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: row.modelData.flagSource
+                }
+                Text {
+                    anchors.left: flag.right
+                    anchors.leftMargin: 10
+                    anchors.right: check.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    font.pixelSize: Style.bodySize
+                    color: Style.text
+                    text: row.modelData.text
+                }
+                Text {
+                    id: check
+                    anchors.right: parent.right
+                    anchors.rightMargin: 26
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.family: Style.iconFont
+                    font.pixelSize: 20
+                    color: Style.tint
+                    text: "check"
+                    visible: row.modelData.checked
+                }
+                Rectangle { anchors.bottom: parent.bottom; x: 54; width: parent.width - 54; height: 1; color: Style.separator }
+                MouseArea { id: tap; anchors.fill: parent; onClicked: screen.controller.toggle(row.modelData.code) }
             }
-            Text {
-                id: check
-                anchors.right: parent.right
-                anchors.rightMargin: 26
-                anchors.verticalCenter: parent.verticalCenter
-                font.family: Style.iconFont
-                font.pixelSize: 20
-                color: Style.tint
-                text: "check"
-                visible: row.modelData.checked
-            }
-            Rectangle { anchors.bottom: parent.bottom; x: 54; width: parent.width - 54; height: 1; color: Style.separator }
-            MouseArea { id: tap; anchors.fill: parent; onClicked: screen.controller.toggle(row.modelData.code) }
         }
     }
 

@@ -5,6 +5,7 @@
 // to $PK_SNAPSHOT_DIR when it is set.
 
 #include "foundation/ScreenCatalog.h"
+#include "foundation/ui/testing/QmlProblems.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,32 @@
 
 namespace pk::test {
 
+// Passes every message on and fails the running test on a QML warning or error, so a screen
+// whose bindings or components break cannot pass (tests that expect a warning collect it with a
+// MessageCollector instead).
+inline QtMessageHandler& standardMessageHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+inline void failOnQmlProblems(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (QtMessageHandler standard = standardMessageHandler()) standard(type, context, message);
+    const QString file = QString::fromUtf8(context.file ? context.file : "");
+    const bool fromQml = file.startsWith(QLatin1String("qrc:")) || file.startsWith(QLatin1String("file:"));
+    if (type != QtDebugMsg && type != QtInfoMsg && (fromQml || isQmlProblem(message)))
+        ADD_FAILURE() << "QML: " << file.toStdString() << ":" << context.line << ": "
+                      << message.toStdString();
+}
+
 // The process's one application object, made on first use.
 inline QGuiApplication& quickApp() {
     static int argc = 1;
     static char name[] = "pocketkit_ui_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* instance = new QGuiApplication(argc, argv);
+    static QGuiApplication* instance = [] {
+        auto* app = new QGuiApplication(argc, argv);
+        standardMessageHandler() = qInstallMessageHandler(&failOnQmlProblems);
+        return app;
+    }();
     return *instance;
 }
 

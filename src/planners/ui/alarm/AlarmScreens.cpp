@@ -98,17 +98,24 @@ void registerTour() {
              storeSampleAlarms(c);
              alarmui::setPendingStyleType(0);
          }});
-    // Last of the alarm stops: the panel is taken down again before the next tool's stop.
-    ScreenCatalog::registerTourStop({"alarm-ringing", {face}, [](AppContext& c) {
-                                         storeSampleAlarms(c);
-                                         AlarmClock& engine = alarmui::engine(c);
-                                         const auto nap =
-                                             AlarmStore(c.dataPath(AlarmStore::kFileName)).load();
-                                         for (size_t i = 0; i < nap.size(); ++i)
-                                             if (nap[i].name == "Nap")
-                                                 engine.fireAlarmWithAlarmID(static_cast<int>(i));
-                                         c.host.startTimer(1.0, false, [&c] { stopRinging(c); });
-                                     }});
+    // Last of the alarm stops: the ringing stops and the alarms go once the picture is taken, so
+    // no later stop shows the panel or hears an armed alarm.
+    TourStop ringing{"alarm-ringing", {face}, [](AppContext& c) {
+                         storeSampleAlarms(c);
+                         AlarmClock& engine = alarmui::engine(c);
+                         const auto nap = AlarmStore(c.dataPath(AlarmStore::kFileName)).load();
+                         for (size_t i = 0; i < nap.size(); ++i)
+                             if (nap[i].name == "Nap") engine.fireAlarmWithAlarmID(static_cast<int>(i));
+                     }};
+    ringing.tearDown = [](AppContext& c) {
+        stopRinging(c);
+        AlarmClock& engine = alarmui::engine(c);
+        engine.clearSnoozeTimer();
+        AlarmStore(c.dataPath(AlarmStore::kFileName)).save({});
+        engine.stopAndCleanAlarmTimers();
+        engine.cancelAllLocalNotifications();
+    };
+    ScreenCatalog::registerTourStop(ringing);
 }
 
 }  // namespace
