@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import Pocketkit.Shell
 
 // Phone-style alerts and action sheets, presented one at a time in the order requested.
@@ -24,6 +25,41 @@ Item {
         if (current !== null || queue.length === 0)
             return
         current = queue.shift()
+    }
+    // While an alert or sheet is up it takes the keyboard; the item that had it gets it back.
+    property Item focusBefore: null
+    onCurrentChanged: {
+        if (current !== null && !activeFocus) {
+            focusBefore = Window.activeFocusItem
+            forceActiveFocus()
+        } else if (current === null && focusBefore !== null) {
+            focusBefore.forceActiveFocus()
+            focusBefore = null
+        }
+    }
+    // Return answers with the default button (an alert's last, a sheet's first ordinary one),
+    // Escape with the cancel button (an alert's first); no other key reaches the screen below.
+    Keys.onPressed: (event) => {
+        event.accepted = true
+        if (current === null)
+            return
+        const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+        if (current.kind === "alert") {
+            if (enter)
+                finish(Math.max(0, current.buttons.length - 1))
+            else if (event.key === Qt.Key_Escape)
+                finish(0)
+            return
+        }
+        if (event.key === Qt.Key_Escape && current.cancel >= 0) {
+            finish(current.cancel)
+        } else if (enter) {
+            for (let i = 0; i < current.buttons.length; ++i)
+                if (i !== current.cancel && i !== current.destructive) {
+                    finish(i)
+                    return
+                }
+        }
     }
     function finish(index) {
         const c = current

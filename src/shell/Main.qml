@@ -35,6 +35,56 @@ Window {
         return screenNames.length > 0 ? screenNames[screenNames.length - 1] : ""
     }
 
+    // The way back from the screen on top, as its own back button goes: the navigation bar's
+    // "Apps" or back button, a tool's exit button or a presented screen's Cancel; a pushed screen
+    // without one is popped. Says whether there was a screen to leave.
+    readonly property var backButtonNames: ["appsButton", "backButton", "leftButton", "exitButton", "cancelButton"]
+    function findVisible(item: Item, name: string): Item {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findVisible(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function focusScreen(page: Item) {
+        if (!page)
+            return
+        for (let item = window.activeFocusItem; item; item = item.parent)
+            if (item === page)
+                return
+        page.forceActiveFocus()
+    }
+    function goBack(): bool {
+        const presented = modals.pages.length > 0
+        const page = presented ? modals.pages[modals.pages.length - 1] : (stack.depth > 1 ? stack.currentItem : null)
+        if (!page || stack.busy)
+            return false
+        for (let i = 0; i < backButtonNames.length; ++i) {
+            const button = findVisible(page, backButtonNames[i])
+            if (button && button.enabled !== false && typeof button.clicked === "function") {
+                button.clicked()
+                return true
+            }
+        }
+        if (presented)
+            return false
+        stack.navigation().popView(true)
+        window.screenNames = window.screenNames.slice(0, stack.depth - 1)
+        return true
+    }
+
+    // Ctrl+Q quits from any screen.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
+
     // Minimising is going to the background; closing the window goes there first.
     onVisibilityChanged: window.shell.windowMinimizedChanged(window.visibility === Window.Minimized)
     onClosing: window.shell.windowClosing()
@@ -47,6 +97,12 @@ Window {
         height: 480
         anchors.centerIn: parent
         scale: Math.min(window.width / 320, window.height / 480)
+        // Keys no screen took: Escape or Alt+Left is the back button.
+        focus: true
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Escape || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier)))
+                event.accepted = window.goBack()
+        }
 
         StatusBar {
             id: statusBar
@@ -74,6 +130,8 @@ Window {
             clip: true
             // Back at the springboard (the window's completion reports its first appearance).
             onDepthChanged: if (depth === 1 && view) window.shell.mainScreenAppeared()
+            // The screen on top takes the keyboard, unless something on it already has it.
+            onCurrentItemChanged: window.focusScreen(currentItem)
 
             function navigation(): var {
                 if (stackLoader.status !== Loader.Ready)

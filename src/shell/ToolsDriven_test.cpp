@@ -425,6 +425,80 @@ TEST_F(ToolsDriven, TipFromTheKeys) {
     EXPECT_EQ(text(item("totalResult"), "totalResultValue"), "$60.00");
 }
 
+// ---- the keyboard --------------------------------------------------------------------------
+
+// Tip Calc from the keyboard: the amount typed on the keys, Return for "=", Escape closes the
+// pad and, once it is down, leaves the tool.
+TEST_F(ToolsDriven, TipFromTheKeyboard) {
+    open(7);
+    QQuickItem* amount = item("amountRow");
+    ASSERT_TRUE(amount);
+    screen->click(test::ScreenDriver::at(amount, 0.8, 0.5));
+    ASSERT_TRUE(settle());
+    screen->type("86.4");
+    screen->key(Qt::Key_Return);
+    EXPECT_EQ(text(amount, "amountRowField"), "$86.40");
+    EXPECT_EQ(text(item("tipResult"), "tipResultValue"), "$12.96");  // 15 %
+    // Backspace and Delete edit what the pad shows; the operators and brackets calculate.
+    screen->key(Qt::Key_Delete);
+    screen->type("(2+3)*4-1");
+    screen->key(Qt::Key_Return);
+    EXPECT_EQ(text(amount, "amountRowField"), "$19.00");
+    screen->key(Qt::Key_Delete);
+    screen->type("5");
+    screen->key(Qt::Key_Backspace);
+    screen->type("9");
+    screen->key(Qt::Key_Return);
+    EXPECT_EQ(text(amount, "amountRowField"), "$9.00");
+    QQuickItem* pad = item("numPadDisplay");
+    ASSERT_TRUE(pad);
+    screen->key(Qt::Key_Escape);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(findItem(window->contentItem(), "numPadDisplay", true)) << "the pad is still up";
+    EXPECT_EQ(depth(), 2);
+    screen->key(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return depth() == 1; })) << "Escape did not leave the tool";
+}
+
+// Return answers an alert with its default (last) button, Escape with its cancel (first); the
+// screen below gets neither key.
+TEST_F(ToolsDriven, AlertsAnswerReturnAndEscape) {
+    ASSERT_TRUE(settle());
+    const struct {
+        Qt::Key key;
+        int answer;
+    } cases[] = {{Qt::Key_Return, 1}, {Qt::Key_Enter, 1}, {Qt::Key_Escape, 0}};
+    for (const auto& c : cases) {
+        int answer = -1;
+        shell->host().showAlert(Alert{"Delete?", "", {"Cancel", "Delete"}}, [&answer](int i) { answer = i; });
+        ASSERT_TRUE(waitFor([&] { return item("alertBox") != nullptr; }));
+        screen->type("7");  // no other key answers
+        EXPECT_EQ(answer, -1);
+        screen->key(c.key);
+        ASSERT_TRUE(waitFor([&] { return answer != -1; }, 2000)) << c.key;
+        EXPECT_EQ(answer, c.answer) << c.key;
+        EXPECT_EQ(depth(), 1);
+    }
+}
+
+// Escape and Alt+Left are the back button: from a screen pushed inside a tool, then out of it.
+TEST_F(ToolsDriven, EscapeAndAltLeftGoBack) {
+    open(0);
+    shell->host().pushScreen("CurrencyAddViewController", false);
+    ASSERT_TRUE(waitFor([&] { return depth() == 3; }));
+    ASSERT_TRUE(settle());
+    screen->key(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return depth() == 2; })) << depth();
+    ASSERT_TRUE(settle());
+    screen->key(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(waitFor([&] { return depth() == 1; })) << depth();
+    // Ctrl+Q quits.
+    bool quit = false;
+    QObject::connect(engine.get(), &QQmlEngine::quit, [&quit] { quit = true; });
+    screen->key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return quit; }, 2000));
+}
+
 // Unit: Temperature reached on the category wheel, 100 typed on the pad, °C to °F.
 TEST_F(ToolsDriven, UnitsTemperatureFromTheWheels) {
     open(8);

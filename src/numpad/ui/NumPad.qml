@@ -76,10 +76,59 @@ Item {
     Connections {
         target: root.controller
         function onIsVisibleChanged() {
-            if (root.controller.isVisible)
+            if (root.controller.isVisible) {
                 root.keysMade = true
+                // Typing goes to the pad while it is up.
+                root.forceActiveFocus()
+            }
+            root.enterFinished = false
             root.updateLift()
         }
+    }
+
+    // The keyboard drives the pad while it is up: digits, either decimal separator, the
+    // operators and brackets, Backspace, Delete (clear), Return or Enter (= and, pressed again,
+    // Next) and Escape (close). Other keys go on to the screen.
+    property bool enterFinished: false
+    Keys.onPressed: (event) => {
+        if (!controller.isVisible || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
+            return
+        const text = event.text
+        let handled = true
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            if (enterFinished && controller.nextButtonEnabled) {
+                enterFinished = false
+                controller.nextButton()
+            } else {
+                controller.respondToFinish()
+                enterFinished = true
+            }
+            event.accepted = true
+            return
+        } else if (event.key === Qt.Key_Escape) {
+            controller.hideNumPad()
+        } else if (event.key === Qt.Key_Backspace) {
+            controller.respondToBackspace()
+        } else if (event.key === Qt.Key_Delete) {
+            controller.respondToClear()
+        } else if (text.length === 1 && text >= "0" && text <= "9") {
+            controller.respondToNumbers(text)
+        } else if (text === "." || text === ",") {
+            controller.respondToDot()
+        } else if (text === "+" || text === "-" || text === "/") {
+            controller.respondToOperator(text)
+        } else if (text === "*" || text === "x" || text === "X") {
+            controller.respondToOperator("x")
+        } else if (text === "(") {
+            controller.respondToOpen()
+        } else if (text === ")") {
+            controller.respondToClose()
+        } else {
+            handled = false
+        }
+        if (handled)
+            enterFinished = false
+        event.accepted = handled
     }
 
     function press(key) {
