@@ -20,10 +20,14 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace pk {
 
 namespace {
+
+// The window's size in points as the user left it ("360x720").
+constexpr const char* kWindowSizeKey = "kPocketkitWindowSize";
 std::string g_alarmProgram;
 }  // namespace
 
@@ -71,9 +75,32 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
     engine.addImageProvider(QStringLiteral("resource"), new ResourceImageProvider);
     engine.addImageProvider(QString::fromLatin1(PrivatePictures::kProviderName), new PrivateImageProvider);
     Theme::setPicturesAvailable(true);
-    if (windowScale_ <= 0) windowScale_ = desktopFit();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    Theme::setPictureScale(std::clamp(windowScale_ * (screen ? screen->devicePixelRatio() : 1.0), 1.0, 4.0));
+    double largest = windowScale_;
+    if (windowScale_ <= 0) {
+        windowScale_ = desktopFit();
+        // The size the user left the window at, within the desktop.
+        const QRect desktop = screen ? screen->availableVirtualGeometry() : QRect();
+        const std::string remembered = context_->settings.stringForKey(kWindowSizeKey).value_or("");
+        double w = 0, h = 0;
+        if (std::sscanf(remembered.c_str(), "%lfx%lf", &w, &h) == 2 && w >= 320 && h >= 480 &&
+            std::isfinite(w) && std::isfinite(h)) {
+            if (desktop.isValid()) {
+                w = std::min(w, desktop.width() / windowScale_);
+                h = std::min(h, desktop.height() / windowScale_);
+            }
+            startPoints_ = QSizeF(std::max(320.0, w), std::max(480.0, h));
+        }
+        // The window may grow to the whole desktop: pictures are drawn for the largest scale it
+        // can take, so that they stay sharp however it is resized.
+        if (desktop.isValid())
+            largest = std::max(windowScale_, std::min(desktop.width() / 320.0, desktop.height() / 480.0));
+        else
+            largest = windowScale_;
+    } else {
+        rememberSize_ = false;
+    }
+    Theme::setPictureScale(std::clamp(largest * (screen ? screen->devicePixelRatio() : 1.0), 1.0, 4.0));
     // The first frame makes only the icons of the page it shows; the other pages' icons are made
     // once it is on screen.
     main().buttonModel()->showOnlyPage(main().currentPage());
@@ -99,6 +126,15 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     root.release();
     return std::unique_ptr<QQuickWindow>(window);
+}
+
+void AppShell::windowResized(double widthPoints, double heightPoints) {
+    if (!rememberSize_ || !(widthPoints >= 320) || !(heightPoints >= 480)) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0fx%.0f", widthPoints, heightPoints);
+    if (context_->settings.stringForKey(kWindowSizeKey).value_or("") == text) return;
+    context_->settings.setString(kWindowSizeKey, text);
+    context_->settings.synchronize();
 }
 
 double AppShell::desktopFit() {

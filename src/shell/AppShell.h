@@ -7,6 +7,7 @@
 #include "platform/qt/QtHost.h"
 
 #include <QObject>
+#include <QSizeF>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -24,6 +25,10 @@ class AppShell : public QObject {
     Q_PROPERTY(pk::MainViewController* main READ mainObject CONSTANT)
     // Points to window pixels: as set, or else fitted to the desktop when the window is loaded.
     Q_PROPERTY(double windowScale READ windowScale CONSTANT)
+    // The window's size in points when it opens: as set, or the size the user left it at, or
+    // the phone's 320 x 480.
+    Q_PROPERTY(double startWidth READ startWidth CONSTANT)
+    Q_PROPERTY(double startHeight READ startHeight CONSTANT)
     // Views the tools lay over every screen (the alarm's ring panels).
     Q_PROPERTY(QStringList overlayViews READ overlayViews CONSTANT)
 
@@ -56,6 +61,16 @@ public:
     QStringList overlayViews() const;
     // 0 (the default): fit the 320 x 480 point window to the desktop.
     void setWindowScale(double scale) { windowScale_ = scale; }
+    double startWidth() const { return startPoints_.width(); }
+    double startHeight() const { return startPoints_.height(); }
+    // Opens the window at this size in points (the tour's other sizes); a size set so is not
+    // remembered.
+    void setStartPoints(QSizeF points) {
+        startPoints_ = points;
+        rememberSize_ = false;
+    }
+    // The user resized the window: the next start opens it at this size (in points).
+    Q_INVOKABLE void windowResized(double widthPoints, double heightPoints);
 
     // The window's stack is back at the springboard.
     Q_INVOKABLE void mainScreenAppeared();
@@ -89,6 +104,8 @@ private:
     bool pendingSnoozed_ = false;
     double pendingDue_ = 0;
     double windowScale_ = 0;
+    QSizeF startPoints_{320, 480};
+    bool rememberSize_ = true;  // only a window fitted to the desktop keeps its size
     bool settled_ = false;
     int settling_ = 0;  // steps of settle() still running
 };

@@ -27,28 +27,57 @@ double difference(const QImage& a, const QImage& b) {
     return double(differing) / ((x.width() / 2) * (x.height() / 2));
 }
 
+// Runs the application's tour in a fresh home with the arguments; returns what it printed,
+// having checked that it ended well and printed no QML warning or error.
+QString runTour(const QString& home, const QStringList& arguments) {
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("POCKETKIT_HOME", home + "/home");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QUICK_BACKEND", "software");
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(qEnvironmentVariable("POCKETKIT_APP"), arguments);
+    EXPECT_TRUE(app.waitForStarted(10000));
+    EXPECT_TRUE(app.waitForFinished(240000));
+    const QString output = QString::fromLocal8Bit(app.readAll());
+    std::fputs(qPrintable(output), stderr);
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_EQ(pk::test::qmlProblems(output).join("\n").toStdString(), "");
+    return output;
+}
+
 }  // namespace
+
+// Every tool's screen in taller windows: 9:19.5 and 9:21, each picture of the whole window.
+TEST(AppStartsOffscreen, ToolScreensInTallerWindows) {
+    const struct {
+        const char* size;
+        QSize picture;
+    } cases[] = {{"360x780", {720, 1560}}, {"360x840", {720, 1680}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString shots = home.path() + "/shots";
+        const QString output =
+            runTour(home.path(), {"--screenshots", shots, "--size", c.size, "--stops", "tool-"});
+        const QStringList pictures = QDir(shots).entryList({"*.png"}, QDir::Files);
+        EXPECT_GE(pictures.size(), 18);
+        for (const QString& file : pictures) {
+            EXPECT_TRUE(file.startsWith("tool-")) << file.toStdString();
+            EXPECT_EQ(QImage(shots + "/" + file).size(), c.picture) << file.toStdString();
+        }
+        EXPECT_EQ(output.count("Opened "), pictures.size());
+    }
+}
 
 TEST(AppStartsOffscreen, ScreenshotTour) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString shots = home.path() + "/shots";
-    QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("POCKETKIT_HOME", home.path() + "/home");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_QUICK_BACKEND", "software");
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    app.start(qEnvironmentVariable("POCKETKIT_APP"), {"--screenshots", shots});
-    ASSERT_TRUE(app.waitForStarted(10000));
-    ASSERT_TRUE(app.waitForFinished(240000));
-    const QString output = QString::fromLocal8Bit(app.readAll());
-    std::fputs(qPrintable(output), stderr);
-    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(app.exitCode(), 0);
-    // No QML warning or error on the way.
-    EXPECT_EQ(pk::test::qmlProblems(output).join("\n").toStdString(), "");
+    const QString output = runTour(home.path(), {"--screenshots", shots});
 
     // Every screen a tool module declares came up on top of the stack in the real application.
     const QStringList declared =

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pocketkit.App
+import Pocketkit.Common
 import Pocketkit.Shell
 
 // The phone-sized window: a status bar, the navigation stack with the springboard at its root,
@@ -12,14 +13,29 @@ Window {
     required property AppShell shell
     readonly property QtHost host: shell.host
     readonly property MainViewController main: shell.main
-    // 320 x 480 points, scaled to the desktop (a quarter step at a time) unless the shell says.
+    // Points to pixels as the window opens: fitted to the desktop (a quarter step at a time)
+    // unless the shell says.
     readonly property real fit: shell.windowScale
     readonly property alias stack: stack
 
-    width: Math.round(320 * fit)
-    height: Math.round(480 * fit)
+    width: Math.round(shell.startWidth * fit)
+    height: Math.round(shell.startHeight * fit)
     minimumWidth: 320
     minimumHeight: 480
+    // The screens are 320 points wide and as tall as the window's shape gives, from the phone's
+    // 2:3 to 9:21: a taller window centres a 9:21 screen, a wider one a 2:3 column on the
+    // theme's background.
+    readonly property real aspect: height / Math.max(1, width)
+    readonly property real canvasScale: aspect < 1.5 ? height / 480 : width / 320
+    readonly property real canvasHeight: aspect < 1.5 ? 480 : Math.min(320 * aspect, 320 * 21 / 9)
+    // The user's size is kept for the next start once the resizing has stopped.
+    onWidthChanged: sizeSaver.restart()
+    onHeightChanged: sizeSaver.restart()
+    Timer {
+        id: sizeSaver
+        interval: 800
+        onTriggered: window.shell.windowResized(window.width / window.fit, window.height / window.fit)
+    }
     visible: true
     title: "Pocketkit"
     color: "black"
@@ -89,14 +105,23 @@ Window {
     onVisibilityChanged: window.shell.windowMinimizedChanged(window.visibility === Window.Minimized)
     onClosing: window.shell.windowClosing()
 
-    // Everything is laid out in 320 x 480 points and scaled to the window.
+    // Beside a 2:3 column in a wide window: the springboard's background.
+    Image {
+        anchors.fill: parent
+        visible: window.aspect < 1.5 - 0.01
+        source: visible ? Theme.picture(window.main.backgroundPicture) : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+
+    // Everything is laid out in points, 320 wide, and scaled to the window.
     Item {
         id: phone
         objectName: "phone"
         width: 320
-        height: 480
+        height: window.canvasHeight
         anchors.centerIn: parent
-        scale: Math.min(window.width / 320, window.height / 480)
+        scale: window.canvasScale
         // Keys no screen took: Escape or Alt+Left is the back button.
         focus: true
         Keys.onPressed: (event) => {

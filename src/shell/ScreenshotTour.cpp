@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <cstdio>
 
 namespace pk {
@@ -229,6 +230,10 @@ ScreenshotTour::ScreenshotTour(AppShell& shell, QQuickWindow& window, QString di
 void ScreenshotTour::start() {
     QDir().mkpath(dir_);
     stops_ = stops();
+    if (!prefix_.isEmpty())
+        stops_.erase(std::remove_if(stops_.begin(), stops_.end(),
+                                    [this](const Stop& stop) { return !stop.name.startsWith(prefix_); }),
+                     stops_.end());
     originalTheme_ = ThemeChoice::fromSettings(shell_.context().settings);
     originalRegistry_ =
         ToolRegistry(shell_.context().dataPath("toolsconf.db"), shell_.context().settings).readFile();

@@ -41,6 +41,8 @@ public:
     static std::vector<Stop> stops();
 
     ScreenshotTour(AppShell& shell, QQuickWindow& window, QString dir, QObject* parent = nullptr);
+    // Takes only the stops whose names start with the prefix (all when it is empty).
+    void onlyStopsStartingWith(QString prefix) { prefix_ = std::move(prefix); }
     // Runs the tour on the event loop; the application exits with 0 when every picture was
     // saved, 1 otherwise.
     void start();
@@ -54,6 +56,7 @@ private:
     AppShell& shell_;
     QQuickWindow& window_;
     QString dir_;
+    QString prefix_;
     std::vector<Stop> stops_;
     QStringList saved_;
     // What the tour changes is put back at the end.

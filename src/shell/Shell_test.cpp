@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
@@ -306,4 +307,60 @@ TEST(ScreenTestsOnQml, AQmlWarningFailsTheTest) {
                             "undefinedName");
     EXPECT_NONFATAL_FAILURE(qWarning("QQmlComponent: Component is not ready"), "not ready");
     qWarning("No audio device detected");  // not QML: passes
+}
+
+// The screens take the window's shape: 320 points wide and as tall as the window gives, between
+// the phone's 2:3 and 9:21; a wider window centres a 2:3 column, a taller one a 9:21 screen.
+TEST_F(ShellTest, TheScreensTakeTheWindowsShape) {
+    const struct {
+        QSize window;
+        double canvasHeight, scale;
+    } cases[] = {
+        {{320, 480}, 480, 1},                          // the phone
+        {{360, 780}, 320 * 780 / 360.0, 360 / 320.0},  // 9:19.5
+        {{320, 800}, 320 * 21 / 9.0, 1},               // taller than 9:21: capped
+        {{600, 480}, 480, 1},                          // wider than 2:3: a column
+    };
+    QQuickItem* phone = findItem(root(), "phone");
+    ASSERT_TRUE(phone);
+    for (const auto& c : cases) {
+        window->resize(c.window);
+        waitFor(
+            [&] {
+                return std::abs(phone->height() - c.canvasHeight) < 0.01 &&
+                       std::abs(phone->scale() - c.scale) < 0.001;
+            },
+            2000);
+        EXPECT_NEAR(phone->height(), c.canvasHeight, 0.01) << c.window.width() << "x" << c.window.height();
+        EXPECT_NEAR(phone->scale(), c.scale, 0.001) << c.window.width() << "x" << c.window.height();
+        // The springboard and the stack fill the screen below the status bar.
+        QQuickItem* stack = findItem(root(), "stack");
+        EXPECT_NEAR(stack->y() + stack->height(), c.canvasHeight, 0.01);
+        const QRectF onWindow = phone->mapRectToScene(QRectF(0, 0, phone->width(), phone->height()));
+        EXPECT_NEAR(onWindow.center().x(), c.window.width() / 2.0, 0.5);
+        EXPECT_NEAR(onWindow.center().y(), c.window.height() / 2.0, 0.5);
+    }
+}
+
+// A window fitted to the desktop opens at the size the user left it at.
+TEST(ShellWindowSize, TheNextStartOpensAtTheSizeTheUserLeft) {
+    test::quickApp();
+    test::TempHome home;
+    ScreenCatalog::clear();
+    for (const QSize expected : {QSize(320, 480), QSize(400, 560)}) {
+        AppShell shell{AppPaths(home.path())};
+        shell.launch();
+        QQmlEngine engine;
+        const std::unique_ptr<QQuickWindow> window = shell.load(engine);
+        ASSERT_TRUE(window);
+        const double fit = shell.windowScale();
+        EXPECT_EQ(window->size(), expected * fit);
+        if (expected == QSize(320, 480)) {
+            window->resize(QSize(400, 560) * fit);
+            // Kept once the resizing has stopped.
+            EXPECT_TRUE(waitFor(
+                [&] { return shell.context().settings.stringForKey("kPocketkitWindowSize") == "400x560"; },
+                3000));
+        }
+    }
 }

@@ -2,6 +2,10 @@
 //
 //   pocketkit                      the application
 //   pocketkit --screenshots DIR    off screen: saves a picture of every screen of the tour in DIR
+//   pocketkit --size WxH           opens the window W x H points large (with --screenshots: the
+//                                  tour at that size)
+//   pocketkit --screenshots DIR --stops PREFIX
+//                                  only the tour's stops whose names start with PREFIX ("tool-")
 //   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn
 //   pocketkit --open-tool ID       once the springboard is up, taps the tool ID as a finger would
 //                                  and prints the milliseconds from the tap to the tool screen's
@@ -60,6 +64,8 @@ namespace {
 
 struct Options {
     QString screenshotDir;
+    QSizeF windowPoints;  // --size WxH: the window's size in points
+    QString tourStops;    // --stops PREFIX: the tour's stops whose names start with it
     bool firstFrame = false;
     bool listTools = false;
     int openTool = -1;
@@ -78,6 +84,15 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--screenshots") && i + 1 < argc)
             o.screenshotDir = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) {
+            double w = 0, h = 0;
+            if (std::sscanf(argv[++i], "%lfx%lf", &w, &h) == 2 && w >= 320 && h >= 480 && w <= 4000 &&
+                h <= 4000)
+                o.windowPoints = QSizeF(w, h);
+            else
+                std::fprintf(stderr, "--size takes WIDTHxHEIGHT in points, at least 320x480\n");
+        } else if (!std::strcmp(argv[i], "--stops") && i + 1 < argc)
+            o.tourStops = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--first-frame"))
             o.firstFrame = true;
         else if (!std::strcmp(argv[i], "--tool") && i + 1 < argc)
@@ -269,6 +284,7 @@ int main(int argc, char** argv) {
     pk::AppShell shell(paths);
     if (options.ringAlarm >= 0) shell.ringAlarmWhenUp(options.ringAlarm, options.snoozed, options.due);
     if (!options.screenshotDir.isEmpty()) shell.setWindowScale(2);
+    if (options.windowPoints.isValid()) shell.setStartPoints(options.windowPoints);
     if (options.background && options.screenshotDir.isEmpty()) {
         shell.startHidden();
         // Closing the window an alarm showed leaves the process running for the next alarm.
@@ -300,6 +316,7 @@ int main(int argc, char** argv) {
     channel.listen();
     if (!options.screenshotDir.isEmpty()) {
         auto* tour = new pk::ScreenshotTour(shell, *window, options.screenshotDir, &app);
+        tour->onlyStopsStartingWith(options.tourStops);
         tour->start();
     }
     return app.exec();
