@@ -25,8 +25,10 @@ using test::listOf;
 
 // The (title, day) pairs a row asks for twice: in 2006 the feast of the Sacrifice is both on
 // 10 January and on 30 December, and these rows repeat the days before it for both, so the
-// days before 30 December come twice. In 2042 Taiwan's Mid-Autumn Festival and Teachers' Day
-// are both Sunday 28 September, and each has its substitute holiday on the Monday after.
+// days before 30 December come twice (in Saudi Arabia only Arafat Day: since 2006 the law's four
+// days end the longer block, and Qatar's law gives no day before the feast). In 2042 Taiwan's Mid-Autumn
+// Festival and Teachers' Day are both Sunday 28 September, and each has its substitute holiday on the Monday
+// after.
 struct AskedTwice {
     const char* code;
     int year;
@@ -34,10 +36,6 @@ struct AskedTwice {
     const char* title;
 };
 constexpr AskedTwice kAskedTwice[] = {
-    {"QA", 2006, "2006-12-29", "Eid al Adha Holiday"},
-    {"SA", 2006, "2006-12-26", "Eid al Adha Holiday"},
-    {"SA", 2006, "2006-12-27", "Eid al Adha Holiday"},
-    {"SA", 2006, "2006-12-28", "Eid al Adha Holiday"},
     {"SA", 2006, "2006-12-29", "Eid al Adha Holiday (Arafat Day)"},
     {"AE", 2006, "2006-12-29", "Eid al Adha Holiday"},
     {"KW", 2006, "2006-12-28", "Eid al Adha Holiday"},
@@ -284,6 +282,7 @@ const CountryYear kLists[] = {
      R"(
         2010-01-01 | New Year's Day
         2010-02-15 | The Chinese New Year
+        2010-02-16 | The Chinese New Year (day 2)
         2010-04-02 | Good Friday
         2010-05-01 | Labor Day
         2010-05-28 | Vesak Day
@@ -411,6 +410,7 @@ const CountryYear kLists[] = {
         2010-11-07 | National Revolution Day
         2010-11-17 | Eid-ul-Azha(Feast of Sacrifice)
         2010-11-18 | Eid-ul-Azha Holiday
+        2010-11-19 | Eid-ul-Azha Holiday
         2010-12-16 | Bijoy Dibosh(Victory Day)
         2010-12-17 | Ashura(Muharrum)
         2010-12-25 | Christmas Day
@@ -449,6 +449,8 @@ const CountryYear kLists[] = {
      R"(
         2007-01-01 | New Year's Day
         2007-02-18 | The Chinese New Year
+        2007-02-19 | The Chinese New Year (day 2)
+        2007-02-20 | The Chinese New Year (day 3)
         2007-04-05 | Ching Ming Festival
         2007-04-06 | Good Friday
         2007-04-07 | Holy Saturday
@@ -595,7 +597,7 @@ constexpr DayCase kDays[] = {
     {"MD", 2010, "\tPublic Holiday\n", false},
     {"KW", 2010, "2010-01-03\tGregorian New Year Holiday\n", true},
     {"PK", 2010, "2010-08-12\tStart of Ramadan Bank Holiday\n", true},
-    {"PK", 2010, "2010-09-09\tEidul Fitr(End of Ramadan)\n", true},
+    {"PK", 2010, "2010-09-10\tEidul Fitr(End of Ramadan)\n", true},
     {"JM", 2011, "2011-05-25\tLabor Day(day in lieu)\n", true},
     // Shifts: a Thursday is not moved by option 3 (two elements); option 5 takes a Wednesday
     // back to the Monday of its week.

@@ -67,12 +67,50 @@ std::vector<HolidayRule> NationalHolidays::parseRows(std::span<const HolidayItem
     return rules;
 }
 
+void NationalHolidays::appendDaysOff(HolidayList& list, const std::string& title,
+                                     const HolidayRule::Result& day, int year, bool spillOnly) {
+    // A holiday of several days off gives one entry per day, in date order; the later days
+    // say which day of the holiday they are. The extra words are shared patterns of their own,
+    // so that a translation needs only them, not every holiday's title again.
+    for (int k = 0; k < day.days; ++k) {
+        const CalendarDay date = k == 0 ? day.date : MRKDateLib::dateFrom(day.date, k);
+        // A later day of a holiday that began in the year before belongs to its own year
+        // (the Sacrifice feast of late December); the first day stays where its rule puts it.
+        if (k > 0 && date.year != year) continue;
+        if (k == 0 && day.date.year != year && spillOnly) continue;
+        std::string text = title;
+        if (k > 0)
+            text = TextPattern::format("holidays", "{holiday} (day {n})", {{"holiday", text}, {"n", k + 1}});
+        if (day.halfDay) text = TextPattern::format("holidays", "{holiday} (half day)", {{"holiday", text}});
+        if (day.estimated && year > kLastYearOfAnnouncedFeasts)
+            text = TextPattern::format("holidays", "{holiday} (estimated)", {{"holiday", text}});
+        list.push_back({std::move(text), date, k == 0 ? day.originalDate : std::nullopt});
+    }
+}
+
+bool NationalHolidays::spansYearEnd(const HolidayRule& rule) {
+    for (const auto& a : rule.alternatives)
+        if (a.days > 1) return true;
+    return false;
+}
+
 HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
                                             std::span<const HolidayRule> rules, int year) {
     const LocalCalendar calendar = LocalCalendar::current();
     HolidayList list;
     list.reserve(items.size());
     for (std::size_t i = 0; i < items.size() && i < rules.size(); ++i) {
+        // the last days of a holiday of several days that began in the year before
+        if (spansYearEnd(rules[i])) {
+            for (const auto& day : rules[i].evaluateAll(year - 1, calendar)) {
+                if (MRKDateLib::dateFrom(day.date, day.days - 1).year != year) continue;
+                std::string title = holidayTitle(items[i].key);
+                if (day.hijriSuffix)
+                    title += yearSuffix(day.hijriYear ? day.hijriYear
+                                                      : HolidayRule::hijriYearOfIslamicNewYear(year - 1));
+                appendDaysOff(list, title, day, year, true);
+            }
+        }
         for (const auto& day : rules[i].evaluateAll(year, calendar)) {
             std::string title = holidayTitle(items[i].key);
             if (day.hijriSuffix)
@@ -82,7 +120,7 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
             if (*items[i].suffix)
                 title = TextPattern::format("holidays", std::string("{holiday}") + items[i].suffix,
                                             {{"holiday", title}});
-            list.push_back({std::move(title), day.date, day.originalDate});
+            appendDaysOff(list, title, day, year);
         }
     }
     return list;
