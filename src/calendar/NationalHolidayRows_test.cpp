@@ -630,6 +630,67 @@ constexpr DayCase kDays[] = {
     {"CH", 2030, "2030-06-10\tWhit Monday\n", true},  // after the Orthodox table too
 };
 
+// ---- days off as the law counts them ------------------------------------------------------------
+
+// Consecutive entries as a list gives them (or, not present, a text the list must not hold).
+constexpr DayCase kDaysOff[] = {
+    // A holiday of several days: each day its own entry after the first, "(day 2)" and so on; a
+    // feast's eve that is an afternoon off says so; Korea's three days around the day itself.
+    {"TR", 2026,
+     "2026-03-19\tRamadan Feast Eve (half day)\n2026-03-20\tRamadan Feast\n2026-03-21\tRamadan Feast (day "
+     "2)\n"
+     "2026-03-22\tRamadan Feast (day 3)\n",
+     true},
+    {"TR", 2026, "2026-05-30\tSacrifice Feast (day 4)\n", true},
+    {"KR", 2026,
+     "2026-02-16\tSeol-nal(New Year) (day before)\n2026-02-17\tSeol-nal(New Year)\n2026-02-18\tSeol-nal(New "
+     "Year) (day after)\n",
+     true},
+    {"HK", 2026, "2026-02-17\tThe Chinese New Year\n2026-02-18\tThe Chinese New Year (day 2)\n", true},
+    {"CN", 2026,
+     "2026-10-01\tNational Day\n2026-10-02\tNational Day (day 2)\n2026-10-03\tNational Day (day 3)\n", true},
+    {"AN", 2026, "2026-12-25\tChristmas Day\n2026-12-26\tSecond Day of Christmas\n", true},
+    {"AN", 2026, "(25~26)", false},
+    {"SV", 2026, "2026-04-02\tMaundy Thursday\n2026-04-03\tGood Friday\n2026-04-04\tHoly Saturday\n", true},
+    // A feast that begins in late December ends in the next year's list, not in its own.
+    {"TR", 2007, "2007-01-01\tSacrifice Feast (day 3)\n2007-01-02\tSacrifice Feast (day 4)\n", true},
+    {"TR", 2006, "2007-01-01", false},
+    // Monday rules and rows that were missing.
+    {"MX", 2005, "2005-02-05\tConstitution Day\n", true},
+    {"MX", 2026, "2026-02-02\tConstitution Day\n", true},
+    {"MX", 2026, "2026-11-16\tRevolution Day\n", true},
+    {"CO", 2026, "2026-05-18\tAscension of Jesus\t2026-05-14\n", true},
+    {"CO", 2026, "2026-06-15\tSacred Heart\t2026-06-12\n", true},
+    {"JM", 2027, "2027-10-18\tNational Heroes' Day\n", true},
+    {"EE", 2026, "2026-08-20\tDay of Restoration of Independence\n", true},
+    {"VE", 2026, "2026-12-25\tChristmas Day\n", true},
+    // Islamic feasts with the law's number of days: Egypt's Arafat Day and three days of the
+    // Sacrifice, Pakistan's three days from the first, no fifth day before the feast in Saudi
+    // Arabia, no eve in Qatar. Days that wait for the moon's sighting are estimates after the
+    // years announced; Turkey's calendar is computed, not sighted.
+    {"EG", 2026,
+     "2026-05-26\tArafat Day\n2026-05-27\tSacrifice Feast\n2026-05-28\tSacrifice Feast (day 2)\n"
+     "2026-05-29\tSacrifice Feast (day 3)\n",
+     true},
+    {"PK", 2026, "2026-03-20\tEidul Fitr(End of Ramadan)\n2026-03-21\tEidul Fitr Holiday\n", true},
+    {"PK", 2026, "2026-05-29\tEidul Azha Holiday\n", true},
+    {"SA", 2026, "2026-03-15\t", false},
+    {"SA", 2026, "2026-03-19\tEid al Fitr Holiday\n", true},
+    {"QA", 2026, "2026-03-19", false},
+    {"PK", 2026, "(estimated)", false},
+    {"PK", 2027, "2027-03-09\tEidul Fitr(End of Ramadan) (estimated)\n", true},
+    {"TR", 2027, "(estimated)", false},
+};
+
+TEST(NationalHolidayRows, DaysOffAsTheLawCountsThem) {
+    for (const auto& c : kDaysOff) {
+        const std::string list = listOf(c.code, c.year);
+        EXPECT_EQ(list.find(c.line) != std::string::npos, c.present)
+            << c.code << " " << c.year << ": " << c.line << "in\n"
+            << list;
+    }
+}
+
 TEST(NationalHolidayRows, DaysThatDependOnTheYear) {
     for (const auto& c : kDays) {
         const std::string list = listOf(c.code, c.year);
