@@ -64,7 +64,8 @@ inline constexpr MendedRow kMendedRows[] = {
 // split title named, and the rows that were missing.
 struct MendedAddition {
     const char* code;
-    const char* title;
+    const char* title;  // the whole title, or with an ending its beginning (a year suffix between)
+    const char* ending = nullptr;
 };
 inline constexpr MendedAddition kMendedAdditions[] = {
     // several days off: one entry per day
@@ -110,6 +111,13 @@ inline constexpr MendedAddition kMendedAdditions[] = {
     {"MX", "Benito Juárez's Birthday"},
     {"MX", "Revolution Day"},
     {"EE", "Day of Restoration of Independence"},
+    {"PY", "National Independence Day"},
+    {"LT", "Easter Monday"},
+    {"RO", "Easter Monday"},
+    {"IL", "Pesach* (day 7)"},
+    {"IL", "Rosh HaShanah*(", ") (day 2)"},
+    {"PL", "Pentecost"},
+    {"PL", "Corpus Christi"},
     // the Islamic feasts' days by the law's count
     {"TR", "Ramadan Feast Eve (half day)"},
     {"TR", "Ramadan Feast"},
@@ -154,7 +162,13 @@ inline std::optional<MendedRow::Kind> mendedAway(const std::string& code, int ye
 // Whether a title is one the mended rows add to the country's lists.
 inline bool mendedAddition(const std::string& code, const std::string& title) {
     return std::any_of(std::begin(kMendedAdditions), std::end(kMendedAdditions),
-                       [&](const MendedAddition& a) { return code == a.code && title == a.title; });
+                       [&](const MendedAddition& a) {
+                           if (code != a.code) return false;
+                           if (!a.ending) return title == a.title;
+                           const std::string begin = a.title, end = a.ending;
+                           return title.size() > begin.size() + end.size() && title.rfind(begin, 0) == 0 &&
+                                  title.compare(title.size() - end.size(), end.size(), end) == 0;
+                       });
 }
 
 }  // namespace pk::test

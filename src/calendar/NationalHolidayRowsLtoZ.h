@@ -45,7 +45,9 @@ constexpr HolidayItem kLithuania[] = {
     {"New Year's Day", "01-01"},
     {"Day of Re-establishment of the State of Lithuania(1918)", "02-16"},
     {"Day of Restitution of Independence of Lithuania", "03-11"},
+    // Easter Sunday and Monday (Labour Code, art. 123).
     {"Easter Day", "E"},
+    {"Easter Monday", "E+1"},
     {"Labor Day", "05-01"},
     {"Mother's Day", "Sun#1 05"},
     {"Father's Day", "Sun#1 06"},
@@ -444,6 +446,8 @@ constexpr HolidayItem kParaguay[] = {
     {"Good Friday", "E-2"},
     {"Easter Day", "E"},
     {"Labor Day", "05-01"},
+    // 14 and 15 May (Labour Code, Law 213 of 1993, art. 217).
+    {"National Independence Day", "05-14"},
     {"National Independence Day", "05-15"},
     {"Chaco Armistice Day", "06-12"},
     {"Founding of Asunción", "08-15"},
@@ -502,6 +506,9 @@ constexpr HolidayItem kPoland[] = {
     {"April Fool's Day", "04-01"},
     {"Easter", "E"},
     {"Easter Monday", "E+1"},
+    // Pentecost Sunday and Corpus Christi are days off too (Act on Days Off Work, 1951, art. 1).
+    {"Pentecost", "E+49"},
+    {"Corpus Christi", "E+60"},
     {"Labour Day", "05-01"},
     {"Constitution Day May 3", "05-03"},
     {"Mother's Day", "05-26"},
@@ -603,7 +610,9 @@ constexpr HolidayItem kRomania[] = {
     {"Spring festival", "03-01"},
     {"Women's Day", "03-08"},
     {"Orthodox Good Friday", "O-2 {from 2018}"},
+    // The first and second day of Orthodox Easter (Labour Code, art. 139).
     {"Easter(Orthodox)", "O"},
+    {"Easter Monday", "O+1"},
     {"Heroes' Day(Ascension)", "O+39"},
     {"Pentecost", "O+49"},
     {"Whit Monday", "O+50"},

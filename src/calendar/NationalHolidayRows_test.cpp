@@ -664,6 +664,7 @@ constexpr DayCase kDaysOff[] = {
     {"JM", 2027, "2027-10-18\tNational Heroes' Day\n", true},
     {"EE", 2026, "2026-08-20\tDay of Restoration of Independence\n", true},
     {"VE", 2026, "2026-12-25\tChristmas Day\n", true},
+    {"PL", 2026, "2026-06-04\tCorpus Christi\n", true},
     // Islamic feasts with the law's number of days: Egypt's Arafat Day and three days of the
     // Sacrifice, Pakistan's three days from the first, no fifth day before the feast in Saudi
     // Arabia, no eve in Qatar. Days that wait for the moon's sighting are estimates after the

@@ -131,14 +131,24 @@ std::optional<HolidayList> NationalHolidays::israel(int year) {
         return HolidayList{{kJewishNotice, std::nullopt, std::nullopt}};
     const LocalCalendar calendar = LocalCalendar::current();
     HolidayList list;
-    list.reserve(JewishHolidayTable::kColumns);
+    list.reserve(JewishHolidayTable::kColumns + 2);
     for (int column = 0; column < JewishHolidayTable::kColumns; ++column) {
         auto md = JewishHolidayTable::day(year, column);
         if (!md) continue;
         std::string title = holidayTitle(JewishHolidayTable::kTitles[static_cast<std::size_t>(column)]);
         if (column == JewishHolidayTable::kRoshHaShanahColumn) title += yearSuffix(year + 3761);
-        list.push_back(
-            {std::move(title), MRKDateLib::dateWithDay(md->day, md->month, year, calendar, 0), std::nullopt});
+        const CalendarDay day = MRKDateLib::dateWithDay(md->day, md->month, year, calendar, 0);
+        // Rosh HaShanah is two days off, and the seventh day of Pesach is a day off of its own
+        // (Days of Rest Ordinance, 1948, sec. 18A).
+        int laterDay = column == JewishHolidayTable::kRoshHaShanahColumn ? 2
+                       : column == JewishHolidayTable::kPesachColumn     ? 7
+                                                                         : 0;
+        std::string later = laterDay ? TextPattern::format("holidays", "{holiday} (day {n})",
+                                                           {{"holiday", title}, {"n", laterDay}})
+                                     : std::string();
+        list.push_back({std::move(title), day, std::nullopt});
+        if (laterDay)
+            list.push_back({std::move(later), MRKDateLib::dateFrom(day, laterDay - 1), std::nullopt});
     }
     return list;
 }

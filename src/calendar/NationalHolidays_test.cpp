@@ -414,12 +414,14 @@ TEST(NationalHolidays, Israel2001WithTheHebrewCalendarDays) {
         2001-02-08 | Tu Bishvat
         2001-03-09 | Purim
         2001-04-08 | Pesach*
+        2001-04-14 | Pesach* (day 7)
         2001-04-20 | Yom Ha'Shoah
         2001-04-26 | Yom Ha'atzmaut
         2001-05-11 | Lag Ba'omer
         2001-05-28 | Shavuot*
         2001-07-29 | Tisha B'Av
         2001-09-18 | Rosh HaShanah*(5762)
+        2001-09-19 | Rosh HaShanah*(5762) (day 2)
         2001-09-27 | Yom Kippur*
         2001-10-02 | Sukkot*
         2001-10-09 | Shemini Atzeret*
