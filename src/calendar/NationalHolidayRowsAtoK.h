@@ -259,12 +259,18 @@ constexpr HolidayItem kChile[] = {
     {"Labor Day", "05-01"},
     {"Navy Day", "05-21"},
     {"Indigenous Peoples' Day", "06-21 {2021}, JuneSolsticeCL {from 2022}"},
-    {"St. Peter and St. Paul", "06-29"},
+    // On a Tuesday, Wednesday or Thursday moved back to the Monday of its week, on a Friday to
+    // the next Monday (Law 19.668 of 2000).
+    {"St. Peter and St. Paul",
+     "06-29-1 {from 2000 and when 06-29 is Tue}, 06-29-2 {from 2000 and when 06-29 is Wed}, 06-29-3 {from "
+     "2000 and when 06-29 is Thu}, 06-29+3 {from 2000 and when 06-29 is Fri}, otherwise 06-29"},
     {"Our Lady of Mount Carmel", "07-16"},
     {"Assumption of Mary", "08-15"},
     {"National Holiday", "09-18"},
     {"Army Day", "09-19"},
-    {"Columbus Day", "10-12"},
+    {"Columbus Day",
+     "10-12-1 {from 2000 and when 10-12 is Tue}, 10-12-2 {from 2000 and when 10-12 is Wed}, 10-12-3 {from "
+     "2000 and when 10-12 is Thu}, 10-12+3 {from 2000 and when 10-12 is Fri}, otherwise 10-12"},
     {"Reformation Day", "10-31"},
     {"All Saints Day", "11-01"},
     {"Immaculate Conception", "12-08"},

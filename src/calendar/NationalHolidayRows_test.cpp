@@ -662,6 +662,8 @@ constexpr DayCase kDaysOff[] = {
     {"CO", 2026, "2026-05-18\tAscension of Jesus\t2026-05-14\n", true},
     {"CO", 2026, "2026-06-15\tSacred Heart\t2026-06-12\n", true},
     {"JM", 2027, "2027-10-18\tNational Heroes' Day\n", true},
+    {"CL", 2027, "2027-06-28\tSt. Peter and St. Paul\n", true},  // a Tuesday
+    {"CL", 2024, "2024-06-29\tSt. Peter and St. Paul\n", true},  // a Saturday stays
     {"EE", 2026, "2026-08-20\tDay of Restoration of Independence\n", true},
     {"VE", 2026, "2026-12-25\tChristmas Day\n", true},
     {"PL", 2026, "2026-06-04\tCorpus Christi\n", true},
