@@ -100,28 +100,26 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
     HolidayList list;
     list.reserve(items.size());
     for (std::size_t i = 0; i < items.size() && i < rules.size(); ++i) {
-        // the last days of a holiday of several days that began in the year before
-        if (spansYearEnd(rules[i])) {
-            for (const auto& day : rules[i].evaluateAll(year - 1, calendar)) {
-                if (MRKDateLib::dateFrom(day.date, day.days - 1).year != year) continue;
-                std::string title = holidayTitle(items[i].key);
-                if (day.hijriSuffix)
-                    title += yearSuffix(day.hijriYear ? day.hijriYear
-                                                      : HolidayRule::hijriYearOfIslamicNewYear(year - 1));
-                appendDaysOff(list, title, day, year, true);
-            }
-        }
-        for (const auto& day : rules[i].evaluateAll(year, calendar)) {
+        // The title of a day the rule gives in ruleYear.
+        auto titleOf = [&](const HolidayRule::Result& day, int ruleYear) {
             std::string title = holidayTitle(items[i].key);
             if (day.hijriSuffix)
-                title +=
-                    yearSuffix(day.hijriYear ? day.hijriYear : HolidayRule::hijriYearOfIslamicNewYear(year));
+                title += yearSuffix(day.hijriYear ? day.hijriYear
+                                                  : HolidayRule::hijriYearOfIslamicNewYear(ruleYear));
             // "(day in lieu)" joins the title in one pattern, so that the whole line is translated.
             if (*items[i].suffix)
                 title = TextPattern::format("holidays", std::string("{holiday}") + items[i].suffix,
                                             {{"holiday", title}});
-            appendDaysOff(list, title, day, year);
+            return title;
+        };
+        // the last days of a holiday of several days that began in the year before
+        if (spansYearEnd(rules[i])) {
+            for (const auto& day : rules[i].evaluateAll(year - 1, calendar))
+                if (MRKDateLib::dateFrom(day.date, day.days - 1).year == year)
+                    appendDaysOff(list, titleOf(day, year - 1), day, year, true);
         }
+        for (const auto& day : rules[i].evaluateAll(year, calendar))
+            appendDaysOff(list, titleOf(day, year), day, year);
     }
     return list;
 }
