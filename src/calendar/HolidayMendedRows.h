@@ -15,7 +15,7 @@ namespace pk::test {
 
 // Rows mended since the lists were written, each by the law it follows (see the rows' comments).
 struct MendedRow {
-    enum Kind { Split, ToMonday, DaysOff };
+    enum Kind { Split, ToMonday, DaysOff, FeastDays };
     const char* code;
     const char* title;
     int from;  // first year mended
@@ -51,15 +51,15 @@ inline constexpr MendedRow kMendedRows[] = {
     {"MX", "Revolution Day", 2006, MendedRow::ToMonday},
     // Islamic feasts with the law's number of days: the eve is half a day of its own (TR), the
     // first day no longer on the eve (PK), days beyond the law's count gone (SA, QA, AE).
-    {"TR", "Ramadan Feast", 0, MendedRow::DaysOff},
-    {"TR", "Sacrifice Feast", 0, MendedRow::DaysOff},
-    {"PK", "Eidul Fitr(End of Ramadan)", 0, MendedRow::DaysOff},
-    {"PK", "Eidul Fitr Holiday", 0, MendedRow::DaysOff},
-    {"SA", "Eid al Fitr Holiday", 2006, MendedRow::DaysOff},
-    {"SA", "Eid al Adha Holiday", 2006, MendedRow::DaysOff},
-    {"QA", "Eid al Fitr", 2005, MendedRow::DaysOff},
-    {"QA", "Eid al Adha Holiday", 2005, MendedRow::DaysOff},
-    {"AE", "Eid al Adha Holiday", 2019, MendedRow::DaysOff},
+    {"TR", "Ramadan Feast", 0, MendedRow::FeastDays},
+    {"TR", "Sacrifice Feast", 0, MendedRow::FeastDays},
+    {"PK", "Eidul Fitr(End of Ramadan)", 0, MendedRow::FeastDays},
+    {"PK", "Eidul Fitr Holiday", 0, MendedRow::FeastDays},
+    {"SA", "Eid al Fitr Holiday", 2006, MendedRow::FeastDays},
+    {"SA", "Eid al Adha Holiday", 2006, MendedRow::FeastDays},
+    {"QA", "Eid al Fitr", 2005, MendedRow::FeastDays},
+    {"QA", "Eid al Adha Holiday", 2005, MendedRow::FeastDays},
+    {"AE", "Eid al Adha Holiday", 2019, MendedRow::FeastDays},
 };
 
 // Titles the mended rows add to a country's lists: the further days of a holiday, the days a
@@ -156,8 +156,8 @@ inline std::optional<MendedRow::Kind> mendedAway(const std::string& code, int ye
         const bool withinWeek = std::any_of(list.begin(), list.end(), [&](const HolidayEntry& e) {
             return e.title == title && e.date && std::abs(e.date->daysSince(*date)) <= 7;
         });
-        if (m.kind == MendedRow::DaysOff || (m.kind == MendedRow::Split && keptDay) ||
-            (m.kind == MendedRow::ToMonday && withinWeek))
+        if (m.kind == MendedRow::DaysOff || m.kind == MendedRow::FeastDays ||
+            (m.kind == MendedRow::Split && keptDay) || (m.kind == MendedRow::ToMonday && withinWeek))
             return m.kind;
     }
     return std::nullopt;

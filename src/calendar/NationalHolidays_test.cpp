@@ -1058,7 +1058,7 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
 
     const std::set<std::string> chineseCalendar = {"CN", "HK", "MO", "TW", "SG", "MY", "ID", "PH", "MU"};
     int entries = 0, lunarMoved = 0, equinoxMoved = 0, changedLaw = 0;
-    int mended[3] = {0, 0, 0};  // by test::MendedRow::Kind
+    int mended[4] = {0, 0, 0, 0};  // by test::MendedRow::Kind
     for (const auto& [code, year] : lists) {
         const auto list =
             NationalHolidays::holidaysForIndexOfCountry(HolidayCountry::indexOfCode(code), year);
@@ -1122,10 +1122,13 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
     EXPECT_GT(mended[test::MendedRow::Split], 0);
     EXPECT_GT(mended[test::MendedRow::ToMonday], 0);
     EXPECT_GT(mended[test::MendedRow::DaysOff], 0);
+    EXPECT_GT(mended[test::MendedRow::FeastDays], 0);
     std::printf("%d entries; moved: %d lunar days, %d equinoxes; %d ended or moved by law; mended rows: "
-                "%d split into days, %d moved to Mondays, %d days off by the law's count\n",
+                "%d split into days, %d days the law gives instead, %d moved to Mondays, %d Islamic feast "
+                "days by the law's count\n",
                 entries, lunarMoved, equinoxMoved, changedLaw, mended[test::MendedRow::Split],
-                mended[test::MendedRow::ToMonday], mended[test::MendedRow::DaysOff]);
+                mended[test::MendedRow::DaysOff], mended[test::MendedRow::ToMonday],
+                mended[test::MendedRow::FeastDays]);
 }
 
 }  // namespace
