@@ -452,8 +452,8 @@ constexpr HolidayItem kEgypt[] = {
     {"Islamic New Year", "01-10 {2008}", "(1429)"},
     {"Prophet Mohamed's Birthday", "PB"},
     // Three days of the Ramadan feast; Arafat Day and three days of the feast of the Sacrifice
-    // (Labour Law 12 of 2003, art. 52, and the Prime Minister's yearly decrees). The days
-    // follow the moon's sighting.
+    // (the Prime Minister's yearly decrees on official holidays under Labour Law 12 of 2003).
+    // The days follow the moon's sighting.
     {"Ramadan Feast", "RF for 3 days estimated"},
     {"Arafat Day", "SF-1 estimated"},
     {"Sacrifice Feast", "SF for 3 days estimated"},

@@ -137,7 +137,7 @@ std::optional<HolidayList> NationalHolidays::israel(int year) {
         if (column == JewishHolidayTable::kRoshHaShanahColumn) title += yearSuffix(year + 3761);
         const CalendarDay day = MRKDateLib::dateWithDay(md->day, md->month, year, calendar, 0);
         // Rosh HaShanah is two days off, and the seventh day of Pesach is a day off of its own
-        // (Days of Rest Ordinance, 1948, sec. 18A).
+        // (Law and Administration Ordinance, 1948, sec. 18A).
         int laterDay = column == JewishHolidayTable::kRoshHaShanahColumn ? 2
                        : column == JewishHolidayTable::kPesachColumn     ? 7
                                                                          : 0;
