@@ -211,6 +211,9 @@ HolidayRule::Results HolidayRule::evaluateAll(int year, const LocalCalendar& cal
             const CalendarDay base = bases.days[static_cast<std::size_t>(k)];
             CalendarDay day = a.offset ? MRKDateLib::dateFrom(base, a.offset) : base;
             Result r{day, std::nullopt, a.hijriSuffix, bases.hijriYears[static_cast<std::size_t>(k)]};
+            r.days = a.days;
+            r.halfDay = a.halfDay;
+            r.estimated = a.estimated;
             if (a.shift != Shift::None) {
                 auto moved = MRKDateLib::adjustDate(day, cal, a.option);
                 switch (a.shift) {

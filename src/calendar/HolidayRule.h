@@ -7,8 +7,9 @@
 // A rule is a list of alternatives; the first whose year condition holds gives the day, and a
 // rule none of whose alternatives holds gives none (the holiday is left out that year).
 //
-// Alternative := base [offset] [" s" N [" moved" | " if moved"]] [" (with Hijri suffix)"]
-//                [" {" condition "}"]          ("otherwise " before the last one: every year)
+// Alternative := base [offset] [" s" N [" moved" | " if moved"]] [" for " N " days"]
+//                [" half day"] [" estimated"] [" (with Hijri suffix)"] [" {" condition "}"]
+//                ("otherwise " before the last one: every year)
 // Bases (offset "+n" / "-n" days directly after the base, e.g. "E-3", "Sat>=06-20-1"):
 //   MM-DD          that day of the year
 //   E, O           western Easter Sunday; Orthodox Easter Sunday (table, 1982-2021)
@@ -31,6 +32,10 @@
 //   sN             the shifted day only
 //   sN moved       the shifted day, remembering the original day when the shift moved it
 //   sN if moved    exists only when the shift moves the day; gives the moved day
+// Days off (how the law grants the holiday; the row's builder turns them into entries):
+//   for N days     N consecutive days off (2-9) from the rule's day, each its own entry
+//   half day       the day off is an afternoon only (the eve of a feast)
+//   estimated      the day depends on the sighting of the moon: computed, announced later
 // Conditions (comma-separated terms, any of which holds; "except " first negates them all; terms
 // joined by " and " hold together, e.g. "from 2014 and when 04-27 is Sun"):
 //   YYYY, YYYY-YYYY, from YYYY, until YYYY (that year included), before YYYY,
@@ -98,6 +103,9 @@ public:
         Shift shift = Shift::None;
         int option = 0;            // shift option 0-6
         bool hijriSuffix = false;  // title gets the Hijri year "(%d)"
+        int days = 1;              // consecutive days off from the day
+        bool halfDay = false;      // the day off is half a day
+        bool estimated = false;    // the day waits for the moon's sighting
         bool everyYear = true;     // no condition
         bool negated = false;      // "except ..."
         std::vector<YearTerm> terms;
@@ -109,6 +117,9 @@ public:
         std::optional<CalendarDay> originalDate;  // only for "moved" rules that moved the day
         bool hijriSuffix = false;
         int hijriYear = 0;  // the Hijri year of a computed Islamic feast day; 0 otherwise
+        int days = 1;       // consecutive days off from date
+        bool halfDay = false;
+        bool estimated = false;
     };
     // Every day a rule gives in a year: one, or two for an Islamic feast that falls twice.
     struct Results {
@@ -397,6 +408,20 @@ constexpr std::optional<HolidayRule::Alternative> HolidayRule::parseAlternative(
             a.shift = Shift::IfMoved;
             i += 2;
         }
+    }
+    if (i + 2 < w.size() && w[i] == "for" && w[i + 2] == "days") {
+        auto n = number(w[i + 1], 1);
+        if (!n || *n < 2) return std::nullopt;
+        a.days = *n;
+        i += 3;
+    }
+    if (i + 1 < w.size() && w[i] == "half" && w[i + 1] == "day") {
+        a.halfDay = true;
+        i += 2;
+    }
+    if (i < w.size() && w[i] == "estimated") {
+        a.estimated = true;
+        ++i;
     }
     if (i != w.size()) return std::nullopt;
     return a;

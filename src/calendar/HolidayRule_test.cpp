@@ -62,7 +62,13 @@ TEST(HolidayRuleNotation, AcceptsEveryFormOfTheRows) {
                              "12-23 {until 2018}",
                              "10-01 {every 6 from 2024}",
                              "02-01 {from 2023 and when 02-01 is Fri}, Mon#1 02 {from 2023}",
-                             "04-26 {2014-2099 and when 04-27 is Sun and from 2020, 2015}"}) {
+                             "04-26 {2014-2099 and when 04-27 is Sun and from 2020, 2015}",
+                             "C01-01 for 3 days",
+                             "RF-1 half day",
+                             "SF for 4 days estimated",
+                             "01-09 half day {2006}",
+                             "02-15 for 2 days {2010}, otherwise C01-01 for 2 days",
+                             "E+39 s4 moved {from 1984}, otherwise E+39"}) {
         EXPECT_TRUE(HolidayRule::parse(text).has_value()) << text;
     }
 }
@@ -108,7 +114,14 @@ TEST(HolidayRuleNotation, RejectsTextOutsideIt) {
                              "01-01 {2010 and}",
                              "01-01 {and 2010}",
                              "01-01 {2010 and , 2011}",
-                             "01-01 {from 2023 or 2010}"}) {
+                             "01-01 {from 2023 or 2010}",
+                             "RF for 1 days",
+                             "RF for 10 days",
+                             "RF for 3 day",
+                             "RF for days",
+                             "RF half",
+                             "RF estimated for 3 days",
+                             "RF estimated estimated"}) {
         EXPECT_FALSE(HolidayRule::parse(text).has_value()) << '"' << text << '"';
     }
 }

@@ -18,6 +18,7 @@ public:
     static constexpr int kLastYear = 2049;  // last row of the table
     static constexpr int kLastComputedYear = 9999;
     static constexpr int kColumns = 14;
+    static constexpr int kPesachColumn = 2;
     static constexpr int kRoshHaShanahColumn = 8;
 
     struct MonthDay {

@@ -117,13 +117,16 @@ constexpr HolidayItem kBangladesh[] = {
     {"National Mourning Day", "08-15 {until 2023}"},
     {"Sri Krishna Janamashtami", "09-01"},
     {"Public Holiday for Shab-e-Qadar(Night of Destiny)", "09-07"},
-    {"Eid-ul-Fiter(End of Ramadan)", "RF"},
-    {"Eid-ul-Fiter Holiday", "RF+1"},
-    {"Eid-ul-Fiter Holiday", "RF+2"},
+    // Three days of each Eid from the day the moon is sighted (Ministry of Public
+    // Administration's yearly holiday notification).
+    {"Eid-ul-Fiter(End of Ramadan)", "RF estimated"},
+    {"Eid-ul-Fiter Holiday", "RF+1 estimated"},
+    {"Eid-ul-Fiter Holiday", "RF+2 estimated"},
     {"Durga Puja(Bijoya Dashami)", "10-17"},
     {"National Revolution Day", "11-07"},
-    {"Eid-ul-Azha(Feast of Sacrifice)", "SF"},
-    {"Eid-ul-Azha Holiday", "SF+1"},
+    {"Eid-ul-Azha(Feast of Sacrifice)", "SF estimated"},
+    {"Eid-ul-Azha Holiday", "SF+1 estimated"},
+    {"Eid-ul-Azha Holiday", "SF+2 estimated"},
     {"Bijoy Dibosh(Victory Day)", "12-16"},
     {"Ashura(Muharrum)", "01-08 {2009}"},
     {"Ashura(Muharrum)", "12-27 {2009}"},
@@ -256,12 +259,18 @@ constexpr HolidayItem kChile[] = {
     {"Labor Day", "05-01"},
     {"Navy Day", "05-21"},
     {"Indigenous Peoples' Day", "06-21 {2021}, JuneSolsticeCL {from 2022}"},
-    {"St. Peter and St. Paul", "06-29"},
+    // On a Tuesday, Wednesday or Thursday moved back to the Monday of its week, on a Friday to
+    // the next Monday (Law 19.668 of 2000).
+    {"St. Peter and St. Paul",
+     "06-29-1 {from 2000 and when 06-29 is Tue}, 06-29-2 {from 2000 and when 06-29 is Wed}, 06-29-3 {from "
+     "2000 and when 06-29 is Thu}, 06-29+3 {from 2000 and when 06-29 is Fri}, otherwise 06-29"},
     {"Our Lady of Mount Carmel", "07-16"},
     {"Assumption of Mary", "08-15"},
     {"National Holiday", "09-18"},
     {"Army Day", "09-19"},
-    {"Columbus Day", "10-12"},
+    {"Columbus Day",
+     "10-12-1 {from 2000 and when 10-12 is Tue}, 10-12-2 {from 2000 and when 10-12 is Wed}, 10-12-3 {from "
+     "2000 and when 10-12 is Thu}, 10-12+3 {from 2000 and when 10-12 is Fri}, otherwise 10-12"},
     {"Reformation Day", "10-31"},
     {"All Saints Day", "11-01"},
     {"Immaculate Conception", "12-08"},
@@ -293,7 +302,8 @@ constexpr HolidayItem kChina[] = {
     {"Army Day", "08-01"},
     {"Mid-Autumn Festival", "C08-15"},
     {"Teacher's Day", "09-10"},
-    {"National Day", "10-01"},
+    // 1 to 3 October (National Annual Holidays and Memorial Days Regulation, 1999).
+    {"National Day", "10-01 for 3 days {from 1999}, otherwise 10-01"},
     {"Double Ninth Festival", "C09-09"},
     {"Winter Solstice", "12-21 {2008, 2009, 2010, 2012, 2013, 2014}, 12-22 {2007, 2011}"},
     {"Macau Special Administrative Region Establishment Day", "12-20"},
@@ -307,9 +317,10 @@ constexpr HolidayItem kColombia[] = {
     {"Moundy Thursday", "E-3"},
     {"Good Friday", "E-2"},
     {"Labor Day", "05-01"},
-    {"Ascension of Jesus", "E+39"},
-    {"Corpus Christi", "E+60"},
-    {"Sacred Heart", "E+68"},
+    // Moved to the following Monday like the other movable days (Law 51 of 1983).
+    {"Ascension of Jesus", "E+39 s4 moved {from 1984}, otherwise E+39"},
+    {"Corpus Christi", "E+60 s4 moved {from 1984}, otherwise E+60"},
+    {"Sacred Heart", "E+68 s4 moved {from 1984}, otherwise E+68"},
     {"St. Peter and St. Paul", "06-29 s4 moved"},
     {"Independence Day", "07-20"},
     {"Battle of Boyacá", "08-07"},
@@ -440,19 +451,28 @@ constexpr HolidayItem kEgypt[] = {
     {"Islamic New Year", "IN (with Hijri suffix)"},
     {"Islamic New Year", "01-10 {2008}", "(1429)"},
     {"Prophet Mohamed's Birthday", "PB"},
-    {"Ramadan Feast", "RF"},
-    {"Sacrifice Feast", "SF"},
-    {"Sacrifice Feast", "01-10 {2006}"},
+    // Three days of the Ramadan feast; Arafat Day and three days of the feast of the Sacrifice
+    // (the Prime Minister's yearly decrees on official holidays under Labour Law 12 of 2003).
+    // The days follow the moon's sighting.
+    {"Ramadan Feast", "RF for 3 days estimated"},
+    {"Arafat Day", "SF-1 estimated"},
+    {"Sacrifice Feast", "SF for 3 days estimated"},
+    {"Arafat Day", "01-09 {2006}"},
+    {"Sacrifice Feast", "01-10 for 3 days {2006}"},
 };
 
 constexpr HolidayItem kElSalvador[] = {
     {"New Year's Day", "01-01"},
     {"Peace Accords Day", "01-16"},
-    {"Holy Week", "E-7"},
+    // Thursday, Friday and Saturday of Holy Week; 6 August, the feast of the Divine Saviour,
+    // nationwide (Labour Code, art. 190; San Salvador also has 3 to 5 August).
+    {"Maundy Thursday", "E-3"},
+    {"Good Friday", "E-2"},
+    {"Holy Saturday", "E-1"},
     {"Labor Day", "05-01"},
     {"The Day of the Cross", "05-03"},
     {"Mothers' Day", "05-10"},
-    {"August Festivals(Aug 1~7)", "08-01"},
+    {"Feast of the Divine Saviour of the World", "08-06"},
     {"Independence Day", "09-15"},
     {"Día de la Raza(Columbus Day)", "10-12"},
     {"Day of the Dead", "11-02"},
@@ -486,6 +506,8 @@ constexpr HolidayItem kEstonia[] = {
     {"Afternoon before Victory Day", "06-22"},
     {"Victory Day", "06-23"},
     {"Midsummer/Saint John's Day", "06-24"},
+    // Holidays and Days of National Importance Act, 1998.
+    {"Day of Restoration of Independence", "08-20 {from 1998}"},
     {"Afternoon before Christmas Eve", "12-23"},
     {"Christmas Eve", "12-24"},
     {"Christmas Day", "12-25"},
@@ -671,7 +693,8 @@ constexpr HolidayItem kHonduras[] = {
 
 constexpr HolidayItem kHongKong[] = {
     {"New Year's Day", "01-01"},
-    {"The Chinese New Year", "C01-01"},
+    // Lunar New Year's Day and the two days after it (General Holidays Ordinance, Cap. 149).
+    {"The Chinese New Year", "C01-01 for 3 days"},
     {"Ching Ming Festival", "04-05 {2003, 2007}, otherwise 04-04"},
     {"Good Friday", "E-2"},
     {"Holy Saturday", "E-1"},
@@ -796,7 +819,8 @@ constexpr HolidayItem kJamaica[] = {
     {"Labor Day", "05-25", "(day in lieu)"},
     {"Emancipation Day", "08-01"},
     {"Independence Day", "08-06"},
-    {"National Heroes' Day", "10-19"},
+    // The third Monday of October (National Heroes Day, Holidays (Public General) Act, 1969).
+    {"National Heroes' Day", "Mon#3 10"},
     {"Christmas Day", "12-25"},
     {"Boxing Day", "12-26"},
 };

@@ -45,7 +45,9 @@ constexpr HolidayItem kLithuania[] = {
     {"New Year's Day", "01-01"},
     {"Day of Re-establishment of the State of Lithuania(1918)", "02-16"},
     {"Day of Restitution of Independence of Lithuania", "03-11"},
+    // Easter Sunday and Monday (Labour Code, art. 123).
     {"Easter Day", "E"},
+    {"Easter Monday", "E+1"},
     {"Labor Day", "05-01"},
     {"Mother's Day", "Sun#1 05"},
     {"Father's Day", "Sun#1 06"},
@@ -55,7 +57,9 @@ constexpr HolidayItem kLithuania[] = {
     {"All Saints Day", "11-01"},
     {"All Souls' Day", "11-02 {from 2020}"},
     {"Christmas Eve", "12-24 {from 2012}"},
-    {"Christmas Day(25~26)", "12-25"},
+    // 25 and 26 December (Labour Code, art. 123).
+    {"Christmas Day", "12-25"},
+    {"Second Day of Christmas", "12-26"},
 };
 
 constexpr HolidayItem kLuxembourg[] = {
@@ -151,10 +155,12 @@ constexpr HolidayItem kMalaysia[] = {
     {"King's Birthday", "06-05"},
     {"National Day", "08-31"},
     {"Malaysia Day", "09-16 {from 2010}"},
-    {"Hari Raya Puasa (End of Ramadan)", "RF"},
-    {"Hari Raya Puasa Holiday", "RF+1"},
+    // Two days of Hari Raya Puasa, one of Hari Raya Qurban, from the day the Keeper of the
+    // Rulers' Seal announces after the sighting (Holidays Act 1951).
+    {"Hari Raya Puasa (End of Ramadan)", "RF estimated"},
+    {"Hari Raya Puasa Holiday", "RF+1 estimated"},
     {"Deepavali", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, 10-26 {2011}"},
-    {"Hari Raya Qurban (Feast of Sacrifice)", "SF"},
+    {"Hari Raya Qurban (Feast of Sacrifice)", "SF estimated"},
     {"Awal Muharram(Islamic New Year)", "IN (with Hijri suffix)"},
     {"Awal Muharram(Islamic New Year)", "01-10 {2008}", "(1429)"},
     {"Christmas Day", "12-25"},
@@ -214,10 +220,12 @@ constexpr HolidayItem kMauritius[] = {
 constexpr HolidayItem kMexico[] = {
     {"New Year's Day", "01-01"},
     {"Epiphany", "01-06"},
-    {"Constitution Day", "02-05"},
+    // Since 2006 on Mondays: the first of February, the third of March and of November
+    // (Federal Labour Law, art. 74, reform of 2006).
+    {"Constitution Day", "02-05 {before 2006}, otherwise Mon#1 02"},
     {"Valentine's Day", "02-14"},
     {"Flag Day", "02-24"},
-    {"Benito Juárez's Birthday", "03-21"},
+    {"Benito Juárez's Birthday", "03-21 {before 2006}, otherwise Mon#3 03"},
     {"Maundy Thursday", "E-3"},
     {"Good Friday", "E-2"},
     {"Easter Sunday", "E"},
@@ -234,7 +242,7 @@ constexpr HolidayItem kMexico[] = {
     {"Columbus Day", "10-12"},
     {"All Saints Day", "11-01"},
     {"All Souls Day", "11-02"},
-    {"Revolution Day", "11-20"},
+    {"Revolution Day", "11-20 {before 2006}, otherwise Mon#3 11"},
     {"Day of the Virgin of Guadalupe", "12-12"},
     {"Christmas Eve", "12-24"},
     {"Christmas Day", "12-25"},
@@ -286,15 +294,20 @@ constexpr HolidayItem kMozambique[] = {
 constexpr HolidayItem kNetherlands[] = {
     {"New Year's Day", "01-01"},
     {"Good Friday", "E-2"},
-    {"Easter and Easter Monday", "E"},
+    // Easter Monday, Whit Monday and the second day of Christmas are days off of their own
+    // (Algemene termijnenwet, 1964).
+    {"Easter Sunday", "E"},
+    {"Easter Monday", "E+1"},
     {"Queen's Day", "04-30 {until 2013}"},
     {"King's Day", "04-26 {from 2014 and when 04-27 is Sun}, 04-27 {from 2014}"},
     {"Remembrance of the dead", "05-04"},
     {"Liberation Day", "05-05"},
     {"Ascension Day", "E+39"},
     {"Pentecost", "E+49"},
+    {"Whit Monday", "E+50"},
     {"Saint Nicholas' Eve", "12-05"},
-    {"Christmas Day(25~26)", "12-25"},
+    {"Christmas Day", "12-25"},
+    {"Second Day of Christmas", "12-26"},
 };
 
 constexpr HolidayItem kNewZealand[] = {
@@ -385,12 +398,15 @@ constexpr HolidayItem kPakistan[] = {
     {"July Bank Holiday", "07-01"},
     {"Start of Ramadan Bank Holiday", "08-12 {2010}"},
     {"Independence Day", "08-14"},
-    {"Eidul Fitr(End of Ramadan)", "RF-1"},
-    {"Eidul Fitr Holiday", "RF"},
-    {"Eidul Fitr Holiday", "RF+1"},
+    // Three days of each Eid from the day the moon is sighted (Cabinet Division's yearly
+    // notification of public holidays).
+    {"Eidul Fitr(End of Ramadan)", "RF estimated"},
+    {"Eidul Fitr Holiday", "RF+1 estimated"},
+    {"Eidul Fitr Holiday", "RF+2 estimated"},
     {"Allama lqbal Day", "11-09"},
-    {"Eidul Azha(Feast of Sacrifice)", "SF"},
-    {"Eidul Azha Holiday", "SF+1"},
+    {"Eidul Azha(Feast of Sacrifice)", "SF estimated"},
+    {"Eidul Azha Holiday", "SF+1 estimated"},
+    {"Eidul Azha Holiday", "SF+2 estimated"},
     {"Ashura Holiday(Yaum-e-Ashur)", "12-16 {2010}"},
     {"Ashura Holiday(Yaum-e-Ashur)", "12-17 {2010}"},
     {"Quaid-e-Azam's Birthday/Christmas Day", "12-25"},
@@ -430,6 +446,8 @@ constexpr HolidayItem kParaguay[] = {
     {"Good Friday", "E-2"},
     {"Easter Day", "E"},
     {"Labor Day", "05-01"},
+    // 14 and 15 May (Labour Code, Law 213 of 1993, art. 217).
+    {"National Independence Day", "05-14"},
     {"National Independence Day", "05-15"},
     {"Chaco Armistice Day", "06-12"},
     {"Founding of Asunción", "08-15"},
@@ -488,6 +506,9 @@ constexpr HolidayItem kPoland[] = {
     {"April Fool's Day", "04-01"},
     {"Easter", "E"},
     {"Easter Monday", "E+1"},
+    // Pentecost Sunday and Corpus Christi are days off too (Act on Days Off Work, 1951, art. 1).
+    {"Pentecost", "E+49"},
+    {"Corpus Christi", "E+60"},
     {"Labour Day", "05-01"},
     {"Constitution Day May 3", "05-03"},
     {"Mother's Day", "05-26"},
@@ -547,17 +568,19 @@ constexpr HolidayItem kPuertoRico[] = {
 constexpr HolidayItem kQatar[] = {
     {"New Year's Day", "01-01"},
     {"National Sport Day", "Tue#2 02 {from 2012}"},
-    {"Eid al Fitr(End of Ramadan)", "RF"},
-    {"Eid al Fitr", "RF+1"},
-    {"Eid al Fitr", "RF+2"},
-    {"Eid al Fitr", "RF+3"},
-    {"Eid al Fitr", "RF-1"},
-    {"Eid al Fitr", "RF-2"},
-    {"Eid al Adha (Feast of Sacrifice)", "SF"},
-    {"Eid al Adha Holiday", "SF+1"},
-    {"Eid al Adha Holiday", "SF+2"},
-    {"Eid al Adha Holiday", "SF+3"},
-    {"Eid al Adha Holiday", "SF-1"},
+    // Three days of each Eid (Labour Law 14 of 2004, art. 79, in force 2005); the longer
+    // breaks before it. The days follow the moon's sighting.
+    {"Eid al Fitr(End of Ramadan)", "RF estimated"},
+    {"Eid al Fitr", "RF+1 estimated"},
+    {"Eid al Fitr", "RF+2 estimated"},
+    {"Eid al Fitr", "RF+3 {before 2005}"},
+    {"Eid al Fitr", "RF-1 {before 2005}"},
+    {"Eid al Fitr", "RF-2 {before 2005}"},
+    {"Eid al Adha (Feast of Sacrifice)", "SF estimated"},
+    {"Eid al Adha Holiday", "SF+1 estimated"},
+    {"Eid al Adha Holiday", "SF+2 estimated"},
+    {"Eid al Adha Holiday", "SF+3 {before 2005}"},
+    {"Eid al Adha Holiday", "SF-1 {before 2005}"},
     {"Eid al Adha (Feast of Sacrifice)", "01-10 {2006}"},
     {"Eid al Adha Holiday", "01-11 {2006}"},
     {"Eid al Adha Holiday", "01-12 {2006}"},
@@ -578,7 +601,8 @@ constexpr HolidayItem kReunion[] = {
 };
 
 constexpr HolidayItem kRomania[] = {
-    {"New Year's Day(Jan 1~2)", "01-01"},
+    // 1 and 2 January, 25 and 26 December (Labour Code, Law 53/2003, art. 139).
+    {"New Year's Day", "01-01 for 2 days"},
     {"Epiphany", "01-06 {from 2024}"},
     {"Saint John the Baptist", "01-07 {from 2024}"},
     {"Unification Day", "01-24"},
@@ -586,7 +610,9 @@ constexpr HolidayItem kRomania[] = {
     {"Spring festival", "03-01"},
     {"Women's Day", "03-08"},
     {"Orthodox Good Friday", "O-2 {from 2018}"},
+    // The first and second day of Orthodox Easter (Labour Code, art. 139).
     {"Easter(Orthodox)", "O"},
+    {"Easter Monday", "O+1"},
     {"Heroes' Day(Ascension)", "O+39"},
     {"Pentecost", "O+49"},
     {"Whit Monday", "O+50"},
@@ -598,7 +624,8 @@ constexpr HolidayItem kRomania[] = {
     {"St. Andrew's Day", "11-30 {from 2012}"},
     {"Great Union Day", "12-01"},
     {"Constitution Day", "12-08"},
-    {"Christmas Day(25~26)", "12-25"},
+    {"Christmas Day", "12-25"},
+    {"Second Day of Christmas", "12-26"},
 };
 
 constexpr HolidayItem kRussia[] = {
@@ -623,25 +650,28 @@ constexpr HolidayItem kSaudiArabia[] = {
     {"Ashura", "12-27 {2009}, 12-16 {2010}"},
     {"Mawlid al-Navi (Prophet's Birthday)", "PB"},
     {"Founding Day", "02-22 {from 2022}"},
-    {"Eid al Fitr(End of Ramadan)", "RF"},
-    {"Eid al Fitr Holiday", "RF+1"},
-    {"Eid al Fitr Holiday", "RF+2"},
-    {"Eid al Fitr Holiday", "RF+3"},
-    {"Eid al Fitr Holiday", "RF-1"},
-    {"Eid al Fitr Holiday", "RF-2"},
-    {"Eid al Fitr Holiday", "RF-3"},
-    {"Eid al Fitr Holiday", "RF-4"},
-    {"Eid al Fitr Holiday", "RF-5"},
+    // Four days of each Eid: from the day after 29 Ramadan, and from Arafat Day (Labour Law,
+    // Royal Decree M/51 of 2005, art. 112, in force 2006); the longer government-sector
+    // breaks before it. The days follow the moon's sighting.
+    {"Eid al Fitr(End of Ramadan)", "RF estimated"},
+    {"Eid al Fitr Holiday", "RF+1 estimated"},
+    {"Eid al Fitr Holiday", "RF+2 estimated"},
+    {"Eid al Fitr Holiday", "RF+3 {before 2006}"},
+    {"Eid al Fitr Holiday", "RF-1 estimated"},
+    {"Eid al Fitr Holiday", "RF-2 {before 2006}"},
+    {"Eid al Fitr Holiday", "RF-3 {before 2006}"},
+    {"Eid al Fitr Holiday", "RF-4 {before 2006}"},
+    {"Eid al Fitr Holiday", "RF-5 {before 2006}"},
     {"National Day", "09-23"},
-    {"Eid al Adha (Feast of Sacrifice)", "SF"},
-    {"Eid al Adha Holiday", "SF+1"},
-    {"Eid al Adha Holiday", "SF+2"},
-    {"Eid al Adha Holiday", "SF+3"},
-    {"Eid al Adha Holiday", "SF+4"},
-    {"Eid al Adha Holiday (Arafat Day)", "SF-1"},
-    {"Eid al Adha Holiday", "SF-2"},
-    {"Eid al Adha Holiday", "SF-3"},
-    {"Eid al Adha Holiday", "SF-4"},
+    {"Eid al Adha (Feast of Sacrifice)", "SF estimated"},
+    {"Eid al Adha Holiday", "SF+1 estimated"},
+    {"Eid al Adha Holiday", "SF+2 estimated"},
+    {"Eid al Adha Holiday", "SF+3 {before 2006}"},
+    {"Eid al Adha Holiday", "SF+4 {before 2006}"},
+    {"Eid al Adha Holiday (Arafat Day)", "SF-1 estimated"},
+    {"Eid al Adha Holiday", "SF-2 {before 2006}"},
+    {"Eid al Adha Holiday", "SF-3 {before 2006}"},
+    {"Eid al Adha Holiday", "SF-4 {before 2006}"},
     {"Eid al Adha (Feast of Sacrifice)", "01-10 {2006}"},
     {"Eid al Adha Holiday", "01-11 {2006}"},
     {"Eid al Adha Holiday", "01-12 {2006}"},
@@ -680,7 +710,8 @@ constexpr HolidayItem kSenegal[] = {
 
 constexpr HolidayItem kSingapore[] = {
     {"New Year's Day", "01-01"},
-    {"The Chinese New Year", "02-15 {2010}, otherwise C01-01"},
+    // Two days of Chinese New Year (Holidays Act, Cap. 126).
+    {"The Chinese New Year", "02-15 for 2 days {2010}, otherwise C01-01 for 2 days"},
     {"Good Friday", "E-2"},
     {"Labor Day", "05-01"},
     {"Vesak Day", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}, otherwise VK"},
@@ -728,9 +759,12 @@ constexpr HolidayItem kSouthAfrica[] = {
 
 constexpr HolidayItem kSouthKorea[] = {
     {"New Year's Day", "01-01"},
-    {"Seol-nal(2.13~15)", "L01-01 {2010}"},
-    {"Seol-nal(2.2~4)", "L01-01 {2011}"},
-    {"Seol-nal(New Year)", "L01-01 {except 2010, 2011}"},
+    // Seollal and Chuseok are three days off: the day before, the day and the day after
+    // (Regulations on Holidays of Government Offices, Presidential Decree: Chuseok since 1986,
+    // Seollal since 1989).
+    {"Seol-nal(New Year)", "L01-01-1 {from 1989}", " (day before)"},
+    {"Seol-nal(New Year)", "L01-01"},
+    {"Seol-nal(New Year)", "L01-01+1 {from 1989}", " (day after)"},
     {"Independence Movement Day", "03-01"},
     {"Substitute Holiday", "03-01 s1 if moved {from 2021}"},
     {"Children's Day", "05-05"},
@@ -747,9 +781,9 @@ constexpr HolidayItem kSouthKorea[] = {
     {"Substitute Holiday", "10-03 s1 if moved {from 2021}"},
     {"Hangul Day", "10-09 {from 2013}"},
     {"Substitute Holiday", "10-09 s1 if moved {from 2021}"},
-    {"Harvest Moon Festival(Sep 21~23)", "L08-15 {2010}"},
-    {"Harvest Moon Festival(~ Sep 13)", "L08-15 {2011}"},
-    {"Harvest Moon Festival", "L08-15 {except 2010, 2011}"},
+    {"Harvest Moon Festival", "L08-15-1 {from 1986}", " (day before)"},
+    {"Harvest Moon Festival", "L08-15"},
+    {"Harvest Moon Festival", "L08-15+1 {from 1986}", " (day after)"},
     {"Christmas Day", "12-25"},
     {"Substitute Holiday", "12-25 s1 if moved {from 2023}"},
 };
@@ -826,7 +860,9 @@ constexpr HolidayItem kSwitzerland[] = {
 constexpr HolidayItem kTaiwan[] = {
     {"Founding Day", "01-01"},
     {"Substitute Holiday", "01-01 s2 if moved {from 2015}"},
-    {"The Chinese New Year", "C01-01"},
+    // The eve and the first three days of the lunar year (Implementation Rules for Memorial
+    // Days and Holidays, 2001).
+    {"The Chinese New Year", "C01-01 for 3 days"},
     {"The Chinese New Year's Eve", "C01-01-1"},
     {"Little New Year", "C01-01-2 {from 2026}"},
     {"Peace Memorial Day", "02-28"},
@@ -898,9 +934,14 @@ constexpr HolidayItem kTurkey[] = {
     {"Democracy and National Unity Day", "07-15 {from 2017}"},
     {"Victory Day", "08-30"},
     {"Republic Day", "10-29"},
-    {"Ramadan Feast", "RF-1"},
-    {"Sacrifice Feast", "SF-1"},
-    {"Sacrifice Feast", "01-10 {2006}"},
+    // Ramazan Bayrami: the afternoon of its eve and three days; Kurban Bayrami: the afternoon
+    // of its eve and four days (Law 2429 on National Holidays and General Holidays, 1981).
+    {"Ramadan Feast Eve", "RF-1 half day"},
+    {"Ramadan Feast", "RF for 3 days"},
+    {"Sacrifice Feast Eve", "SF-1 half day"},
+    {"Sacrifice Feast", "SF for 4 days"},
+    {"Sacrifice Feast Eve", "01-09 half day {2006}"},
+    {"Sacrifice Feast", "01-10 for 4 days {2006}"},
 };
 
 constexpr HolidayItem kUSVirginIslands[] = {
@@ -968,17 +1009,20 @@ constexpr HolidayItem kUnitedArabEmirates[] = {
     {"Private Sector Holiday(The Prophet's Birthday)", "PB-1"},
     {"Prophet's Ascension(Isra and Miraj)", "IM"},
     {"Sheikh Zayed's Accession", "08-06"},
-    {"Eid al Fitr(End of Ramadan)", "RF"},
-    {"Eid al Fitr Holiday", "RF+1"},
-    {"Eid al Fitr Holiday", "RF+2"},
-    {"Eid al Fitr Holiday (Last Day of Ramadan)", "RF-1"},
+    // From 29 Ramadan to 3 Shawwal; Arafat Day and three days of the feast of the Sacrifice
+    // (Cabinet Resolution of 2019 on the public and private sectors' holidays; before it, four
+    // days of the feast). The days follow the moon's sighting.
+    {"Eid al Fitr(End of Ramadan)", "RF estimated"},
+    {"Eid al Fitr Holiday", "RF+1 estimated"},
+    {"Eid al Fitr Holiday", "RF+2 estimated"},
+    {"Eid al Fitr Holiday (Last Day of Ramadan)", "RF-1 estimated"},
     {"National Day", "12-02"},
     {"National Day Holiday", "12-03"},
-    {"Eid al Adha (Feast of Sacrifice)", "SF"},
-    {"Eid al Adha Holiday", "SF+1"},
-    {"Eid al Adha Holiday", "SF+2"},
-    {"Eid al Adha Holiday", "SF+3"},
-    {"Eid al Adha Holiday", "SF-1"},
+    {"Eid al Adha (Feast of Sacrifice)", "SF estimated"},
+    {"Eid al Adha Holiday", "SF+1 estimated"},
+    {"Eid al Adha Holiday", "SF+2 estimated"},
+    {"Eid al Adha Holiday", "SF+3 {before 2019}"},
+    {"Eid al Adha Holiday", "SF-1 estimated"},
     {"Eid al Adha (Feast of Sacrifice)", "01-10 {2006}"},
     {"Eid al Adha Holiday", "01-11 {2006}"},
     {"Eid al Adha Holiday", "01-12 {2006}"},
@@ -1072,8 +1116,12 @@ constexpr HolidayItem kUruguay[] = {
 constexpr HolidayItem kVenezuela[] = {
     {"New Year's Day", "01-01 s2 moved"},
     {"Epiphany", "01-06"},
-    {"Carnival(Monday & Tuesday)", "E-48"},
-    {"Holy Week", "E-7"},
+    // Carnival Monday and Tuesday, Holy Thursday and Good Friday, 25 December (Organic Labour
+    // Law, 2012, art. 184).
+    {"Carnival Monday", "E-48"},
+    {"Carnival Tuesday", "E-47"},
+    {"Maundy Thursday", "E-3"},
+    {"Good Friday", "E-2"},
     {"Saint Joseph's Day", "03-19 s4 moved"},
     {"Beginning of the Independence Movement", "04-19 s2 moved"},
     {"Labor Day", "05-01 s2 moved"},
@@ -1086,6 +1134,7 @@ constexpr HolidayItem kVenezuela[] = {
     {"Feria of La Chinita(Nov. 17~19)", "11-17"},
     {"Immaculate Conception", "12-08"},
     {"Christmas Eve", "12-24 s2 moved"},
+    {"Christmas Day", "12-25"},
     {"New Year's Eve", "12-31"},
 };
 

@@ -25,8 +25,10 @@ using test::listOf;
 
 // The (title, day) pairs a row asks for twice: in 2006 the feast of the Sacrifice is both on
 // 10 January and on 30 December, and these rows repeat the days before it for both, so the
-// days before 30 December come twice. In 2042 Taiwan's Mid-Autumn Festival and Teachers' Day
-// are both Sunday 28 September, and each has its substitute holiday on the Monday after.
+// days before 30 December come twice (in Saudi Arabia only Arafat Day: since 2006 the law's four
+// days end the longer block, and Qatar's law gives no day before the feast). In 2042 Taiwan's Mid-Autumn
+// Festival and Teachers' Day are both Sunday 28 September, and each has its substitute holiday on the Monday
+// after.
 struct AskedTwice {
     const char* code;
     int year;
@@ -34,10 +36,6 @@ struct AskedTwice {
     const char* title;
 };
 constexpr AskedTwice kAskedTwice[] = {
-    {"QA", 2006, "2006-12-29", "Eid al Adha Holiday"},
-    {"SA", 2006, "2006-12-26", "Eid al Adha Holiday"},
-    {"SA", 2006, "2006-12-27", "Eid al Adha Holiday"},
-    {"SA", 2006, "2006-12-28", "Eid al Adha Holiday"},
     {"SA", 2006, "2006-12-29", "Eid al Adha Holiday (Arafat Day)"},
     {"AE", 2006, "2006-12-29", "Eid al Adha Holiday"},
     {"KW", 2006, "2006-12-28", "Eid al Adha Holiday"},
@@ -284,6 +282,7 @@ const CountryYear kLists[] = {
      R"(
         2010-01-01 | New Year's Day
         2010-02-15 | The Chinese New Year
+        2010-02-16 | The Chinese New Year (day 2)
         2010-04-02 | Good Friday
         2010-05-01 | Labor Day
         2010-05-28 | Vesak Day
@@ -411,6 +410,7 @@ const CountryYear kLists[] = {
         2010-11-07 | National Revolution Day
         2010-11-17 | Eid-ul-Azha(Feast of Sacrifice)
         2010-11-18 | Eid-ul-Azha Holiday
+        2010-11-19 | Eid-ul-Azha Holiday
         2010-12-16 | Bijoy Dibosh(Victory Day)
         2010-12-17 | Ashura(Muharrum)
         2010-12-25 | Christmas Day
@@ -449,6 +449,8 @@ const CountryYear kLists[] = {
      R"(
         2007-01-01 | New Year's Day
         2007-02-18 | The Chinese New Year
+        2007-02-19 | The Chinese New Year (day 2)
+        2007-02-20 | The Chinese New Year (day 3)
         2007-04-05 | Ching Ming Festival
         2007-04-06 | Good Friday
         2007-04-07 | Holy Saturday
@@ -595,7 +597,7 @@ constexpr DayCase kDays[] = {
     {"MD", 2010, "\tPublic Holiday\n", false},
     {"KW", 2010, "2010-01-03\tGregorian New Year Holiday\n", true},
     {"PK", 2010, "2010-08-12\tStart of Ramadan Bank Holiday\n", true},
-    {"PK", 2010, "2010-09-09\tEidul Fitr(End of Ramadan)\n", true},
+    {"PK", 2010, "2010-09-10\tEidul Fitr(End of Ramadan)\n", true},
     {"JM", 2011, "2011-05-25\tLabor Day(day in lieu)\n", true},
     // Shifts: a Thursday is not moved by option 3 (two elements); option 5 takes a Wednesday
     // back to the Monday of its week.
@@ -627,6 +629,70 @@ constexpr DayCase kDays[] = {
     {"CF", 2012, "2012-05-28\tWhit Monday\n", true},
     {"CH", 2030, "2030-06-10\tWhit Monday\n", true},  // after the Orthodox table too
 };
+
+// ---- days off as the law counts them ------------------------------------------------------------
+
+// Consecutive entries as a list gives them (or, not present, a text the list must not hold).
+constexpr DayCase kDaysOff[] = {
+    // A holiday of several days: each day its own entry after the first, "(day 2)" and so on; a
+    // feast's eve that is an afternoon off says so; Korea's three days around the day itself.
+    {"TR", 2026,
+     "2026-03-19\tRamadan Feast Eve (half day)\n2026-03-20\tRamadan Feast\n2026-03-21\tRamadan Feast (day "
+     "2)\n"
+     "2026-03-22\tRamadan Feast (day 3)\n",
+     true},
+    {"TR", 2026, "2026-05-30\tSacrifice Feast (day 4)\n", true},
+    {"KR", 2026,
+     "2026-02-16\tSeol-nal(New Year) (day before)\n2026-02-17\tSeol-nal(New Year)\n2026-02-18\tSeol-nal(New "
+     "Year) (day after)\n",
+     true},
+    {"HK", 2026, "2026-02-17\tThe Chinese New Year\n2026-02-18\tThe Chinese New Year (day 2)\n", true},
+    {"CN", 2026,
+     "2026-10-01\tNational Day\n2026-10-02\tNational Day (day 2)\n2026-10-03\tNational Day (day 3)\n", true},
+    {"AN", 2026, "2026-12-25\tChristmas Day\n2026-12-26\tSecond Day of Christmas\n", true},
+    {"AN", 2026, "(25~26)", false},
+    {"SV", 2026, "2026-04-02\tMaundy Thursday\n2026-04-03\tGood Friday\n2026-04-04\tHoly Saturday\n", true},
+    // A feast that begins in late December ends in the next year's list, not in its own.
+    {"TR", 2007, "2007-01-01\tSacrifice Feast (day 3)\n2007-01-02\tSacrifice Feast (day 4)\n", true},
+    {"TR", 2006, "2007-01-01", false},
+    // Monday rules and rows that were missing.
+    {"MX", 2005, "2005-02-05\tConstitution Day\n", true},
+    {"MX", 2026, "2026-02-02\tConstitution Day\n", true},
+    {"MX", 2026, "2026-11-16\tRevolution Day\n", true},
+    {"CO", 2026, "2026-05-18\tAscension of Jesus\t2026-05-14\n", true},
+    {"CO", 2026, "2026-06-15\tSacred Heart\t2026-06-12\n", true},
+    {"JM", 2027, "2027-10-18\tNational Heroes' Day\n", true},
+    {"CL", 2027, "2027-06-28\tSt. Peter and St. Paul\n", true},  // a Tuesday
+    {"CL", 2024, "2024-06-29\tSt. Peter and St. Paul\n", true},  // a Saturday stays
+    {"EE", 2026, "2026-08-20\tDay of Restoration of Independence\n", true},
+    {"VE", 2026, "2026-12-25\tChristmas Day\n", true},
+    {"PL", 2026, "2026-06-04\tCorpus Christi\n", true},
+    // Islamic feasts with the law's number of days: Egypt's Arafat Day and three days of the
+    // Sacrifice, Pakistan's three days from the first, no fifth day before the feast in Saudi
+    // Arabia, no eve in Qatar. Days that wait for the moon's sighting are estimates after the
+    // years announced; Turkey's calendar is computed, not sighted.
+    {"EG", 2026,
+     "2026-05-26\tArafat Day\n2026-05-27\tSacrifice Feast\n2026-05-28\tSacrifice Feast (day 2)\n"
+     "2026-05-29\tSacrifice Feast (day 3)\n",
+     true},
+    {"PK", 2026, "2026-03-20\tEidul Fitr(End of Ramadan)\n2026-03-21\tEidul Fitr Holiday\n", true},
+    {"PK", 2026, "2026-05-29\tEidul Azha Holiday\n", true},
+    {"SA", 2026, "2026-03-15\t", false},
+    {"SA", 2026, "2026-03-19\tEid al Fitr Holiday\n", true},
+    {"QA", 2026, "2026-03-19", false},
+    {"PK", 2026, "(estimated)", false},
+    {"PK", 2027, "2027-03-09\tEidul Fitr(End of Ramadan) (estimated)\n", true},
+    {"TR", 2027, "(estimated)", false},
+};
+
+TEST(NationalHolidayRows, DaysOffAsTheLawCountsThem) {
+    for (const auto& c : kDaysOff) {
+        const std::string list = listOf(c.code, c.year);
+        EXPECT_EQ(list.find(c.line) != std::string::npos, c.present)
+            << c.code << " " << c.year << ": " << c.line << "in\n"
+            << list;
+    }
+}
 
 TEST(NationalHolidayRows, DaysThatDependOnTheYear) {
     for (const auto& c : kDays) {

@@ -67,23 +67,59 @@ std::vector<HolidayRule> NationalHolidays::parseRows(std::span<const HolidayItem
     return rules;
 }
 
+void NationalHolidays::appendDaysOff(HolidayList& list, const std::string& title,
+                                     const HolidayRule::Result& day, int year, bool spillOnly) {
+    // A holiday of several days off gives one entry per day, in date order; the later days
+    // say which day of the holiday they are. The extra words are shared patterns of their own,
+    // so that a translation needs only them, not every holiday's title again.
+    for (int k = 0; k < day.days; ++k) {
+        const CalendarDay date = k == 0 ? day.date : MRKDateLib::dateFrom(day.date, k);
+        // A later day of a holiday that began in the year before belongs to its own year
+        // (the Sacrifice feast of late December); the first day stays where its rule puts it.
+        if (k > 0 && date.year != year) continue;
+        if (k == 0 && day.date.year != year && spillOnly) continue;
+        std::string text = title;
+        if (k > 0)
+            text = TextPattern::format("holidays", "{holiday} (day {n})", {{"holiday", text}, {"n", k + 1}});
+        if (day.halfDay) text = TextPattern::format("holidays", "{holiday} (half day)", {{"holiday", text}});
+        if (day.estimated && year > kLastYearOfAnnouncedFeasts)
+            text = TextPattern::format("holidays", "{holiday} (estimated)", {{"holiday", text}});
+        list.push_back({std::move(text), date, k == 0 ? day.originalDate : std::nullopt});
+    }
+}
+
+bool NationalHolidays::spansYearEnd(const HolidayRule& rule) {
+    for (const auto& a : rule.alternatives)
+        if (a.days > 1) return true;
+    return false;
+}
+
 HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
                                             std::span<const HolidayRule> rules, int year) {
     const LocalCalendar calendar = LocalCalendar::current();
     HolidayList list;
     list.reserve(items.size());
     for (std::size_t i = 0; i < items.size() && i < rules.size(); ++i) {
-        for (const auto& day : rules[i].evaluateAll(year, calendar)) {
+        // The title of a day the rule gives in ruleYear.
+        auto titleOf = [&](const HolidayRule::Result& day, int ruleYear) {
             std::string title = holidayTitle(items[i].key);
             if (day.hijriSuffix)
-                title +=
-                    yearSuffix(day.hijriYear ? day.hijriYear : HolidayRule::hijriYearOfIslamicNewYear(year));
+                title += yearSuffix(day.hijriYear ? day.hijriYear
+                                                  : HolidayRule::hijriYearOfIslamicNewYear(ruleYear));
             // "(day in lieu)" joins the title in one pattern, so that the whole line is translated.
             if (*items[i].suffix)
                 title = TextPattern::format("holidays", std::string("{holiday}") + items[i].suffix,
                                             {{"holiday", title}});
-            list.push_back({std::move(title), day.date, day.originalDate});
+            return title;
+        };
+        // the last days of a holiday of several days that began in the year before
+        if (spansYearEnd(rules[i])) {
+            for (const auto& day : rules[i].evaluateAll(year - 1, calendar))
+                if (MRKDateLib::dateFrom(day.date, day.days - 1).year == year)
+                    appendDaysOff(list, titleOf(day, year - 1), day, year, true);
         }
+        for (const auto& day : rules[i].evaluateAll(year, calendar))
+            appendDaysOff(list, titleOf(day, year), day, year);
     }
     return list;
 }
@@ -93,14 +129,24 @@ std::optional<HolidayList> NationalHolidays::israel(int year) {
         return HolidayList{{kJewishNotice, std::nullopt, std::nullopt}};
     const LocalCalendar calendar = LocalCalendar::current();
     HolidayList list;
-    list.reserve(JewishHolidayTable::kColumns);
+    list.reserve(JewishHolidayTable::kColumns + 2);
     for (int column = 0; column < JewishHolidayTable::kColumns; ++column) {
         auto md = JewishHolidayTable::day(year, column);
         if (!md) continue;
         std::string title = holidayTitle(JewishHolidayTable::kTitles[static_cast<std::size_t>(column)]);
         if (column == JewishHolidayTable::kRoshHaShanahColumn) title += yearSuffix(year + 3761);
-        list.push_back(
-            {std::move(title), MRKDateLib::dateWithDay(md->day, md->month, year, calendar, 0), std::nullopt});
+        const CalendarDay day = MRKDateLib::dateWithDay(md->day, md->month, year, calendar, 0);
+        // Rosh HaShanah is two days off, and the seventh day of Pesach is a day off of its own
+        // (Law and Administration Ordinance, 1948, sec. 18A).
+        int laterDay = column == JewishHolidayTable::kRoshHaShanahColumn ? 2
+                       : column == JewishHolidayTable::kPesachColumn     ? 7
+                                                                         : 0;
+        std::string later = laterDay ? TextPattern::format("holidays", "{holiday} (day {n})",
+                                                           {{"holiday", title}, {"n", laterDay}})
+                                     : std::string();
+        list.push_back({std::move(title), day, std::nullopt});
+        if (laterDay)
+            list.push_back({std::move(later), MRKDateLib::dateFrom(day, laterDay - 1), std::nullopt});
     }
     return list;
 }

@@ -46,6 +46,17 @@ public:
     static HolidayList buildFromRows(std::span<const HolidayItem> items, std::span<const HolidayRule> rules,
                                      int year);
     static std::vector<HolidayRule> parseRows(std::span<const HolidayItem> items);
+    // The entries of one day a rule gives: one per day off, titled "(day 2)" and so on after
+    // the first, "(half day)" for an afternoon off, and "(estimated)" for a day that waits for
+    // the moon's sighting in a year whose days have not been announced.
+    // With spillOnly only the days of a holiday of the year before that fall in this year.
+    static void appendDaysOff(HolidayList& list, const std::string& title, const HolidayRule::Result& day,
+                              int year, bool spillOnly = false);
+    // Whether a rule gives several days off, which may run into the next year.
+    static bool spansYearEnd(const HolidayRule& rule);
+    // The last year whose sighted Islamic feast days the rows were checked against; later years
+    // show the computed calendar as an estimate.
+    static constexpr int kLastYearOfAnnouncedFeasts = 2026;
 
     // A builder made of a row table (the rules are parsed once per table).
     template <const auto& Rows> static std::optional<HolidayList> rowsBuilder(int year) {

@@ -6,6 +6,7 @@
 #include "calendar/HolidayCountry.h"
 #include "calendar/HolidayListFixture.h"
 #include "calendar/HolidayListText.h"
+#include "calendar/HolidayMendedRows.h"
 #include "calendar/JewishHolidayTable.h"
 #include "calendar/KoreanLunarCalendar.h"
 #include "calendar/NationalHolidays.h"
@@ -225,6 +226,8 @@ TEST(NationalHolidays, China2011) {
         2011-09-12 | Mid-Autumn Festival
         2011-09-10 | Teacher's Day
         2011-10-01 | National Day
+        2011-10-02 | National Day (day 2)
+        2011-10-03 | National Day (day 3)
         2011-10-05 | Double Ninth Festival
         2011-12-22 | Winter Solstice
         2011-12-20 | Macau Special Administrative Region Establishment Day
@@ -245,9 +248,9 @@ TEST(NationalHolidays, Colombia2012) {
         2012-04-05 | Moundy Thursday
         2012-04-06 | Good Friday
         2012-05-01 | Labor Day
-        2012-05-17 | Ascension of Jesus
-        2012-06-07 | Corpus Christi
-        2012-06-15 | Sacred Heart
+        2012-05-21 | Ascension of Jesus | 2012-05-17
+        2012-06-11 | Corpus Christi | 2012-06-07
+        2012-06-18 | Sacred Heart | 2012-06-15
         2012-07-02 | St. Peter and St. Paul | 2012-06-29
         2012-07-20 | Independence Day
         2012-08-07 | Battle of Boyacá
@@ -281,7 +284,12 @@ TEST(NationalHolidays, Egypt2008And2006) {
         2008-01-10 | Islamic New Year(1429)
         2008-03-20 | Prophet Mohamed's Birthday
         2008-10-01 | Ramadan Feast
+        2008-10-02 | Ramadan Feast (day 2)
+        2008-10-03 | Ramadan Feast (day 3)
+        2008-12-07 | Arafat Day
         2008-12-08 | Sacrifice Feast
+        2008-12-09 | Sacrifice Feast (day 2)
+        2008-12-10 | Sacrifice Feast (day 3)
     )"));
     // 2006: the Ramadan feast and the Prophet's birthday from the Umm al-Qura calendar (no table
     // day); the feast of the Sacrifice twice.
@@ -302,8 +310,15 @@ TEST(NationalHolidays, Egypt2008And2006) {
         2006-01-31 | Islamic New Year(1427)
         2006-04-10 | Prophet Mohamed's Birthday
         2006-10-23 | Ramadan Feast
+        2006-10-24 | Ramadan Feast (day 2)
+        2006-10-25 | Ramadan Feast (day 3)
+        2006-12-29 | Arafat Day
         2006-12-30 | Sacrifice Feast
+        2006-12-31 | Sacrifice Feast (day 2)
+        2006-01-09 | Arafat Day
         2006-01-10 | Sacrifice Feast
+        2006-01-11 | Sacrifice Feast (day 2)
+        2006-01-12 | Sacrifice Feast (day 3)
     )"));
 }
 
@@ -399,12 +414,14 @@ TEST(NationalHolidays, Israel2001WithTheHebrewCalendarDays) {
         2001-02-08 | Tu Bishvat
         2001-03-09 | Purim
         2001-04-08 | Pesach*
+        2001-04-14 | Pesach* (day 7)
         2001-04-20 | Yom Ha'Shoah
         2001-04-26 | Yom Ha'atzmaut
         2001-05-11 | Lag Ba'omer
         2001-05-28 | Shavuot*
         2001-07-29 | Tisha B'Av
         2001-09-18 | Rosh HaShanah*(5762)
+        2001-09-19 | Rosh HaShanah*(5762) (day 2)
         2001-09-27 | Yom Kippur*
         2001-10-02 | Sukkot*
         2001-10-09 | Shemini Atzeret*
@@ -517,22 +534,12 @@ TEST(NationalHolidays, SaudiArabia2006And2009) {
         2006-10-23 | Eid al Fitr(End of Ramadan)
         2006-10-24 | Eid al Fitr Holiday
         2006-10-25 | Eid al Fitr Holiday
-        2006-10-26 | Eid al Fitr Holiday
         2006-10-22 | Eid al Fitr Holiday
-        2006-10-21 | Eid al Fitr Holiday
-        2006-10-20 | Eid al Fitr Holiday
-        2006-10-19 | Eid al Fitr Holiday
-        2006-10-18 | Eid al Fitr Holiday
         2006-09-23 | National Day
         2006-12-30 | Eid al Adha (Feast of Sacrifice)
         2006-12-31 | Eid al Adha Holiday
         2007-01-01 | Eid al Adha Holiday
-        2007-01-02 | Eid al Adha Holiday
-        2007-01-03 | Eid al Adha Holiday
         2006-12-29 | Eid al Adha Holiday (Arafat Day)
-        2006-12-28 | Eid al Adha Holiday
-        2006-12-27 | Eid al Adha Holiday
-        2006-12-26 | Eid al Adha Holiday
         2006-01-10 | Eid al Adha (Feast of Sacrifice)
         2006-01-11 | Eid al Adha Holiday
         2006-01-12 | Eid al Adha Holiday
@@ -551,22 +558,12 @@ TEST(NationalHolidays, SaudiArabia2006And2009) {
         2009-09-20 | Eid al Fitr(End of Ramadan)
         2009-09-21 | Eid al Fitr Holiday
         2009-09-22 | Eid al Fitr Holiday
-        2009-09-23 | Eid al Fitr Holiday
         2009-09-19 | Eid al Fitr Holiday
-        2009-09-18 | Eid al Fitr Holiday
-        2009-09-17 | Eid al Fitr Holiday
-        2009-09-16 | Eid al Fitr Holiday
-        2009-09-15 | Eid al Fitr Holiday
         2009-09-23 | National Day
         2009-11-27 | Eid al Adha (Feast of Sacrifice)
         2009-11-28 | Eid al Adha Holiday
         2009-11-29 | Eid al Adha Holiday
-        2009-11-30 | Eid al Adha Holiday
-        2009-12-01 | Eid al Adha Holiday
         2009-11-26 | Eid al Adha Holiday (Arafat Day)
-        2009-11-25 | Eid al Adha Holiday
-        2009-11-24 | Eid al Adha Holiday
-        2009-11-23 | Eid al Adha Holiday
         2009-12-18 | Islamic New Year(1431)
     )"));
     const std::string y2010 = listOf("SA", 2010);
@@ -594,7 +591,9 @@ TEST(NationalHolidays, SouthAfrica2012) {
 TEST(NationalHolidays, SouthKorea2010To2012) {
     EXPECT_EQ(listOf("KR", 2012), expected(R"(
         2012-01-01 | New Year's Day
+        2012-01-22 | Seol-nal(New Year) (day before)
         2012-01-23 | Seol-nal(New Year)
+        2012-01-24 | Seol-nal(New Year) (day after)
         2012-03-01 | Independence Movement Day
         2012-05-05 | Children's Day
         2012-05-28 | Buddha's Birthday
@@ -602,18 +601,24 @@ TEST(NationalHolidays, SouthKorea2010To2012) {
         2012-06-06 | Memorial Day
         2012-08-15 | Liberation Day
         2012-10-03 | Foundation Day
+        2012-09-29 | Harvest Moon Festival (day before)
         2012-09-30 | Harvest Moon Festival
+        2012-10-01 | Harvest Moon Festival (day after)
         2012-12-25 | Christmas Day
     )"));
     const std::string y2010 = listOf("KR", 2010);
-    EXPECT_NE(y2010.find("2010-02-14\tSeol-nal(2.13~15)\n"), std::string::npos);
+    // The three days of Seollal and Chuseok are entries of their own, in every year.
+    EXPECT_NE(y2010.find("2010-02-13\tSeol-nal(New Year) (day before)\n2010-02-14\tSeol-nal(New Year)\n"
+                         "2010-02-15\tSeol-nal(New Year) (day after)\n"),
+              std::string::npos);
     EXPECT_NE(y2010.find("2010-05-21\tBuddha's Birthday\n"), std::string::npos);
-    EXPECT_NE(y2010.find("2010-09-22\tHarvest Moon Festival(Sep 21~23)\n"), std::string::npos);
-    EXPECT_EQ(y2010.find("Seol-nal(New Year)"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-09-22\tHarvest Moon Festival\n"), std::string::npos);
+    EXPECT_EQ(y2010.find("~"), std::string::npos);
     const std::string y2011 = listOf("KR", 2011);
-    EXPECT_NE(y2011.find("2011-02-03\tSeol-nal(2.2~4)\n"), std::string::npos);
-    EXPECT_NE(y2011.find("2011-09-12\tHarvest Moon Festival(~ Sep 13)\n"), std::string::npos);
-    EXPECT_EQ(y2011.find("\tHarvest Moon Festival\n"), std::string::npos);
+    EXPECT_NE(y2011.find("2011-02-03\tSeol-nal(New Year)\n"), std::string::npos);
+    EXPECT_NE(y2011.find("2011-09-11\tHarvest Moon Festival (day before)\n2011-09-12\tHarvest Moon Festival\n"
+                         "2011-09-13\tHarvest Moon Festival (day after)\n"),
+              std::string::npos);
 }
 
 TEST(NationalHolidays, Sweden2011) {
@@ -651,13 +656,24 @@ TEST(NationalHolidays, Turkey2006And2010) {
         2006-05-19 | Commemoration of Atatürk, Youth and Sports Day
         2006-08-30 | Victory Day
         2006-10-29 | Republic Day
-        2006-10-22 | Ramadan Feast
-        2006-12-29 | Sacrifice Feast
+        2006-10-22 | Ramadan Feast Eve (half day)
+        2006-10-23 | Ramadan Feast
+        2006-10-24 | Ramadan Feast (day 2)
+        2006-10-25 | Ramadan Feast (day 3)
+        2006-12-29 | Sacrifice Feast Eve (half day)
+        2006-12-30 | Sacrifice Feast
+        2006-12-31 | Sacrifice Feast (day 2)
+        2006-01-09 | Sacrifice Feast Eve (half day)
         2006-01-10 | Sacrifice Feast
+        2006-01-11 | Sacrifice Feast (day 2)
+        2006-01-12 | Sacrifice Feast (day 3)
+        2006-01-13 | Sacrifice Feast (day 4)
     )"));
     const std::string y2010 = listOf("TR", 2010);
-    EXPECT_NE(y2010.find("2010-09-09\tRamadan Feast\n"), std::string::npos);
-    EXPECT_NE(y2010.find("2010-11-16\tSacrifice Feast\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-09-09\tRamadan Feast Eve (half day)\n2010-09-10\tRamadan Feast\n"),
+              std::string::npos);
+    EXPECT_NE(y2010.find("2010-11-16\tSacrifice Feast Eve (half day)\n2010-11-17\tSacrifice Feast\n"),
+              std::string::npos);
 }
 
 TEST(NationalHolidays, UnitedKingdom2010To2012) {
@@ -836,8 +852,15 @@ TEST(NationalHolidays, YearPastTheTablesTakesTheComputedCalendars) {
         2050-07-15 | Democracy and National Unity Day
         2050-08-30 | Victory Day
         2050-10-29 | Republic Day
-        2050-06-20 | Ramadan Feast
-        2050-08-27 | Sacrifice Feast
+        2050-06-20 | Ramadan Feast Eve (half day)
+        2050-06-21 | Ramadan Feast
+        2050-06-22 | Ramadan Feast (day 2)
+        2050-06-23 | Ramadan Feast (day 3)
+        2050-08-27 | Sacrifice Feast Eve (half day)
+        2050-08-28 | Sacrifice Feast
+        2050-08-29 | Sacrifice Feast (day 2)
+        2050-08-30 | Sacrifice Feast (day 3)
+        2050-08-31 | Sacrifice Feast (day 4)
     )"));
     EXPECT_EQ(listOf("KR", 2050), expected(R"(
         2050-01-01 | New Year's Day
@@ -865,9 +888,9 @@ TEST(NationalHolidays, YearPastTheTablesTakesTheComputedCalendars) {
         2050-06-05 | King's Birthday
         2050-08-31 | National Day
         2050-09-16 | Malaysia Day
-        2050-06-21 | Hari Raya Puasa (End of Ramadan)
-        2050-06-22 | Hari Raya Puasa Holiday
-        2050-08-28 | Hari Raya Qurban (Feast of Sacrifice)
+        2050-06-21 | Hari Raya Puasa (End of Ramadan) (estimated)
+        2050-06-22 | Hari Raya Puasa Holiday (estimated)
+        2050-08-28 | Hari Raya Qurban (Feast of Sacrifice) (estimated)
         2050-09-18 | Awal Muharram(Islamic New Year)(1473)
         2050-12-25 | Christmas Day
     )"));
@@ -875,10 +898,10 @@ TEST(NationalHolidays, YearPastTheTablesTakesTheComputedCalendars) {
         std::string s = listOf(code, year);
         return std::count(s.begin(), s.end(), '\n');
     };
-    EXPECT_EQ(count("SA", 2050), 22);  // Founding Day, National Day, the feasts with their blocks, New Year
-    EXPECT_EQ(count("EG", 2050), 19);  // the fixed days, Sham el-Nessim and the Islamic feasts
+    EXPECT_EQ(count("SA", 2050), 12);  // Founding Day, National Day, four days of each feast, New Year
+    EXPECT_EQ(count("EG", 2050), 24);  // the fixed days, Sham el-Nessim and the Islamic feasts' days
     EXPECT_EQ(count("MK", 2050), 19);
-    EXPECT_EQ(count("CN", 2050), 27);  // with the lunar days and 2 May; no solstice (per-year rows)
+    EXPECT_EQ(count("CN", 2050), 29);  // with the lunar days, 2 May and 1-3 October; no solstice
     // Australia 2050: 1 January a Saturday gives its public holiday; 26 January (Wednesday)
     // and 25 April (Monday) give none; no 2010/2011 rows: 17 entries.
     EXPECT_EQ(count("AU", 2050), 17);
@@ -1004,7 +1027,7 @@ TEST(NationalHolidays, DaysThatWereWrongInTheYearsAhead) {
         EXPECT_NE(listOf(c.code, c.year).find(c.line), std::string::npos)
             << c.code << " " << c.year << ": " << c.line << "source: " << c.source;
     EXPECT_EQ(hebrew::day(5811, 7, 1), CalendarDay::make(2050, 9, 17));
-    EXPECT_EQ(listOf("KR", 2028).find("2028-01-26"), std::string::npos);
+    EXPECT_EQ(listOf("KR", 2028).find("2028-01-26\tSeol-nal(New Year)\n"), std::string::npos);
 }
 
 // ---- nothing else moved ------------------------------------------------------------------------
@@ -1015,7 +1038,8 @@ TEST(NationalHolidays, DaysThatWereWrongInTheYearsAhead) {
 // Chinese-calendar countries on days whose lunar date differs between the Korean and the Chinese
 // calendar (they move by one day), Japan's equinoxes (now the formula's day, one day off where
 // the year lists were wrong), and, from the year a law changed them, the holidays that
-// holiday_law_changes.tsv lists as ended or moved. New entries are allowed.
+// holiday_law_changes.tsv lists as ended or moved, and the rows of HolidayMendedRows.h. New
+// entries are allowed.
 
 TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalendars) {
     const auto fixture =
@@ -1034,6 +1058,7 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
 
     const std::set<std::string> chineseCalendar = {"CN", "HK", "MO", "TW", "SG", "MY", "ID", "PH", "MU"};
     int entries = 0, lunarMoved = 0, equinoxMoved = 0, changedLaw = 0;
+    int mended[4] = {0, 0, 0, 0};  // by test::MendedRow::Kind
     for (const auto& [code, year] : lists) {
         const auto list =
             NationalHolidays::holidaysForIndexOfCountry(HolidayCountry::indexOfCode(code), year);
@@ -1078,6 +1103,10 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
                 ++changedLaw;
                 continue;
             }
+            if (auto kind = test::mendedAway(code, year, old.title, old.date, *list)) {
+                ++mended[*kind];
+                continue;
+            }
             ADD_FAILURE() << code << " " << year << ": " << (old.date ? old.date->isoString() : "-") << " "
                           << old.title << " is gone from\n"
                           << render(*list);
@@ -1090,8 +1119,16 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
     EXPECT_GT(lunarMoved, 0);
     EXPECT_GT(equinoxMoved, 0);
     EXPECT_GT(changedLaw, 0);
-    std::printf("%d entries; moved: %d lunar days, %d equinoxes; %d ended or moved by law\n", entries,
-                lunarMoved, equinoxMoved, changedLaw);
+    EXPECT_GT(mended[test::MendedRow::Split], 0);
+    EXPECT_GT(mended[test::MendedRow::ToMonday], 0);
+    EXPECT_GT(mended[test::MendedRow::DaysOff], 0);
+    EXPECT_GT(mended[test::MendedRow::FeastDays], 0);
+    std::printf("%d entries; moved: %d lunar days, %d equinoxes; %d ended or moved by law; mended rows: "
+                "%d split into days, %d days the law gives instead, %d moved to Mondays, %d Islamic feast "
+                "days by the law's count\n",
+                entries, lunarMoved, equinoxMoved, changedLaw, mended[test::MendedRow::Split],
+                mended[test::MendedRow::DaysOff], mended[test::MendedRow::ToMonday],
+                mended[test::MendedRow::FeastDays]);
 }
 
 }  // namespace

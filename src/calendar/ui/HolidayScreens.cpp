@@ -28,6 +28,12 @@ void registerHolidaysTour() {
         NationalHolidayViewController::storeSample(context, {"CO", "KR", "US", "GB", "JP"}, true);
     };
     ScreenCatalog::registerTourStop({"holidays-list", {"NationalHolidayViewController"}, sample});
+    // Turkey alone: its feasts early in the year show each day off as its own row, the eve as a
+    // half day.
+    ScreenCatalog::registerTourStop(
+        {"holidays-turkey", {"NationalHolidayViewController"}, [](AppContext& context) {
+             NationalHolidayViewController::storeSample(context, {"TR"}, false);
+         }});
     ScreenCatalog::registerTourStop({"holidays-add-search",
                                      {"NationalHolidayViewController", "HolidayCountryAddViewController"},
                                      [sample](AppContext& context) {
