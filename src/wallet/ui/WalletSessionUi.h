@@ -55,6 +55,9 @@ public:
     PlistArray* editingFields = nullptr;
     int pendingField = -1;
     std::function<void()> fieldsChanged;
+    // The KeePass password screen's file and direction (the settings choose them).
+    std::string kdbxPath;
+    bool kdbxExporting = true;
     // The type and style lists' target.
     std::function<void(const std::string&)> choiceMade;
     std::string choiceShown;

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Pocketkit.Common
 import Pocketkit.Wallet
 
-// "Wallet Settings": the reset rows and the key rows, grouped by section.
+// "Wallet Settings": the reset rows, the key rows and the KeePass rows, grouped by section.
 ToolScreen {
     id: screen
     objectName: "WalletSettingsView"
@@ -37,8 +37,8 @@ ToolScreen {
                     Text { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 15; color: Style.secondaryText; text: row.modelData.detail }
                     MouseArea { id: rowMouse; anchors.fill: parent; enabled: row.modelData.enabled; onClicked: ctl.selectAction(row.modelData.action) }
                 }
+                Text { visible: row.modelData.action === "require"; x: 15; topPadding: 8; font.pixelSize: 12; color: Style.secondaryText; text: ctl.tr("Shorter times are more secure") }
             }
         }
-        Text { x: 15; topPadding: 8; font.pixelSize: 12; color: Style.secondaryText; text: ctl.tr("Shorter times are more secure") }
     }
 }
