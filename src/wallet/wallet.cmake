@@ -49,4 +49,9 @@ if(POCKETKIT_BUILD_TESTS)
         SOURCES ui/WalletItemsView_test.cpp
         LIBS pk_wallet_ui pk_wallet_uiplugin pk_app_ui pk_app_uiplugin pk_common_uiplugin Qt6::Quick Qt6::QuickControls2 Qt6::Test
         ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8)
+    # The KeePass rows of the settings in a real window; KeePassXC's command-line tool checks the files.
+    pk_add_test(wallet_kdbx_view_tests
+        SOURCES ui/WalletKdbxView_test.cpp
+        LIBS pk_wallet_ui pk_wallet_uiplugin pk_app_ui pk_app_uiplugin pk_common_uiplugin Qt6::Quick Qt6::QuickControls2 Qt6::Test
+        ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8)
 endif()
