@@ -122,7 +122,7 @@ int runWalletExportCommand(const CommandArgs& args) {
     }
     const std::string folder = std::filesystem::path(path).parent_path().string();
     const auto r =
-        pk::WalletKdbxFile::exportWallet(*target, root->asDict(), folder, key, *password, cipher, kdf);
+        pk::WalletKdbxFile::exportWallet(*target, false, root->asDict(), folder, key, *password, cipher, kdf);
     if (r.status == pk::WalletKdbxFile::ExportStatus::PictureUnreadable) {
         std::fprintf(stderr, "wallet: the picture %s cannot be read\n", r.failedPicture.c_str());
         return 1;

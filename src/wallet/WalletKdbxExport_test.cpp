@@ -235,7 +235,7 @@ TEST(WalletKdbxFile, TellsWhyAFileIsRefused) {
                       {TypeInfoArray, PlistArray{test::categoryRecord("T1", "Bank", {})}},
                       {"T1", PlistArray{test::itemRecord("Savings")}}};
     const std::string db = e.dir() + "/w.kdbx";
-    ASSERT_EQ(WalletKdbxFile::exportWallet(db, w, e.dir(), "k", "pw", KdbxWriter::Cipher::Aes256,
+    ASSERT_EQ(WalletKdbxFile::exportWallet(db, false, w, e.dir(), "k", "pw", KdbxWriter::Cipher::Aes256,
                                            KdbxWriter::Argon2Params{1u << 20, 2, 2})
                   .status,
               WalletKdbxFile::ExportStatus::Done);
@@ -264,4 +264,22 @@ TEST(WalletKdbxFile, TellsWhyAFileIsRefused) {
         EXPECT_EQ(r.failure, c.read) << r.error;
         EXPECT_EQ(r.groups.empty(), c.read != F::None);
     }
+}
+
+// An export replaces a file only when asked to, and leaves no temporary file behind either way.
+TEST(WalletKdbxFile, ReplacesAnExistingFileOnlyWhenAsked) {
+    ExportHome e;
+    const std::string target = e.put("old.kdbx", "keep me");
+    const std::vector<std::uint8_t> bytes{'n', 'e', 'w'};
+    EXPECT_FALSE(WalletKdbxFile::writeBesideAndRename(target, bytes, false));
+    EXPECT_EQ(readWholeFile(target).value_or(""), "keep me");
+    EXPECT_TRUE(WalletKdbxFile::writeBesideAndRename(target, bytes, true));
+    EXPECT_EQ(readWholeFile(target).value_or(""), "new");
+    const std::string fresh = e.dir() + "/fresh.kdbx";
+    EXPECT_TRUE(WalletKdbxFile::writeBesideAndRename(fresh, bytes, false));
+    EXPECT_EQ(std::filesystem::status(fresh).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const auto& entry : std::filesystem::directory_iterator(e.dir()))
+        EXPECT_EQ(entry.path().filename().string().rfind(".pocketkit-export-", 0), std::string::npos)
+            << entry.path();
 }

@@ -8,18 +8,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 namespace pk {
 
-WalletKdbxFile::ExportResult WalletKdbxFile::exportWallet(const std::string& target, const PlistDict& wallet,
-                                                          const std::string& pictureFolder,
-                                                          const std::string& walletKey,
-                                                          const std::string& password,
-                                                          KdbxWriter::Cipher cipher,
-                                                          KdbxWriter::Argon2Params kdf) {
+WalletKdbxFile::ExportResult
+WalletKdbxFile::exportWallet(const std::string& target, bool replace, const PlistDict& wallet,
+                             const std::string& pictureFolder, const std::string& walletKey,
+                             const std::string& password, KdbxWriter::Cipher cipher,
+                             KdbxWriter::Argon2Params kdf) {
     ExportResult r;
     const auto groups = wallet::kdbxGroups(
         wallet,
@@ -37,11 +37,28 @@ WalletKdbxFile::ExportResult WalletKdbxFile::exportWallet(const std::string& tar
         r.status = ExportStatus::EncryptionFailed;
         return r;
     }
-    if (!writeBesideAndRename(target, *db)) r.status = ExportStatus::WriteFailed;
+    if (!writeBesideAndRename(target, *db, replace)) r.status = ExportStatus::WriteFailed;
     return r;
 }
 
-bool WalletKdbxFile::writeBesideAndRename(const std::string& target, const std::vector<std::uint8_t>& bytes) {
+namespace {
+
+// Moves `from` to `to` unless something is there already, in one step: the file system's own
+// no-replace rename, or a hard link where that is not offered.
+bool moveWithoutReplacing(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    if (::link(from, to) != 0) return false;
+    ::unlink(from);
+    return true;
+}
+
+}  // namespace
+
+bool WalletKdbxFile::writeBesideAndRename(const std::string& target, const std::vector<std::uint8_t>& bytes,
+                                          bool replace) {
     std::filesystem::path dir = std::filesystem::path(target).parent_path();
     if (dir.empty()) dir = ".";
     // mkstemp makes the file readable and writable by its owner only.
@@ -55,7 +72,9 @@ bool WalletKdbxFile::writeBesideAndRename(const std::string& target, const std::
         done += static_cast<size_t>(n);
     }
     const bool ok = done == bytes.size() && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || std::rename(tmpl.c_str(), target.c_str()) != 0) {
+    if (::close(fd) != 0 || !ok ||
+        !(replace ? std::rename(tmpl.c_str(), target.c_str()) == 0
+                  : moveWithoutReplacing(tmpl.c_str(), target.c_str()))) {
         std::remove(tmpl.c_str());
         return false;
     }

@@ -24,16 +24,20 @@ public:
         std::string failedPicture;  // PictureUnreadable: its name
     };
     // The wallet (its pictures opened from `pictureFolder` under `walletKey`) as a database under
-    // `password`, written to `target`. Safe on any thread: it touches nothing but those files.
-    static ExportResult exportWallet(const std::string& target, const PlistDict& wallet,
+    // `password`, written to `target` (replacing a file there only with `replace`). Safe on any
+    // thread: it touches nothing but those files.
+    static ExportResult exportWallet(const std::string& target, bool replace, const PlistDict& wallet,
                                      const std::string& pictureFolder, const std::string& walletKey,
                                      const std::string& password,
                                      KdbxWriter::Cipher cipher = KdbxWriter::Cipher::Aes256,
                                      KdbxWriter::Argon2Params kdf = KdbxWriter::Argon2Params());
 
-    // Writes `bytes` to a new owner-only file beside `target`, flushes it and renames it over
-    // `target`; on any failure the temporary file is removed and `target` is as it was.
-    static bool writeBesideAndRename(const std::string& target, const std::vector<std::uint8_t>& bytes);
+    // Writes `bytes` to a new owner-only file beside `target`, flushes it and moves it to
+    // `target`: over an existing file only with `replace`, else an existing file (also one that
+    // appeared meanwhile) makes it fail. On any failure the temporary file is removed and
+    // `target` is as it was.
+    static bool writeBesideAndRename(const std::string& target, const std::vector<std::uint8_t>& bytes,
+                                     bool replace);
 
     // The database at `path` opened with `password`; a file that cannot be read fails as
     // Unreadable, one over KdbxReader::MaxFile as TooLarge (without reading it).

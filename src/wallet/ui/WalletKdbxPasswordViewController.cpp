@@ -113,8 +113,9 @@ void WalletKdbxPasswordViewController::startExport(const std::string& password) 
     const auto cipher = cipher_ == 1 ? KdbxWriter::Cipher::ChaCha20 : KdbxWriter::Cipher::Aes256;
     offMainThread(
         this,
-        [target = path_, wallet = std::move(*wallet), folder = store.folder(), key = *key, password, cipher] {
-            return WalletKdbxFile::exportWallet(target, wallet, folder, key, password, cipher);
+        [target = path_, replace = doc_.kdbxReplace, wallet = std::move(*wallet), folder = store.folder(),
+         key = *key, password, cipher] {
+            return WalletKdbxFile::exportWallet(target, replace, wallet, folder, key, password, cipher);
         },
         lifetime_.guard([this](WalletKdbxFile::ExportResult r) {
             setBusy(false);

@@ -256,6 +256,20 @@ TEST_F(WalletKdbxScreen, ReplacingAFileIsAskedAndFilesNotKeePassAreRefused) {
     follow();
     EXPECT_EQ(top()->objectName(), "WalletSettingsView");
     EXPECT_EQ(readWholeFile(existing).value_or(""), "keep me");
+    // "Replace": the export takes its place.
+    seen = h.t.host.alerts.size();
+    tap("row_kdbxExport");
+    EXPECT_EQ(nextAlert(seen), "“old.kdbx” already exists. Replace it?");
+    h.t.host.pressAlertButton("Replace");
+    follow();
+    ASSERT_EQ(top()->objectName(), "WalletKdbxPasswordView");
+    type("passwordField", "pw");
+    type("verifyField", "pw");
+    seen = h.t.host.alerts.size();
+    tap("rightButton");
+    EXPECT_EQ(nextAlert(seen), "The wallet has been exported to old.kdbx.");
+    pressOk();
+    EXPECT_EQ(keepass("pw\n", "ls -q '" + existing + "'").out, "Cards/\n");
 
     // Import of something that is not a KeePass database: told before any password is asked.
     const std::string junk = dir() + "/notes.kdbx";

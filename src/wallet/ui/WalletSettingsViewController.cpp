@@ -155,11 +155,11 @@ void WalletSettingsViewController::exportKeePass() {
                                                     {{"file", path.filename().string()}}),
                                 {Strings::tr("common", "Cancel"), Strings::tr("common", "Replace")}};
             host.showAlert(replace, lifetime_.guard([this, target = path.string()](int index) {
-                if (index == 1) openKdbxPassword(true, target);
+                if (index == 1) openKdbxPassword(true, target, true);
             }));
             return;
         }
-        openKdbxPassword(true, path.string());
+        openKdbxPassword(true, path.string(), false);
     }));
 }
 
@@ -172,7 +172,7 @@ void WalletSettingsViewController::importKeePass() {
         // A file that is no KeePass database is told before any password is asked.
         switch (WalletKdbxFile::probe(*chosen)) {
         case KdbxReader::Failure::None:
-            openKdbxPassword(false, *chosen);
+            openKdbxPassword(false, *chosen, false);
             break;
         case KdbxReader::Failure::NotKeePass:
             doc_.info(Strings::tr("common", "This file is not a KeePass database."));
@@ -189,8 +189,9 @@ void WalletSettingsViewController::importKeePass() {
     }));
 }
 
-void WalletSettingsViewController::openKdbxPassword(bool exporting, const std::string& path) {
+void WalletSettingsViewController::openKdbxPassword(bool exporting, const std::string& path, bool replace) {
     doc_.kdbxExporting = exporting;
+    doc_.kdbxReplace = replace;
     doc_.kdbxPath = path;
     doc_.context().host.pushScreen("WalletKdbxPasswordViewController", true);
 }

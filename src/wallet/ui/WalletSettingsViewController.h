@@ -56,7 +56,7 @@ private:
     void unlocked(std::function<void()> then);
     void exportKeePass();
     void importKeePass();
-    void openKdbxPassword(bool exporting, const std::string& path);
+    void openKdbxPassword(bool exporting, const std::string& path, bool replace);
 
     WalletDocument& doc_;
     WalletKeyChanges changes_;
