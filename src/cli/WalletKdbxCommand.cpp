@@ -14,12 +14,8 @@
 #include "wallet/KdbxReader.h"
 #include "wallet/KdbxWriter.h"
 #include "wallet/WalletContainer.h"
-#include "wallet/WalletKdbxExport.h"
-#include "wallet/WalletKdbxImport.h"
+#include "wallet/WalletKdbxFile.h"
 #include "wallet/WalletStore.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,26 +37,6 @@ std::optional<std::string> firstLine(const std::string& path) {
     std::string line = all->substr(0, all->find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
-}
-
-bool writeBesideAndRename(const std::string& target, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::path dir = std::filesystem::path(target).parent_path();
-    if (dir.empty()) dir = ".";
-    std::string tmpl = (dir / ".pocketkit-export-XXXXXX").string();
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    const bool ok = done == bytes.size() && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || std::rename(tmpl.c_str(), target.c_str()) != 0) {
-        std::remove(tmpl.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -145,21 +121,14 @@ int runWalletExportCommand(const CommandArgs& args) {
         return 1;
     }
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    std::string failed;
-    const auto groups = pk::wallet::kdbxGroups(
-        root->asDict(),
-        [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            if (!pk::WalletStore::isPictureName(name)) return std::nullopt;
-            return pk::WalletStore::openPicture(folder, name, key);
-        },
-        &failed);
-    if (!groups) {
-        std::fprintf(stderr, "wallet: the picture %s cannot be read\n", failed.c_str());
+    const auto r =
+        pk::WalletKdbxFile::exportWallet(*target, false, root->asDict(), folder, key, *password, cipher, kdf);
+    if (r.status == pk::WalletKdbxFile::ExportStatus::PictureUnreadable) {
+        std::fprintf(stderr, "wallet: the picture %s cannot be read\n", r.failedPicture.c_str());
         return 1;
     }
-    const auto db = pk::KdbxWriter::write("Wallet", *groups, *password, cipher, kdf);
-    if (!db) return 1;
-    if (!writeBesideAndRename(*target, *db)) {
+    if (r.status == pk::WalletKdbxFile::ExportStatus::EncryptionFailed) return 1;
+    if (r.status == pk::WalletKdbxFile::ExportStatus::WriteFailed) {
         std::fprintf(stderr, "wallet: %s cannot be written\n", target->c_str());
         return 1;
     }
@@ -234,23 +203,11 @@ int runWalletImportCommand(const CommandArgs& args) {
         return 1;
     }
     const double now = static_cast<double>(std::time(nullptr));
-    std::vector<std::string> written;
-    bool pictureFailed = false;
-    const int added =
-        pk::wallet::mergeKdbxGroups(*wallet, db.groups, now, [&](const std::vector<std::uint8_t>& bytes) {
-            const std::string name = store.newPictureName(now);
-            if (!store.writePicture(name, bytes)) {
-                pictureFailed = true;
-                return std::string();
-            }
-            written.push_back(name);
-            return name;
-        });
-    if (pictureFailed || !store.save(*wallet)) {
-        for (const auto& name : written) store.removePicture(name);
+    const auto added = pk::WalletKdbxFile::importGroups(store, *wallet, db.groups, now);
+    if (!added) {
         std::fprintf(stderr, "wallet: the wallet could not be saved; nothing was imported\n");
         return 1;
     }
-    std::printf("%d items imported\n", added);
+    std::printf("%d items imported\n", *added);
     return 0;
 }

@@ -144,6 +144,15 @@ enum class MailResult { Sent, Saved, Cancelled, Failed };
 
 enum class PhotoSource { Camera, Library };
 
+// A file the user names in the desktop's file chooser: an existing one to open, or where to
+// save (the chooser itself does not ask about replacing an existing file; the caller does).
+struct FileRequest {
+    bool save = false;
+    std::string title;
+    std::string suggestedName;             // save: the name offered
+    std::vector<std::string> nameFilters;  // "KeePass databases (*.kdbx)"
+};
+
 // ---- presentation ----------------------------------------------------------------------------
 
 struct Alert {
@@ -294,6 +303,14 @@ public:
 
     // The text on the system clipboard; empty when it holds none.
     virtual std::string clipboardText() { return {}; }
+
+    // Asks the user for a file; `done` gets its local path, or nullopt when the user cancelled
+    // (or no chooser exists). It answers once, on the main thread.
+    virtual void chooseFile(const FileRequest& request,
+                            std::function<void(std::optional<std::string>)> done) {
+        (void)request;
+        if (done) done(std::nullopt);
+    }
 
     // Cloud storage: the user's storage accounts ("remotes"), each named by the user's own
     // configuration of the platform's storage client. Paths inside a remote are relative to

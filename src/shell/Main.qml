@@ -247,6 +247,10 @@ Window {
             z: 19
         }
 
+        FileRequester {
+            host: window.host
+        }
+
         AlertOverlay {
             id: alerts
             anchors.fill: parent

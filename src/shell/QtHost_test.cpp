@@ -512,6 +512,30 @@ TEST_F(QtHostTest, PickedPhotosAreReadOnlyWhenTheyArePictures) {
     EXPECT_TRUE(host.photoSourceAvailable(PhotoSource::Library));
 }
 
+// A file request goes to the shell as a signal with what the chooser shows; the answer is the
+// chosen local path, and a cancelled chooser answers nothing.
+TEST_F(QtHostTest, FileRequestsAnswerTheChosenPath) {
+    QList<QVariantList> requests;
+    QObject::connect(
+        &host, &QtHost::fileChooseRequested,
+        [&](int id, bool save, const QString& title, const QString& name, const QStringList& filters) {
+            requests.append({id, save, title, name, filters});
+        });
+    const QString chosen = QString::fromStdString(t.home.path() + "/Wallet.kdbx");
+    for (const QUrl& answer : {QUrl::fromLocalFile(chosen), QUrl()}) {
+        std::optional<std::optional<std::string>> path;
+        host.chooseFile(FileRequest{true, "Export", "Wallet.kdbx", {"KeePass databases (*.kdbx)"}},
+                        [&](std::optional<std::string> p) { path = std::move(p); });
+        ASSERT_FALSE(requests.isEmpty());
+        EXPECT_EQ(requests.back().mid(1),
+                  (QVariantList{true, "Export", "Wallet.kdbx", QStringList{"KeePass databases (*.kdbx)"}}));
+        EXPECT_FALSE(path.has_value());  // nothing until the shell answers
+        host.fileChooseFinished(requests.back()[0].toInt(), answer);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(*path, answer.isEmpty() ? std::nullopt : std::optional<std::string>(chosen.toStdString()));
+    }
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

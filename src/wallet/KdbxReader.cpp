@@ -198,19 +198,33 @@ void collect(xmlNode* group, const std::vector<Bytes>& binaries, Unmasker& u,
 
 }  // namespace
 
-KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const std::string& password) {
-    Result r;
-    const auto fail = [&](const char* why) {
-        r.groups.clear();
-        r.error = why;
-        return r;
-    };
-    if (file.size() > MaxFile) return fail("the file is too large");
-    Cursor c{file.data(), file.size()};
+KdbxReader::Failure KdbxReader::probe(const std::uint8_t* head, size_t size) {
+    Cursor c{head, size};
     std::uint32_t sig1 = 0, sig2 = 0, version = 0;
     if (!c.le(&sig1) || !c.le(&sig2) || sig1 != 0x9AA2D903u || sig2 != 0xB54BFB67u)
-        return fail("not a KeePass database");
-    if (!c.le(&version) || (version >> 16) != 4) return fail("not a KDBX 4 database");
+        return Failure::NotKeePass;
+    if (!c.le(&version) || (version >> 16) != 4) return Failure::OlderVersion;
+    return Failure::None;
+}
+
+KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const std::string& password) {
+    Result r;
+    const auto fail = [&](const char* why, Failure failure = Failure::Damaged) {
+        r.groups.clear();
+        r.error = why;
+        r.failure = failure;
+        return r;
+    };
+    if (file.size() > MaxFile) return fail("the file is too large", Failure::TooLarge);
+    switch (probe(file.data(), file.size())) {
+    case Failure::NotKeePass:
+        return fail("not a KeePass database", Failure::NotKeePass);
+    case Failure::None:
+        break;
+    default:
+        return fail("not a KDBX 4 database", Failure::OlderVersion);
+    }
+    Cursor c{file.data() + ProbeSize, file.size() - ProbeSize};
     Bytes cipherId, seed, iv, kdf;
     std::uint32_t compression = 0;
     for (;;) {
@@ -231,7 +245,8 @@ KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const
     if (!c.take(32, &hash) || !c.take(32, &mac) || !std::equal(hash, hash + 32, sha256(header).begin()))
         return fail("the file is damaged (header checksum)");
     const bool aes = cipherId == hex("31c1f2e6bf714350be5805216afc5aff");
-    if (!aes && cipherId != hex("d6038a2b8b6f4cb5a524339a31dbb59a")) return fail("unsupported cipher");
+    if (!aes && cipherId != hex("d6038a2b8b6f4cb5a524339a31dbb59a"))
+        return fail("unsupported cipher", Failure::Unsupported);
     if (seed.size() != 32 || iv.size() != (aes ? 16u : 12u) || compression > 1)
         return fail("the file is damaged (header values)");
 
@@ -258,14 +273,14 @@ KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const
     else if (kdfId == hex("ef636ddf8c29444b91f7a9a403e30a0c"))
         type = Argon2_d;
     else
-        return fail("unsupported key derivation (only Argon2 is read)");
+        return fail("unsupported key derivation (only Argon2 is read)", Failure::Unsupported);
     const std::uint64_t memory = leValue(params["M"]), iterations = leValue(params["I"]),
                         lanes = leValue(params["P"]), argonVersion = leValue(params["V"]);
     const Bytes salt = params["S"];
     // Ceilings keep a hostile file from asking for unbounded memory or time.
     if (memory < 8 * 1024 || memory > (4ull << 30) || iterations < 1 || iterations > 10000 || lanes < 1 ||
         lanes > 64 || salt.size() < 8 || (argonVersion != 0x10 && argonVersion != 0x13))
-        return fail("unsupported key derivation parameters");
+        return fail("unsupported key derivation parameters", Failure::Unsupported);
 
     Bytes pw(password.begin(), password.end());
     Bytes composite = kdbx::compositeKey(pw);
@@ -289,7 +304,7 @@ KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const
     kdbx::deriveFileKeys(seed, transformed, keys);
     const auto blockKey = [&keys](std::uint64_t index) { return kdbx::blockKey(keys.hmacBase, index); };
     if (!std::equal(mac, mac + 32, hmacSha256(blockKey(~0ull), header.data(), header.size()).begin()))
-        return fail("wrong password, or the file is damaged");
+        return fail("wrong password, or the file is damaged", Failure::WrongPassword);
 
     Bytes payload;
     for (std::uint64_t index = 0;; ++index) {
@@ -330,7 +345,8 @@ KdbxReader::Result KdbxReader::read(const std::vector<std::uint8_t>& file, const
         if (id == 2) streamKey.assign(v, v + size);
         if (id == 3 && size >= 1) binaries.emplace_back(v + 1, v + size);
     }
-    if (streamId != 3 || streamKey.empty()) return fail("unsupported inner stream (only ChaCha20 is read)");
+    if (streamId != 3 || streamKey.empty())
+        return fail("unsupported inner stream (only ChaCha20 is read)", Failure::Unsupported);
     Bytes h = sha512(streamKey);
     wipe(streamKey);
     Bytes streamIv(16, 0);

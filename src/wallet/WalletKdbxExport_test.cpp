@@ -1,6 +1,7 @@
 // The KeePass export checked by KeePassXC's own command-line tool.
 #include "foundation/testing/CliRun.h"
 #include "foundation/testing/TestEnv.h"
+#include "wallet/WalletKdbxFile.h"
 #include "wallet/WalletTesting.h"
 
 #include <gtest/gtest.h>
@@ -224,4 +225,61 @@ TEST(WalletKdbxExport, ChaCha20DatabaseOpensInKeePassXcAndReadsBack) {
     const PlistDict* again = item(*loaded, 0, 1);
     ASSERT_TRUE(again);
     EXPECT_EQ(valueOf(*again, "F1")->asString(), "9876");
+}
+
+// The reasons the front ends tell the user, for files that are refused before and after the
+// password.
+TEST(WalletKdbxFile, TellsWhyAFileIsRefused) {
+    ExportHome e;
+    const PlistDict w{{FormatVersion, "1.0"},
+                      {TypeInfoArray, PlistArray{test::categoryRecord("T1", "Bank", {})}},
+                      {"T1", PlistArray{test::itemRecord("Savings")}}};
+    const std::string db = e.dir() + "/w.kdbx";
+    ASSERT_EQ(WalletKdbxFile::exportWallet(db, false, w, e.dir(), "k", "pw", KdbxWriter::Cipher::Aes256,
+                                           KdbxWriter::Argon2Params{1u << 20, 2, 2})
+                  .status,
+              WalletKdbxFile::ExportStatus::Done);
+    std::string damaged = readWholeFile(db).value_or("");
+    damaged[damaged.size() - 10] ^= 1;
+    using F = KdbxReader::Failure;
+    struct Case {
+        std::string path, password;
+        F probe, read;
+    };
+    const Case cases[] = {
+        {db, "pw", F::None, F::None},
+        {db, "pW", F::None, F::WrongPassword},
+        {e.put("damaged.kdbx", damaged), "pw", F::None, F::Damaged},
+        {e.put("notes.kdbx", "not a database"), "pw", F::NotKeePass, F::NotKeePass},
+        {e.put("short.kdbx", std::string("\x03\xD9\xA2\x9A", 4)), "pw", F::NotKeePass, F::NotKeePass},
+        {e.put("v3.kdbx", std::string("\x03\xD9\xA2\x9A\x67\xFB\x4B\xB5\x01\x00\x03\x00", 12)), "pw",
+         F::OlderVersion, F::OlderVersion},
+        {e.dir() + "/missing.kdbx", "pw", F::Unreadable, F::Unreadable},
+        {e.dir(), "pw", F::Unreadable, F::Unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " / " + c.password);
+        EXPECT_EQ(WalletKdbxFile::probe(c.path), c.probe);
+        const auto r = WalletKdbxFile::readDatabase(c.path, c.password);
+        EXPECT_EQ(r.failure, c.read) << r.error;
+        EXPECT_EQ(r.groups.empty(), c.read != F::None);
+    }
+}
+
+// An export replaces a file only when asked to, and leaves no temporary file behind either way.
+TEST(WalletKdbxFile, ReplacesAnExistingFileOnlyWhenAsked) {
+    ExportHome e;
+    const std::string target = e.put("old.kdbx", "keep me");
+    const std::vector<std::uint8_t> bytes{'n', 'e', 'w'};
+    EXPECT_FALSE(WalletKdbxFile::writeBesideAndRename(target, bytes, false));
+    EXPECT_EQ(readWholeFile(target).value_or(""), "keep me");
+    EXPECT_TRUE(WalletKdbxFile::writeBesideAndRename(target, bytes, true));
+    EXPECT_EQ(readWholeFile(target).value_or(""), "new");
+    const std::string fresh = e.dir() + "/fresh.kdbx";
+    EXPECT_TRUE(WalletKdbxFile::writeBesideAndRename(fresh, bytes, false));
+    EXPECT_EQ(std::filesystem::status(fresh).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const auto& entry : std::filesystem::directory_iterator(e.dir()))
+        EXPECT_EQ(entry.path().filename().string().rfind(".pocketkit-export-", 0), std::string::npos)
+            << entry.path();
 }

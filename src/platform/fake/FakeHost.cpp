@@ -364,6 +364,12 @@ void FakeHost::pickPhoto(PhotoSource source, std::function<void(std::optional<By
     if (done) done(pickedPhoto);
 }
 
+void FakeHost::chooseFile(const FileRequest& request, std::function<void(std::optional<std::string>)> done) {
+    calls.push_back(std::string("chooseFile ") + (request.save ? "save " : "open ") + request.suggestedName);
+    fileRequests.push_back(request);
+    if (done) done(chosenFile);
+}
+
 bool FakeHost::saveImageToAlbum(const Bytes& encoded) {
     calls.push_back("saveImageToAlbum");
     if (!albumWritable) return false;

@@ -192,6 +192,8 @@ public:
                     const std::string& jobName) override;
 
     std::string clipboardText() override;
+    void chooseFile(const FileRequest& request,
+                    std::function<void(std::optional<std::string>)> done) override;
     void cloudRemotes(std::function<void(std::vector<std::string>)> done) override;
     void cloudAccountEmail(const std::string& remote,
                            std::function<void(std::optional<std::string>)> done) override;
@@ -222,7 +224,9 @@ public:
 
     // Commands recorded by drawPicture's canvas, one line each ("fillRect 0 0 320 480", "text Hello").
     std::vector<std::string> drawnCommands;
-    std::optional<Bytes> pickedPhoto;  // what pickPhoto answers
+    std::optional<Bytes> pickedPhoto;       // what pickPhoto answers
+    std::optional<std::string> chosenFile;  // what chooseFile answers (nullopt: cancelled)
+    std::vector<FileRequest> fileRequests;  // what chooseFile was asked
 
 private:
     struct Timer {

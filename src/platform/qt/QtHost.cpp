@@ -1051,6 +1051,21 @@ void QtHost::photoPickFinished(int requestId, const QUrl& file, bool temporary) 
     if (done) done(std::move(picked));
 }
 
+void QtHost::chooseFile(const FileRequest& request, std::function<void(std::optional<std::string>)> done) {
+    const int id = nextRequest_++;
+    pendingFiles_.insert(id, std::move(done));
+    QStringList filters;
+    for (const auto& f : request.nameFilters) filters << qs(f);
+    emit fileChooseRequested(id, request.save, qs(request.title), qs(request.suggestedName), filters);
+}
+
+void QtHost::fileChooseFinished(int requestId, const QUrl& file) {
+    auto done = pendingFiles_.take(requestId);
+    std::optional<std::string> path;
+    if (file.isLocalFile() && !file.toLocalFile().isEmpty()) path = file.toLocalFile().toStdString();
+    if (done) done(std::move(path));
+}
+
 std::vector<std::string> QtHost::printerNames() {
     std::vector<std::string> names;
     if (QtMediaModule* module = media())

@@ -56,6 +56,9 @@ public:
     // The shell reports the picture chosen for a photo request: a local file URL, or "" when the
     // user cancelled. `temporary` files (camera captures) are removed once read.
     Q_INVOKABLE void photoPickFinished(int requestId, const QUrl& file, bool temporary);
+    // The shell reports the file the user named for a file request: a local file URL, or ""
+    // when the chooser was cancelled.
+    Q_INVOKABLE void fileChooseFinished(int requestId, const QUrl& file);
     // Where camera captures are written before they are read back.
     Q_INVOKABLE QString captureFolder() const;
     // Largest picture file accepted from the chooser or the camera.
@@ -169,6 +172,8 @@ public:
 
     // The desktop clipboard's text.
     std::string clipboardText() override;
+    void chooseFile(const FileRequest& request,
+                    std::function<void(std::optional<std::string>)> done) override;
     // Cloud storage through rclone (the program named in the options): the remotes of the
     // user's rclone configuration (RCLONE_CONFIG or rclone's default file). Each operation runs
     // rclone with an argument list, never through a shell; its output and the configuration
@@ -227,6 +232,9 @@ signals:
     void dismissRequested(bool animated);
     // The shell opens the file chooser (camera false) or the camera page for a photo request.
     void photoPickRequested(int requestId, bool camera);
+    // The shell opens the desktop's file chooser for opening or saving a file.
+    void fileChooseRequested(int requestId, bool save, const QString& title, const QString& suggestedName,
+                             const QStringList& nameFilters);
     // A notification was presented, with the sound file that goes with it ("" for none).
     void notificationDelivered(const QString& body, const QString& soundFile);
     // An alarm came due while the window is hidden or behind others: the shell raises it.
@@ -301,6 +309,7 @@ private:
     QHash<int, std::function<void(int)>> pendingAlerts_;
     QHash<int, std::function<void(int)>> pendingSheets_;
     QHash<int, std::function<void(std::optional<Bytes>)>> pendingPhotos_;
+    QHash<int, std::function<void(std::optional<std::string>)>> pendingFiles_;
     QtMediaPlayer* player_ = nullptr;
     std::uint32_t idleInhibitCookie_ = 0;
     QTimer* accelerometerTimer_ = nullptr;

@@ -121,6 +121,14 @@ void registerWalletTour() {
     }
     ScreenCatalog::registerTourStop(
         {"wallet-settings", {"WalletSettingsViewController"}, [](AppContext& c) { storeSampleWallet(c); }});
+    ScreenCatalog::registerTourStop({"wallet-kdbx-export",
+                                     {"WalletSettingsViewController", "WalletKdbxPasswordViewController"},
+                                     [](AppContext& c) {
+                                         storeSampleWallet(c);
+                                         auto& doc = WalletDocument::shared(c);
+                                         doc.kdbxExporting = true;
+                                         doc.kdbxPath = "Wallet.kdbx";
+                                     }});
     ScreenCatalog::registerTourStop({"wallet-encryption",
                                      {"WalletTypeViewController", "SecuritySaleViewController"},
                                      [](AppContext& c) { storeSampleWallet(c); }});

@@ -55,6 +55,11 @@ public:
     PlistArray* editingFields = nullptr;
     int pendingField = -1;
     std::function<void()> fieldsChanged;
+    // The KeePass password screen's file and direction (the settings choose them), and whether
+    // the user agreed to replace the file there.
+    std::string kdbxPath;
+    bool kdbxExporting = true;
+    bool kdbxReplace = false;
     // The type and style lists' target.
     std::function<void(const std::string&)> choiceMade;
     std::string choiceShown;

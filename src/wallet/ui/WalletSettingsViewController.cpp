@@ -3,8 +3,12 @@
 #include "app/ui/passcode/PasscodeTimingViewController.h"
 #include "app/ui/passcode/PasswordViewController.h"
 #include "foundation/Strings.h"
+#include "foundation/TextPattern.h"
+#include "wallet/WalletKdbxFile.h"
 
 #include <QVariantMap>
+
+#include <filesystem>
 
 namespace pk {
 
@@ -75,6 +79,8 @@ QVariantList WalletSettingsViewController::rows() const {
             PasscodeTimingViewController::graceTitle(
                 static_cast<int>(doc_.context().settings.integerForKey(WalletKey::RequireAfterMinutes))),
             true, "require");
+    row("KeePass", "Export to KeePass…", {}, true, "kdbxExport");
+    row("KeePass", "Import from KeePass…", {}, true, "kdbxImport");
     return out;
 }
 
@@ -101,7 +107,93 @@ void WalletSettingsViewController::selectAction(const QString& action) {
         PasscodeTimingViewController::prepareGrace(walletText("Require Encryption Key"),
                                                    WalletKey::RequireAfterMinutes);
         doc_.context().host.pushScreen("PasscodeTimingViewController", true);
+    } else if (action == "kdbxExport") {
+        unlocked([this] { exportKeePass(); });
+    } else if (action == "kdbxImport") {
+        unlocked([this] { importKeePass(); });
     }
+}
+
+namespace {
+// The key check's tag for the KeePass rows.
+constexpr int KdbxKeyTag = 8;
+const std::vector<std::string> KdbxFilters = {"KeePass databases (*.kdbx)", "All files (*)"};
+}  // namespace
+
+void WalletSettingsViewController::unlocked(std::function<void()> then) {
+    if (!doc_.key().keySet()) {
+        then();
+        return;
+    }
+    // The key check answers later, maybe after the screen left.
+    WalletGuard::askOnce(doc_, KdbxKeyTag, lifetime_.guard([then = std::move(then)](bool ok) {
+        if (ok) then();
+    }));
+}
+
+void WalletSettingsViewController::exportKeePass() {
+    auto& host = doc_.context().host;
+    FileRequest request;
+    request.save = true;
+    request.title = Strings::tr("common", "Export to KeePass");
+    request.suggestedName = "Wallet.kdbx";
+    request.nameFilters = KdbxFilters;
+    host.chooseFile(request, lifetime_.guard([this, &host](std::optional<std::string> chosen) {
+        if (!chosen || chosen->empty()) return;
+        std::filesystem::path path(*chosen);
+        if (!path.has_extension()) path += ".kdbx";
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(path, ec);
+        if (!ec && std::filesystem::exists(status)) {
+            if (!std::filesystem::is_regular_file(status)) {
+                doc_.info(Strings::tr("common", "The KeePass file cannot be written there."));
+                return;
+            }
+            // The existing file is replaced only when the user says so.
+            const Alert replace{Strings::tr("common", "Export to KeePass"),
+                                TextPattern::format("common", "“{file}” already exists. Replace it?",
+                                                    {{"file", path.filename().string()}}),
+                                {Strings::tr("common", "Cancel"), Strings::tr("common", "Replace")}};
+            host.showAlert(replace, lifetime_.guard([this, target = path.string()](int index) {
+                if (index == 1) openKdbxPassword(true, target, true);
+            }));
+            return;
+        }
+        openKdbxPassword(true, path.string(), false);
+    }));
+}
+
+void WalletSettingsViewController::importKeePass() {
+    FileRequest request;
+    request.title = Strings::tr("common", "Import from KeePass");
+    request.nameFilters = KdbxFilters;
+    doc_.context().host.chooseFile(request, lifetime_.guard([this](std::optional<std::string> chosen) {
+        if (!chosen || chosen->empty()) return;
+        // A file that is no KeePass database is told before any password is asked.
+        switch (WalletKdbxFile::probe(*chosen)) {
+        case KdbxReader::Failure::None:
+            openKdbxPassword(false, *chosen, false);
+            break;
+        case KdbxReader::Failure::NotKeePass:
+            doc_.info(Strings::tr("common", "This file is not a KeePass database."));
+            break;
+        case KdbxReader::Failure::OlderVersion:
+            doc_.info(Strings::tr(
+                "common",
+                "This KeePass file has an older format. Save it in the KDBX 4 format with KeePass first."));
+            break;
+        default:
+            doc_.info(Strings::tr("common", "The file cannot be read."));
+            break;
+        }
+    }));
+}
+
+void WalletSettingsViewController::openKdbxPassword(bool exporting, const std::string& path, bool replace) {
+    doc_.kdbxExporting = exporting;
+    doc_.kdbxReplace = replace;
+    doc_.kdbxPath = path;
+    doc_.context().host.pushScreen("WalletKdbxPasswordViewController", true);
 }
 
 void WalletSettingsViewController::resetCategory() {

@@ -1,7 +1,7 @@
 #pragma once
 // "Wallet Settings": "Reset Wallet Data" and "Reset Category"; the key switch ("Turn Encryption
-// On" / "Off"), "Change Encryption Key" and, with a key, "Require Encryption Key". Also the
-// handler of the key screens these rows open.
+// On" / "Off"), "Change Encryption Key" and, with a key, "Require Encryption Key"; "Export to
+// KeePass…" and "Import from KeePass…". Also the handler of the key screens these rows open.
 
 #include "WalletSessionUi.h"
 #include "foundation/Lifetime.h"
@@ -52,6 +52,11 @@ signals:
 private:
     void resetCategory();
     void resetWalletData();
+    // Runs `then` at once without a user key, else after the key is given again.
+    void unlocked(std::function<void()> then);
+    void exportKeePass();
+    void importKeePass();
+    void openKdbxPassword(bool exporting, const std::string& path, bool replace);
 
     WalletDocument& doc_;
     WalletKeyChanges changes_;
