@@ -155,7 +155,7 @@ Rectangle {
                         font.bold: key.modelData.icon === ""
                         color: "white"
                         // The unit button names the unit it switches to.
-                        text: key.modelData.icon !== "" ? key.modelData.icon : (ruler.unit === 0 ? "cm" : "inch")
+                        text: key.modelData.icon !== "" ? key.modelData.icon : ruler.otherUnitSymbol
                     }
                     MouseArea { id: keyMouse; anchors.fill: parent; onClicked: key.modelData.act() }
                 }

@@ -68,6 +68,10 @@ QString RulerViewController::unitName() const {
     return q(Strings::tr("unit", scale_.unit == RulerUnit::Centimetre ? "cm" : "inch"));
 }
 
+QString RulerViewController::otherUnitSymbol() const {
+    return q(Strings::tr("unitShort", scale_.unit == RulerUnit::Centimetre ? "inches" : "centimeters"));
+}
+
 QVariantList RulerViewController::marks(RulerUnit unit) const {
     const double perUnit =
         unit == RulerUnit::Inch ? RulerScale::kPointsPerInch : RulerScale::kPointsPerCentimetre;

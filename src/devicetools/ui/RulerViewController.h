@@ -29,6 +29,8 @@ class RulerViewController : public QObject {
     Q_PROPERTY(QString wholeText READ wholeText NOTIFY readingChanged)
     Q_PROPERTY(QString fractionText READ fractionText NOTIFY readingChanged)
     Q_PROPERTY(QString unitName READ unitName NOTIFY scaleChanged)
+    // The symbol of the other unit, on the key that switches to it.
+    Q_PROPERTY(QString otherUnitSymbol READ otherUnitSymbol NOTIFY scaleChanged)
     // The marks on screen, each {y, level, label}: level 0 a whole unit (with its number), 1 a
     // half, 2 the smaller steps (millimetres, sixteenths of an inch).
     Q_PROPERTY(QVariantList centimetreMarks READ centimetreMarks NOTIFY scaleChanged)
@@ -64,6 +66,7 @@ public:
     QString wholeText() const;
     QString fractionText() const;
     QString unitName() const;
+    QString otherUnitSymbol() const;
     QVariantList centimetreMarks() const { return marks(RulerUnit::Centimetre); }
     QVariantList inchMarks() const { return marks(RulerUnit::Inch); }
     const RulerScale& scale() const { return scale_; }
