@@ -49,15 +49,16 @@ Rectangle {
         height: Style.navigationBarHeight
         color: Style.navigationBar
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Style.separator }
-        Text {
+        NavigationTitle {
             objectName: "screenTitle"
-            anchors.centerIn: parent
-            font.pixelSize: Style.titleSize
-            font.bold: true
-            color: Style.text
+            anchors.verticalCenter: parent.verticalCenter
+            barWidth: bar.width
+            leftEdge: cancelButton.visible ? cancelButton.x + cancelButton.width + 8 : 8
+            rightEdge: bar.width - 8
             text: ctl.title
         }
         NavButton {
+            id: cancelButton
             objectName: "cancelButton"
             anchors.left: parent.left
             anchors.leftMargin: 8

@@ -33,15 +33,16 @@ Rectangle {
         height: Style.navigationBarHeight
         color: ctl.startUp ? "transparent" : Style.navigationBar
         Rectangle { visible: !ctl.startUp; anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Style.separator }
-        Text {
+        NavigationTitle {
             objectName: "screenTitle"
-            anchors.centerIn: parent
-            font.pixelSize: Style.titleSize
-            font.bold: true
-            color: Style.text
+            anchors.verticalCenter: parent.verticalCenter
+            barWidth: bar.width
+            leftEdge: cancelButton.visible ? cancelButton.x + cancelButton.width + 8 : 8
+            rightEdge: goButton.x - 8
             text: ctl.title
         }
         NavButton {
+            id: cancelButton
             objectName: "cancelButton"
             anchors.left: parent.left
             anchors.leftMargin: 8
@@ -51,6 +52,7 @@ Rectangle {
             onClicked: ctl.cancel()
         }
         NavButton {
+            id: goButton
             objectName: "goButton"
             anchors.right: parent.right
             anchors.rightMargin: 10
