@@ -99,12 +99,13 @@ TEST(CompleteLanguagePlurals, FollowTheLanguagesRules) {
     };
     const char* days = "{days, plural, one {# day} other {# days}}";
     const Case cases[] = {
-        {"ko", 1, "1일"},     {"ko", 3, "3일"},      {"fr", 0, "0 jour"},
+        {"ko", 1, "1일"},    {"ko", 3, "3일"},     {"fr", 0, "0 jour"},
         {"fr", 1, "1 jour"}, {"fr", 2, "2 jours"}, {"fr", 1200, "1\u202f200 jours"},
     };
     for (const auto& c : cases) {
         Strings::setLanguage(c.language);
-        EXPECT_EQ(TextPattern::format("common", days, {{"days", c.count}}), c.expected) << c.language << " " << c.count;
+        EXPECT_EQ(TextPattern::format("common", days, {{"days", c.count}}), c.expected)
+            << c.language << " " << c.count;
     }
     Strings::setLanguage("");
 }

@@ -146,7 +146,8 @@ TEST_F(PasscodeView, ALongTitleStaysClearOfCancel) {
         QQuickItem* title = w.item("screenTitle");
         QQuickItem* cancel = w.item("cancelButton");
         ASSERT_TRUE(title && cancel);
-        EXPECT_EQ(title->property("text").toString(), QString::fromStdString(Strings::tr("common", "Passcode Check")));
+        EXPECT_EQ(title->property("text").toString(),
+                  QString::fromStdString(Strings::tr("common", "Passcode Check")));
         const QRectF shown = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
         const QRectF button = cancel->mapRectToScene(QRectF(0, 0, cancel->width(), cancel->height()));
         EXPECT_GE(shown.left(), button.right()) << shown.left() << " " << button.right();
