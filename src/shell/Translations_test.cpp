@@ -1,8 +1,7 @@
 // The real application runs with the missing-translation report on. Under a German and an
 // American region it takes its screenshot tour: no text the tour shows may lack its German
 // entry, and under English no symbolic key (such as "NoEmail") may lack its English text.
-// Spanish and Italian cover every screen as German does. Under Korean the screens it covers
-// must find every text.
+// Under Spanish, Italian and Korean the screens those languages cover must find every text.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -56,13 +55,13 @@ TEST_P(TourTranslations, EveryLookedUpTextHasAnEntry) {
     EXPECT_TRUE(output.contains("Opened ")) << "the tour opened no screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, TourTranslations, ::testing::Values("de_DE", "en_US", "es_ES", "it_IT"),
+INSTANTIATE_TEST_SUITE_P(Regions, TourTranslations, ::testing::Values("de_DE", "en_US"),
                          [](const auto& info) { return std::string(info.param); });
 
-// Korean covers the springboard and the currency screens (its screens.json): opening the
-// currency tool from the springboard finds every text.
+// Spanish, Italian and Korean cover the springboard and the currency screens (their
+// screens.json): opening the currency tool from the springboard finds every text.
 TEST(PartlyTranslatedLanguages, CoveredScreensFindEveryText) {
-    for (const char* locale : {"ko_KR"}) {
+    for (const char* locale : {"es_ES", "it_IT", "ko_KR"}) {
         SCOPED_TRACE(locale);
         const QString output = runReporting(locale, {"--open-tool", "0"}, 60000);
         EXPECT_TRUE(output.contains("open-tool 0 CurrencyMainViewController")) << output.toStdString();

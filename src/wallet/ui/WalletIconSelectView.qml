@@ -18,8 +18,15 @@ Rectangle {
         color: Style.navigationBar
         z: 2
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Style.separator }
-        Text { anchors.centerIn: parent; font.pixelSize: Style.titleSize; font.bold: true; text: ctl.tr("Select Icon") }
+        NavigationTitle {
+            anchors.verticalCenter: parent.verticalCenter
+            barWidth: bar.width
+            leftEdge: cancelButton.x + cancelButton.width + 8
+            rightEdge: bar.width - 8
+            text: ctl.tr("Select Icon")
+        }
         NavButton {
+            id: cancelButton
             objectName: "cancelButton"
             anchors.left: parent.left
             anchors.leftMargin: 8

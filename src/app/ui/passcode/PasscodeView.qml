@@ -53,7 +53,8 @@ Rectangle {
             objectName: "screenTitle"
             anchors.verticalCenter: parent.verticalCenter
             barWidth: bar.width
-            leftEdge: (cancelButton.visible ? cancelButton.x + cancelButton.width : 0) + 8
+            leftEdge: cancelButton.visible ? cancelButton.x + cancelButton.width + 8 : 8
+            rightEdge: bar.width - 8
             text: ctl.title
         }
         NavButton {

@@ -5,6 +5,7 @@
 #include "app/ui/AppScreens.h"
 #include "foundation/AppContext.h"
 #include "foundation/ScreenCatalog.h"
+#include "foundation/testing/ScopedRegion.h"
 #include "foundation/testing/TestContext.h"
 #include "foundation/ui/testing/QuickTest.h"
 
@@ -123,6 +124,35 @@ TEST_F(PasscodeView, AfterAWrongPasscodeTheNextDigitsCountAtOnce) {
         t.host.advance(0.05);
         EXPECT_EQ(closedWith, std::optional<bool>(true));
         w.snapshot(QString("PasscodeViewRetyped-%1").arg(c.mode * 2 + c.keyboard));
+        w.screen.reset();
+        PasscodeCheck::reset();
+        t.host.presentedScreens.clear();
+    }
+}
+
+// A title longer than the bar's middle (French, German) moves aside from "Cancel" instead of
+// running under it, and stays on the bar.
+TEST_F(PasscodeView, ALongTitleStaysClearOfCancel) {
+    for (const char* locale : {"fr_FR", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        test::ScopedRegion region(locale);
+        StoredPasscode delegate(lock);
+        PasscodeRequest request;
+        request.mode = PasscodeMode::Check;
+        request.showCancelButton = true;
+        request.delegate = &delegate;
+        ASSERT_TRUE(PasscodeCheck::present(t.host, false, std::move(request), false));
+        ASSERT_TRUE(w.loadScreen(PasscodeCheck::SimpleScreen));
+        QQuickItem* title = w.item("screenTitle");
+        QQuickItem* cancel = w.item("cancelButton");
+        ASSERT_TRUE(title && cancel);
+        EXPECT_EQ(title->property("text").toString(),
+                  QString::fromStdString(Strings::tr("common", "Passcode Check")));
+        const QRectF shown = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const QRectF button = cancel->mapRectToScene(QRectF(0, 0, cancel->width(), cancel->height()));
+        EXPECT_GE(shown.left(), button.right()) << shown.left() << " " << button.right();
+        EXPECT_LE(shown.right(), w.screen->width());
+        w.snapshot(QString("PasscodeViewTitle-%1").arg(locale));
         w.screen.reset();
         PasscodeCheck::reset();
         t.host.presentedScreens.clear();

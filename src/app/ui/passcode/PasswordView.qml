@@ -37,7 +37,7 @@ Rectangle {
             objectName: "screenTitle"
             anchors.verticalCenter: parent.verticalCenter
             barWidth: bar.width
-            leftEdge: (cancelButton.visible ? cancelButton.x + cancelButton.width : 0) + 8
+            leftEdge: cancelButton.visible ? cancelButton.x + cancelButton.width + 8 : 8
             rightEdge: goButton.x - 8
             text: ctl.title
         }

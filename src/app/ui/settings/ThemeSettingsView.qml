@@ -32,17 +32,20 @@ Item {
         width: parent.width
         height: 44
         color: "#66000000"
-        Text {
+        NavigationTitle {
             objectName: "screenTitle"
-            anchors.centerIn: parent
+            anchors.verticalCenter: parent.verticalCenter
+            barWidth: bar.width
+            leftEdge: cancelButton.x + cancelButton.width + 6
+            rightEdge: saveButton.x - 6
             text: ctl.tr("Appearance")
             color: "white"
             font.pixelSize: 17
-            font.bold: true
             style: Text.Raised
             styleColor: "#90000000"
         }
         ThemedButton {
+            id: cancelButton
             objectName: "cancelButton"
             anchors.left: parent.left
             anchors.leftMargin: 6
@@ -55,6 +58,7 @@ Item {
             onClicked: ctl.cancel()
         }
         ThemedButton {
+            id: saveButton
             objectName: "saveButton"
             anchors.right: parent.right
             anchors.rightMargin: 6
