@@ -74,7 +74,7 @@ const std::map<std::string, std::string>& table(State& s, const std::string& lan
     auto it = s.tables.find(id);
     if (it != s.tables.end()) return it->second;
     std::map<std::string, std::string> texts;
-    std::ifstream in(Resources::path("strings/" + lang + "/" + name + ".json"));
+    std::ifstream in(Resources::stringsDir() + "/" + lang + "/" + name + ".json");
     if (in) {
         auto j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_object())
@@ -96,7 +96,7 @@ const std::optional<std::set<std::string>>& coveredScreens(State& s, const std::
     auto it = s.coveredScreens.find(lang);
     if (it != s.coveredScreens.end()) return it->second;
     std::optional<std::set<std::string>> screens;
-    std::ifstream in(Resources::path("strings/" + lang + "/screens.json"));
+    std::ifstream in(Resources::stringsDir() + "/" + lang + "/screens.json");
     if (in) {
         screens.emplace();
         auto j = nlohmann::json::parse(in, nullptr, false);
