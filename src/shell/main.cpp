@@ -2,6 +2,8 @@
 //
 //   pocketkit                      the application
 //   pocketkit --screenshots DIR    off screen: saves a picture of every screen of the tour in DIR
+//   pocketkit --text-tour          off screen: the same tour without pictures and with shorter
+//                                  pauses (with POCKETKIT_MISSING_STRINGS: a language's texts)
 //   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn
 //   pocketkit --open-tool ID       once the springboard is up, taps the tool ID as a finger would
 //                                  and prints the milliseconds from the tap to the tool screen's
@@ -60,6 +62,7 @@ namespace {
 
 struct Options {
     QString screenshotDir;
+    bool textTour = false;
     bool firstFrame = false;
     bool listTools = false;
     int openTool = -1;
@@ -78,6 +81,8 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--screenshots") && i + 1 < argc)
             o.screenshotDir = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--text-tour"))
+            o.textTour = true;
         else if (!std::strcmp(argv[i], "--first-frame"))
             o.firstFrame = true;
         else if (!std::strcmp(argv[i], "--tool") && i + 1 < argc)
@@ -216,7 +221,8 @@ int main(int argc, char** argv) {
                 std::printf("%d\t%s\n", kind.toolId, kind.screenName);
         return 0;
     }
-    if (!options.screenshotDir.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    const bool tour = !options.screenshotDir.isEmpty() || options.textTour;
+    if (tour && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QUICK_BACKEND", "software");
@@ -264,12 +270,12 @@ int main(int argc, char** argv) {
         QTimer::singleShot(250, &app, &QCoreApplication::quit);
         return app.exec();
     }
-    if (options.screenshotDir.isEmpty())
+    if (!tour)
         pk::AppShell::setAlarmProgram(QCoreApplication::applicationFilePath().toStdString());
     pk::AppShell shell(paths);
     if (options.ringAlarm >= 0) shell.ringAlarmWhenUp(options.ringAlarm, options.snoozed, options.due);
     if (!options.screenshotDir.isEmpty()) shell.setWindowScale(2);
-    if (options.background && options.screenshotDir.isEmpty()) {
+    if (options.background && !tour) {
         shell.startHidden();
         // Closing the window an alarm showed leaves the process running for the next alarm.
         QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -298,9 +304,10 @@ int main(int argc, char** argv) {
     QObject::connect(&channel, &pk::InstanceChannel::openToolRequested, &shell,
                      [&shell](int id) { openToolWhenSettled(shell, id); });
     channel.listen();
-    if (!options.screenshotDir.isEmpty()) {
-        auto* tour = new pk::ScreenshotTour(shell, *window, options.screenshotDir, &app);
-        tour->start();
+    if (tour) {
+        auto* screenshots = new pk::ScreenshotTour(shell, *window, options.screenshotDir, &app);
+        screenshots->setTextsOnly(options.screenshotDir.isEmpty());
+        screenshots->start();
     }
     return app.exec();
 }
