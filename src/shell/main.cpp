@@ -222,8 +222,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool tour = !options.screenshotDir.isEmpty() || options.textTour;
-    if (tour && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (tour && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QUICK_BACKEND", "software");
     leaveOutWebFonts();
@@ -270,8 +269,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(250, &app, &QCoreApplication::quit);
         return app.exec();
     }
-    if (!tour)
-        pk::AppShell::setAlarmProgram(QCoreApplication::applicationFilePath().toStdString());
+    if (!tour) pk::AppShell::setAlarmProgram(QCoreApplication::applicationFilePath().toStdString());
     pk::AppShell shell(paths);
     if (options.ringAlarm >= 0) shell.ringAlarmWhenUp(options.ringAlarm, options.snoozed, options.due);
     if (!options.screenshotDir.isEmpty()) shell.setWindowScale(2);
