@@ -10,6 +10,7 @@
 #include <unicode/msgfmt.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -42,6 +43,8 @@ State& state() {
     static State s;
     return s;
 }
+
+std::atomic<Strings::TextObserver> textObserver{nullptr};
 
 std::string languageFromLocaleName(std::string v) {
     if (v.empty() || v == "C" || v == "POSIX" || v.rfind("C.", 0) == 0) return "";
@@ -165,20 +168,26 @@ void Strings::reset() {
     s.coveredScreens.clear();
 }
 
+void Strings::setTextObserver(TextObserver observer) { textObserver = observer; }
+
 std::string Strings::tr(const std::string& tableName, const std::string& key) {
     const std::string preferred = preferredLanguage();
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    const std::string lang = screenLanguage(s, preferred);
-    const auto& t = table(s, lang, tableName);
-    if (auto it = t.find(key); it != t.end()) return it->second;
-    readReportDir(s);
-    if (!s.reportDir.empty()) report(s, lang, tableName, key);
-    if (lang != "en") {
-        const auto& en = table(s, "en", tableName);
-        if (auto it = en.find(key); it != en.end()) return it->second;
-    }
-    return key;
+    std::string text = [&] {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        const std::string lang = screenLanguage(s, preferred);
+        const auto& t = table(s, lang, tableName);
+        if (auto it = t.find(key); it != t.end()) return it->second;
+        readReportDir(s);
+        if (!s.reportDir.empty()) report(s, lang, tableName, key);
+        if (lang != "en") {
+            const auto& en = table(s, "en", tableName);
+            if (auto it = en.find(key); it != en.end()) return it->second;
+        }
+        return key;
+    }();
+    if (TextObserver observer = textObserver) observer(text);
+    return text;
 }
 
 bool Strings::has(const std::string& tableName, const std::string& key) {

@@ -22,6 +22,10 @@ public:
     static void setLanguage(const std::string& language);
     // Drops the loaded tables (after a language or resource change).
     static void reset();
+    // Called with every text a look-up returns, on the thread of the look-up (the front end loads
+    // a font the text needs); null for none.
+    using TextObserver = void (*)(const std::string& text);
+    static void setTextObserver(TextObserver observer);
 };
 
 }  // namespace pk

@@ -27,6 +27,7 @@
 // One Pocketkit runs per application home: a second start on the same home hands the running one
 // its request (bring the window to the front, open the tool asked for) and exits.
 #include "AppShell.h"
+#include "HangulFont.h"
 #include "InstanceChannel.h"
 #include "ScreenshotTour.h"
 #include "ToolModules.h"
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
     // Under X11 the window's class is the application name, "Pocketkit" (the entry's
     // StartupWMClass).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(pk::kDesktopId));
+    pk::HangulFont::install();
 
     int toolId = options.openTool >= 0 ? options.openTool : -1;
     if (!options.toolName.isEmpty()) {
