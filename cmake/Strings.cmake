@@ -1,8 +1,8 @@
 # The string tables the programs load are built from the translators' gettext files
 # (po/<lang>.po) into the build tree's "strings" folder (tools/strings/po-to-tables), and installed
 # as the resources' "strings" folder. po/pocketkit.pot is the template of every key
-# (tools/strings/update-template); the suite checks that it is current and that every file passes
-# msgfmt --check.
+# (tools/strings/update-template); the suite checks that it is current, that every file passes
+# msgfmt --check and that a complete language does not leave its texts in English.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB POCKETKIT_PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
@@ -21,6 +21,9 @@ add_custom_target(pk_strings ALL DEPENDS ${POCKETKIT_STRINGS_DIR}/made)
 if(POCKETKIT_BUILD_TESTS)
     add_test(NAME strings_template_current
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/strings/update-template --check)
+    # A complete language has fewer than 5 % of its texts the same as English (names aside).
+    add_test(NAME strings_same_as_english
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/strings/same-as-english --limit 5)
     add_test(NAME strings_tools_self_test
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/strings/self-test)
     find_program(PK_MSGFMT msgfmt)
