@@ -21,7 +21,7 @@ add_custom_target(pk_strings ALL DEPENDS ${POCKETKIT_STRINGS_DIR}/made)
 if(POCKETKIT_BUILD_TESTS)
     add_test(NAME strings_template_current
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/strings/update-template --check)
-    # A complete language has fewer than 5 % of its texts the same as English (names aside).
+    # A complete language keeps fewer than 5 % of its texts in English where no other language does.
     add_test(NAME strings_same_as_english
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/strings/same-as-english --limit 5)
     add_test(NAME strings_tools_self_test
