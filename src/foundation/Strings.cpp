@@ -92,7 +92,7 @@ std::string currentScreen(State& s) {
     return screen.empty() ? "MainViewController" : screen;
 }
 
-// A language whose tables cover only some screens lists them in strings/<lang>/screens.json;
+// A language whose tables cover only some screens lists them in <lang>/screens.json;
 // every other screen shows in English as a whole, so that no screen mixes two languages. A
 // language without that file covers every screen.
 const std::optional<std::set<std::string>>& coveredScreens(State& s, const std::string& lang) {
