@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -65,6 +66,8 @@ struct Language {
     const char* locale;
     const char* code;
 };
+
+void PrintTo(const Language& language, std::ostream* os) { *os << language.locale; }
 
 class MoreLanguages : public ::testing::TestWithParam<Language> {};
 
