@@ -46,7 +46,7 @@ if(NOT POCKETKIT_TREE_PATHS)
         list(GET entry 1 source)
         set(source ${PROJECT_SOURCE_DIR}/src/${dir}/${source})
         get_property(defs SOURCE ${source} DIRECTORY ${PROJECT_SOURCE_DIR}/src/${dir} PROPERTY COMPILE_DEFINITIONS)
-        list(FILTER defs EXCLUDE REGEX "^POCKETKIT_(SOURCE_RESOURCES|BUILD_DOWNLOADS)=")
+        list(FILTER defs EXCLUDE REGEX "^POCKETKIT_(SOURCE_RESOURCES|BUILD_STRINGS|BUILD_DOWNLOADS)=")
         set_property(SOURCE ${source} DIRECTORY ${PROJECT_SOURCE_DIR}/src/${dir} PROPERTY COMPILE_DEFINITIONS "${defs}")
     endforeach()
 endif()
@@ -56,6 +56,9 @@ install(TARGETS pocketkit-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # file carries them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${POCKETKIT_DATADIR}/resources
     PATTERN "*.md" EXCLUDE)
+# The string tables, built from po/.
+install(DIRECTORY ${POCKETKIT_STRINGS_DIR}/ DESTINATION ${POCKETKIT_DATADIR}/resources/strings
+    PATTERN made EXCLUDE)
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/apertium-loopback DESTINATION ${POCKETKIT_LIBEXECDIR})
 install(FILES ${pk_data}/man/pocketkit-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${pk_data}/completion/pocketkit-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

@@ -89,6 +89,9 @@ TEST(CommonUI, CurrencyOfTheRegion) {
         {"mt_MT.UTF-8", "EUR", "€1,234.50", ".", ","},
         {"ko_KR.UTF-8", "KRW", "₩1,234", ".", ","},
         {"pl_PL.UTF-8", "PLN", "1\u00a0234,50\u00a0zł", ",", "\u00a0"},
+        {"fr_FR.UTF-8", "EUR", "1\u202f234,50\u00a0€", ",", "\u202f"},
+        {"it_IT.UTF-8", "EUR", "1.234,50\u00a0€", ",", "."},
+        {"es_ES.UTF-8", "EUR", "1.234,50\u00a0€", ",", "."},
         {"ar_EG.UTF-8", "EGP", nullptr, "٫", "٬"},
     };
     for (const auto& c : cases) {

@@ -22,6 +22,7 @@ TEST(RegionTime, ShortTimeInTheRegionsStyle) {
     const Case cases[] = {
         {"de_DE", morning, "11:33"},    {"en_US", morning, "11:33 AM"}, {"de_DE", evening, "23:05"},
         {"en_US", evening, "11:05 PM"}, {"en_GB", evening, "23:05"},    {"ko_KR", evening, "오후 11:05"},
+        {"fr_FR", evening, "23:05"},    {"es_ES", evening, "23:05"},    {"it_IT", evening, "23:05"},
     };
     for (const auto& c : cases) {
         test::ScopedRegion region(c.locale);
@@ -36,7 +37,8 @@ TEST(RegionTime, ShortTimeInTheRegionsStyle) {
 
 TEST(RegionTime, TwentyFourHoursWhereTheRegionCountsThem) {
     const std::pair<const char*, bool> cases[] = {
-        {"de_DE", true}, {"en_GB", true}, {"fr_FR", true}, {"en_US", false}, {"ko_KR", false},
+        {"de_DE", true},  {"en_GB", true}, {"fr_FR", true}, {"en_US", false},
+        {"ko_KR", false}, {"es_ES", true}, {"it_IT", true},
     };
     for (const auto& [locale, expected] : cases) {
         test::ScopedRegion region(locale);

@@ -40,6 +40,18 @@ std::string Resources::dir() {
 
 std::string Resources::path(const std::string& relative) { return (fs::path(dir()) / relative).string(); }
 
+std::string Resources::stringsDir() {
+    if (const char* e = std::getenv("POCKETKIT_STRINGS"); e && *e) return e;
+    const std::string beside = path("strings");
+    std::error_code ec;
+    if (fs::is_directory(beside, ec)) return beside;
+#ifdef POCKETKIT_BUILD_STRINGS
+    return POCKETKIT_BUILD_STRINGS;
+#else
+    return beside;
+#endif
+}
+
 void Resources::setDir(const std::string& dir) { overrideDir() = dir; }
 
 }  // namespace pk

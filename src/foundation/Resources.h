@@ -11,6 +11,10 @@ public:
     // resources folder of the source tree the program was built from.
     static std::string dir();
     static std::string path(const std::string& relative);
+    // The string tables' folder (<language>/<table>.json, built from the translators' files):
+    // POCKETKIT_STRINGS when set, else the resources' "strings" folder when there is one (an
+    // installed copy), else the build tree's.
+    static std::string stringsDir();
     static void setDir(const std::string& dir);  // for tests and the front ends
 };
 

@@ -63,7 +63,7 @@ protected:
 
 TEST_P(CompleteLanguage, HasEveryGermanEntryWithItsPlaceholders) {
     const std::string lang = GetParam();
-    const fs::path strings = fs::path(Resources::dir()) / "strings";
+    const fs::path strings = fs::path(Resources::stringsDir());
     EXPECT_FALSE(fs::exists(strings / lang / "screens.json"));
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(strings / "de")) {

@@ -10,6 +10,7 @@
 #include <unicode/msgfmt.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +44,8 @@ State& state() {
     return s;
 }
 
+std::atomic<Strings::TextObserver> textObserver{nullptr};
+
 std::string languageFromLocaleName(std::string v) {
     if (v.empty() || v == "C" || v == "POSIX" || v.rfind("C.", 0) == 0) return "";
     auto cut = v.find_first_of(".@");
@@ -74,7 +77,7 @@ const std::map<std::string, std::string>& table(State& s, const std::string& lan
     auto it = s.tables.find(id);
     if (it != s.tables.end()) return it->second;
     std::map<std::string, std::string> texts;
-    std::ifstream in(Resources::path("strings/" + lang + "/" + name + ".json"));
+    std::ifstream in(Resources::stringsDir() + "/" + lang + "/" + name + ".json");
     if (in) {
         auto j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_object())
@@ -89,14 +92,14 @@ std::string currentScreen(State& s) {
     return screen.empty() ? "MainViewController" : screen;
 }
 
-// A language whose tables cover only some screens lists them in strings/<lang>/screens.json;
+// A language whose tables cover only some screens lists them in <lang>/screens.json;
 // every other screen shows in English as a whole, so that no screen mixes two languages. A
 // language without that file covers every screen.
 const std::optional<std::set<std::string>>& coveredScreens(State& s, const std::string& lang) {
     auto it = s.coveredScreens.find(lang);
     if (it != s.coveredScreens.end()) return it->second;
     std::optional<std::set<std::string>> screens;
-    std::ifstream in(Resources::path("strings/" + lang + "/screens.json"));
+    std::ifstream in(Resources::stringsDir() + "/" + lang + "/screens.json");
     if (in) {
         screens.emplace();
         auto j = nlohmann::json::parse(in, nullptr, false);
@@ -165,20 +168,26 @@ void Strings::reset() {
     s.coveredScreens.clear();
 }
 
+void Strings::setTextObserver(TextObserver observer) { textObserver = observer; }
+
 std::string Strings::tr(const std::string& tableName, const std::string& key) {
     const std::string preferred = preferredLanguage();
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    const std::string lang = screenLanguage(s, preferred);
-    const auto& t = table(s, lang, tableName);
-    if (auto it = t.find(key); it != t.end()) return it->second;
-    readReportDir(s);
-    if (!s.reportDir.empty()) report(s, lang, tableName, key);
-    if (lang != "en") {
-        const auto& en = table(s, "en", tableName);
-        if (auto it = en.find(key); it != en.end()) return it->second;
-    }
-    return key;
+    std::string text = [&] {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        const std::string lang = screenLanguage(s, preferred);
+        const auto& t = table(s, lang, tableName);
+        if (auto it = t.find(key); it != t.end()) return it->second;
+        readReportDir(s);
+        if (!s.reportDir.empty()) report(s, lang, tableName, key);
+        if (lang != "en") {
+            const auto& en = table(s, "en", tableName);
+            if (auto it = en.find(key); it != en.end()) return it->second;
+        }
+        return key;
+    }();
+    if (TextObserver observer = textObserver) observer(text);
+    return text;
 }
 
 bool Strings::has(const std::string& tableName, const std::string& key) {

@@ -44,7 +44,8 @@ TEST(Strings, FirstPreferredLanguageFromTheEnvironment) {
     };
     const Case cases[] = {
         {"it:en", "en_US.UTF-8", "it"}, {"", "ko_KR.UTF-8", "ko"}, {"", "C", "en"},
-        {"", "zh_TW.UTF-8", "zh-Hant"}, {"", "de_DE@euro", "de"},
+        {"", "zh_TW.UTF-8", "zh-Hant"}, {"", "de_DE@euro", "de"},  {"", "fr_CA.UTF-8", "fr"},
+        {"", "es_MX.UTF-8", "es"},
     };
     for (const auto& c : cases) {
         setenv("LANGUAGE", c.language, 1);

@@ -228,7 +228,7 @@ ScreenshotTour::ScreenshotTour(AppShell& shell, QQuickWindow& window, QString di
     : QObject(parent), shell_(shell), window_(window), dir_(std::move(dir)) {}
 
 void ScreenshotTour::start() {
-    QDir().mkpath(dir_);
+    if (!textsOnly_) QDir().mkpath(dir_);
     stops_ = stops();
     if (!prefix_.isEmpty())
         stops_.erase(std::remove_if(stops_.begin(), stops_.end(),
@@ -289,16 +289,19 @@ void ScreenshotTour::visit(size_t index) {
         shell_.context().settings.synchronize();
         shell_.main().loadToolsconf();
         shell_.main().buildSpringBoardView();
-        std::fprintf(stderr, "Saved %lld screenshots in %s\n", static_cast<long long>(saved_.size()),
-                     qPrintable(dir_));
-        QCoreApplication::exit(failed_ || saved_.isEmpty() ? 1 : 0);
+        if (textsOnly_)
+            std::fprintf(stderr, "Showed %d screens\n", shown_);
+        else
+            std::fprintf(stderr, "Saved %lld screenshots in %s\n", static_cast<long long>(saved_.size()),
+                         qPrintable(dir_));
+        QCoreApplication::exit(failed_ || (textsOnly_ ? shown_ == 0 : saved_.isEmpty()) ? 1 : 0);
         return;
     }
     reset();
     const Stop& stop = stops_[index];
     if (stop.setUp) stop.setUp(shell_);
     for (const auto& screen : stop.screens) shell_.host().pushScreen(screen.toStdString(), false);
-    QTimer::singleShot(stop.settleMs, this, [this, index] { shoot(index); });
+    QTimer::singleShot(textsOnly_ ? stop.settleMs / 4 : stop.settleMs, this, [this, index] { shoot(index); });
 }
 
 void ScreenshotTour::shoot(size_t index) {
@@ -317,8 +320,15 @@ void ScreenshotTour::shoot(size_t index) {
     } else if (!expected.isEmpty()) {
         std::fprintf(stderr, "Opened %s\n", qPrintable(expected));
     }
-    const QString path = dir_ + "/" + stop.name + ".png";
+    // The picture is drawn in either case: drawing creates the views' delegates, whose texts are
+    // looked up then.
     const QImage shot = window_.grabWindow();
+    if (textsOnly_) {
+        if (!shot.isNull()) ++shown_;
+        visit(index + 1);
+        return;
+    }
+    const QString path = dir_ + "/" + stop.name + ".png";
     if (shot.isNull() || !shot.save(path)) {
         std::fprintf(stderr, "Could not save %s\n", qPrintable(path));
         failed_ = true;

@@ -43,6 +43,10 @@ public:
     ScreenshotTour(AppShell& shell, QQuickWindow& window, QString dir, QObject* parent = nullptr);
     // Takes only the stops whose names start with the prefix (all when it is empty).
     void onlyStopsStartingWith(QString prefix) { prefix_ = std::move(prefix); }
+    // The tour for its texts only (`pocketkit --text-tour`): every stop is opened and drawn, but no
+    // picture is saved and each stop settles for a quarter of its time, so that checking a
+    // language's texts on every screen costs a fraction of the picture tour.
+    void setTextsOnly(bool textsOnly) { textsOnly_ = textsOnly; }
     // Runs the tour on the event loop; the application exits with 0 when every picture was
     // saved, 1 otherwise.
     void start();
@@ -59,6 +63,8 @@ private:
     QString prefix_;
     std::vector<Stop> stops_;
     QStringList saved_;
+    bool textsOnly_ = false;
+    int shown_ = 0;
     // What the tour changes is put back at the end.
     ThemeChoice originalTheme_;
     std::optional<std::vector<ToolEntry>> originalRegistry_;

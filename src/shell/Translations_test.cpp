@@ -1,7 +1,9 @@
 // The real application runs with the missing-translation report on. Under a German and an
 // American region it takes its screenshot tour: no text the tour shows may lack its German
 // entry, and under English no symbolic key (such as "NoEmail") may lack its English text.
-// Under Spanish, Italian and Korean the screens those languages cover must find every text.
+// Korean, Spanish, Italian and French are checked as far as their tables go: a complete language
+// (no screens.json) on the whole tour, taken for its texts only; a partial one on the screens it
+// covers; a language without tables is skipped.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -58,14 +62,32 @@ TEST_P(TourTranslations, EveryLookedUpTextHasAnEntry) {
 INSTANTIATE_TEST_SUITE_P(Regions, TourTranslations, ::testing::Values("de_DE", "en_US"),
                          [](const auto& info) { return std::string(info.param); });
 
-// Spanish, Italian and Korean cover the springboard and the currency screens (their
-// screens.json): opening the currency tool from the springboard finds every text.
-TEST(PartlyTranslatedLanguages, CoveredScreensFindEveryText) {
-    for (const char* locale : {"es_ES", "it_IT", "ko_KR"}) {
-        SCOPED_TRACE(locale);
-        const QString output = runReporting(locale, {"--open-tool", "0"}, 60000);
+struct Language {
+    const char* locale;
+    const char* code;
+};
+
+void PrintTo(const Language& language, std::ostream* os) { *os << language.locale; }
+
+class MoreLanguages : public ::testing::TestWithParam<Language> {};
+
+// The built string tables (POCKETKIT_STRINGS) decide how far a language is checked.
+TEST_P(MoreLanguages, EveryLookedUpTextOfTheirScreensHasAnEntry) {
+    const QString tables = qEnvironmentVariable("POCKETKIT_STRINGS") + "/" + GetParam().code;
+    if (!QDir(tables).exists()) GTEST_SKIP() << "no tables for " << GetParam().code << " yet";
+    if (QFile::exists(tables + "/screens.json")) {
+        // Today's partial languages cover the springboard and the currency screens.
+        const QString output = runReporting(GetParam().locale, {"--open-tool", "0"}, 60000);
         EXPECT_TRUE(output.contains("open-tool 0 CurrencyMainViewController")) << output.toStdString();
+        return;
     }
+    const QString output = runReporting(GetParam().locale, {"--text-tour"}, 240000);
+    EXPECT_TRUE(output.contains("Opened ")) << "the tour opened no screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(Regions, MoreLanguages,
+                         ::testing::Values(Language{"ko_KR", "ko"}, Language{"es_ES", "es"},
+                                           Language{"it_IT", "it"}, Language{"fr_FR", "fr"}),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

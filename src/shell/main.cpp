@@ -6,6 +6,8 @@
 //                                  tour at that size)
 //   pocketkit --screenshots DIR --stops PREFIX
 //                                  only the tour's stops whose names start with PREFIX ("tool-")
+//   pocketkit --text-tour          off screen: the same tour without pictures and with shorter
+//                                  pauses (with POCKETKIT_MISSING_STRINGS: a language's texts)
 //   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn
 //   pocketkit --open-tool ID       once the springboard is up, taps the tool ID as a finger would
 //                                  and prints the milliseconds from the tap to the tool screen's
@@ -29,6 +31,7 @@
 // One Pocketkit runs per application home: a second start on the same home hands the running one
 // its request (bring the window to the front, open the tool asked for) and exits.
 #include "AppShell.h"
+#include "HangulFont.h"
 #include "InstanceChannel.h"
 #include "ScreenshotTour.h"
 #include "ToolModules.h"
@@ -66,6 +69,7 @@ struct Options {
     QString screenshotDir;
     QSizeF windowPoints;  // --size WxH: the window's size in points
     QString tourStops;    // --stops PREFIX: the tour's stops whose names start with it
+    bool textTour = false;
     bool firstFrame = false;
     bool listTools = false;
     int openTool = -1;
@@ -93,6 +97,8 @@ Options parse(int argc, char** argv) {
                 std::fprintf(stderr, "--size takes WIDTHxHEIGHT in points, at least 320x480\n");
         } else if (!std::strcmp(argv[i], "--stops") && i + 1 < argc)
             o.tourStops = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--text-tour"))
+            o.textTour = true;
         else if (!std::strcmp(argv[i], "--first-frame"))
             o.firstFrame = true;
         else if (!std::strcmp(argv[i], "--tool") && i + 1 < argc)
@@ -231,8 +237,8 @@ int main(int argc, char** argv) {
                 std::printf("%d\t%s\n", kind.toolId, kind.screenName);
         return 0;
     }
-    if (!options.screenshotDir.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool tour = !options.screenshotDir.isEmpty() || options.textTour;
+    if (tour && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QUICK_BACKEND", "software");
     leaveOutWebFonts();
@@ -242,6 +248,7 @@ int main(int argc, char** argv) {
     // Under X11 the window's class is the application name, "Pocketkit" (the entry's
     // StartupWMClass).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(pk::kDesktopId));
+    pk::HangulFont::install();
 
     int toolId = options.openTool >= 0 ? options.openTool : -1;
     if (!options.toolName.isEmpty()) {
@@ -279,13 +286,12 @@ int main(int argc, char** argv) {
         QTimer::singleShot(250, &app, &QCoreApplication::quit);
         return app.exec();
     }
-    if (options.screenshotDir.isEmpty())
-        pk::AppShell::setAlarmProgram(QCoreApplication::applicationFilePath().toStdString());
+    if (!tour) pk::AppShell::setAlarmProgram(QCoreApplication::applicationFilePath().toStdString());
     pk::AppShell shell(paths);
     if (options.ringAlarm >= 0) shell.ringAlarmWhenUp(options.ringAlarm, options.snoozed, options.due);
     if (!options.screenshotDir.isEmpty()) shell.setWindowScale(2);
     if (options.windowPoints.isValid()) shell.setStartPoints(options.windowPoints);
-    if (options.background && options.screenshotDir.isEmpty()) {
+    if (options.background && !tour) {
         shell.startHidden();
         // Closing the window an alarm showed leaves the process running for the next alarm.
         QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -314,10 +320,11 @@ int main(int argc, char** argv) {
     QObject::connect(&channel, &pk::InstanceChannel::openToolRequested, &shell,
                      [&shell](int id) { openToolWhenSettled(shell, id); });
     channel.listen();
-    if (!options.screenshotDir.isEmpty()) {
-        auto* tour = new pk::ScreenshotTour(shell, *window, options.screenshotDir, &app);
-        tour->onlyStopsStartingWith(options.tourStops);
-        tour->start();
+    if (tour) {
+        auto* screenshots = new pk::ScreenshotTour(shell, *window, options.screenshotDir, &app);
+        screenshots->setTextsOnly(options.screenshotDir.isEmpty());
+        screenshots->onlyStopsStartingWith(options.tourStops);
+        screenshots->start();
     }
     return app.exec();
 }
