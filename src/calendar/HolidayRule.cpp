@@ -73,6 +73,12 @@ bool HolidayRule::anyGroupHolds(const std::vector<YearTerm>& terms, int year) {
     return false;
 }
 
+std::optional<CalendarDay> HolidayRule::Observed::dayInLieu(const CalendarDay& day) const {
+    const int move = this->move[static_cast<std::size_t>(day.weekday() - 1)];
+    if (move == 0) return std::nullopt;
+    return day.addingDays(move);
+}
+
 std::optional<CalendarDay> HolidayRule::baseDay(const Alternative& a, int year, const LocalCalendar& cal) {
     using L = MRKDateLib;
     switch (a.base) {

@@ -7,6 +7,7 @@
 #include "foundation/Strings.h"
 #include "foundation/TextPattern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -67,25 +68,108 @@ std::vector<HolidayRule> NationalHolidays::parseRows(std::span<const HolidayItem
     return rules;
 }
 
+namespace {
+
+// The title of one entry of a row item: the looked-up key, the Hijri year where the rule asks
+// for it, and the item's own suffix.
+std::string itemTitle(const HolidayItem& item, const HolidayRule::Result& day, int year) {
+    std::string title = holidayTitle(item.key);
+    if (day.hijriSuffix)
+        title += yearSuffix(day.hijriYear ? day.hijriYear : HolidayRule::hijriYearOfIslamicNewYear(year));
+    // "(day in lieu)" joins the title in one pattern, so that the whole line is translated.
+    if (*item.suffix)
+        title = TextPattern::format("holidays", std::string("{holiday}") + item.suffix, {{"holiday", title}});
+    return title;
+}
+
+// A holiday with a day in lieu, found while building a row.
+struct InLieu {
+    CalendarDay day;        // the holiday's own day
+    std::size_t item = 0;   // its row item
+    std::ptrdiff_t after;   // the entry it follows in the list; -1 before all, list size after all
+    HolidayRule::Result result;
+    int year = 0;
+};
+
+}  // namespace
+
 HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
                                             std::span<const HolidayRule> rules, int year) {
     const LocalCalendar calendar = LocalCalendar::current();
     HolidayList list;
     list.reserve(items.size());
+    // Days off and holidays with days in lieu; small, so plain vectors searched in order.
+    std::vector<CalendarDay> daysOff;
+    std::vector<InLieu> inLieu;
     for (std::size_t i = 0; i < items.size() && i < rules.size(); ++i) {
-        for (const auto& day : rules[i].evaluateAll(year, calendar)) {
-            std::string title = holidayTitle(items[i].key);
-            if (day.hijriSuffix)
-                title +=
-                    yearSuffix(day.hijriYear ? day.hijriYear : HolidayRule::hijriYearOfIslamicNewYear(year));
-            // "(day in lieu)" joins the title in one pattern, so that the whole line is translated.
-            if (*items[i].suffix)
-                title = TextPattern::format("holidays", std::string("{holiday}") + items[i].suffix,
-                                            {{"holiday", title}});
-            list.push_back({std::move(title), day.date, day.originalDate});
+        const HolidayRule& rule = rules[i];
+        for (const auto& day : rule.evaluateAll(year, calendar)) {
+            list.push_back({itemTitle(items[i], day, year), day.date, day.originalDate});
+            if (!rule.observed) continue;
+            daysOff.push_back(day.date);
+            if (rule.observed->holds(year) && rule.observed->dayInLieu(day.date))
+                inLieu.push_back({day.date, i, static_cast<std::ptrdiff_t>(list.size()) - 1, day, year});
         }
     }
-    return list;
+    if (daysOff.empty()) return list;
+
+    // A holiday of the year before or after may have its day in lieu in this year (New Year's
+    // Day on a Saturday observed on the Friday before), and its day is a day off the days in
+    // lieu of this year step over.
+    for (std::size_t i = 0; i < items.size() && i < rules.size(); ++i) {
+        if (!rules[i].observed) continue;
+        for (int other : {year - 1, year + 1}) {
+            if (!yearInRange(other)) continue;
+            for (const auto& day : rules[i].evaluateAll(other, calendar)) {
+                daysOff.push_back(day.date);
+                auto lieu = rules[i].observed->holds(other) ? rules[i].observed->dayInLieu(day.date)
+                                                            : std::nullopt;
+                if (lieu && lieu->year == year)
+                    inLieu.push_back({day.date, i, other < year ? -1 : static_cast<std::ptrdiff_t>(list.size()),
+                                      day, other});
+            }
+        }
+    }
+    if (inLieu.empty()) return list;
+
+    // Earlier holidays take the free days first (1 and 2 January on a weekend: 3 and 4 January).
+    std::stable_sort(inLieu.begin(), inLieu.end(),
+                     [](const InLieu& a, const InLieu& b) { return a.day < b.day; });
+    std::vector<std::pair<std::ptrdiff_t, HolidayEntry>> added;
+    added.reserve(inLieu.size());
+    for (const InLieu& h : inLieu) {
+        const HolidayRule::Observed& observed = *rules[h.item].observed;
+        CalendarDay day = *observed.dayInLieu(h.day);
+        auto taken = [&](const CalendarDay& d) {
+            if (std::find(daysOff.begin(), daysOff.end(), d) != daysOff.end()) return true;
+            for (const auto& a : added)
+                if (a.second.date == d) return true;
+            return false;
+        };
+        if (observed.next) {
+            while (taken(day) || day.weekday() == MRKDateLib::kSaturday || day.weekday() == MRKDateLib::kSunday)
+                day = day.addingDays(1);
+        } else if (taken(day)) {
+            continue;  // the day is off already (Christmas on a Sunday before Boxing Day on Monday)
+        }
+        if (day.year != year) continue;
+        std::string title = TextPattern::format("holidays", "{holiday} (observed)",
+                                                {{"holiday", itemTitle(items[h.item], h.result, h.year)}});
+        added.push_back({h.after, {std::move(title), day, std::nullopt}});
+    }
+    // Each day in lieu right after its holiday's entry, in the order of their days.
+    std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    HolidayList out;
+    out.reserve(list.size() + added.size());
+    auto next = added.begin();
+    for (; next != added.end() && next->first < 0; ++next) out.push_back(std::move(next->second));
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        out.push_back(std::move(list[k]));
+        for (; next != added.end() && next->first == static_cast<std::ptrdiff_t>(k); ++next)
+            out.push_back(std::move(next->second));
+    }
+    for (; next != added.end(); ++next) out.push_back(std::move(next->second));
+    return out;
 }
 
 std::optional<HolidayList> NationalHolidays::israel(int year) {
