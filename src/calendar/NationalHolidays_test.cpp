@@ -130,9 +130,9 @@ TEST(NationalHolidays, Australia2010) {
         2010-06-14 | Queen's Birthday
         2010-09-05 | Father's Day
         2010-12-25 | Christmas Day
+        2010-12-27 | Christmas Day (observed)
         2010-12-26 | Boxing Day
-        2010-12-27 | Christmas Day Public Holiday
-        2010-12-28 | Boxing Day Public Holiday
+        2010-12-28 | Boxing Day (observed)
     )"));
 }
 
@@ -142,9 +142,10 @@ TEST(NationalHolidays, AustraliaDayPublicHolidayOnlyWhenMoved) {
     };
     EXPECT_TRUE(has(2013, "2013-01-28\tAustralia Day Public Holiday\n"));  // Saturday 26th
     EXPECT_FALSE(has(2012, "Australia Day Public Holiday"));               // Thursday 26th
-    EXPECT_TRUE(has(2011, "2011-12-26\tChristmas Day Public Holiday\n"));
-    EXPECT_TRUE(has(2011, "2011-12-27\tBoxing Day Public Holiday\n"));
-    EXPECT_FALSE(has(2012, "Boxing Day Public Holiday"));
+    // Christmas on a Sunday: Boxing Day keeps Monday, Christmas is made up on Tuesday.
+    EXPECT_TRUE(has(2011, "2011-12-27\tChristmas Day (observed)\n"));
+    EXPECT_FALSE(has(2011, "Boxing Day (observed)"));
+    EXPECT_FALSE(has(2012, "(observed)"));
 }
 
 TEST(NationalHolidays, Brazil2012) {
@@ -576,7 +577,8 @@ TEST(NationalHolidays, SaudiArabia2006And2009) {
 
 TEST(NationalHolidays, SouthAfrica2012) {
     EXPECT_EQ(listOf("ZA", 2012), expected(R"(
-        2012-01-02 | New Year's Day | 2012-01-01
+        2012-01-01 | New Year's Day
+        2012-01-02 | New Year's Day (observed)
         2012-03-21 | Human Rights Day
         2012-04-06 | Good Friday
         2012-04-09 | Family Day
@@ -585,7 +587,8 @@ TEST(NationalHolidays, SouthAfrica2012) {
         2012-06-16 | Youth Day
         2012-08-09 | National Women's Day
         2012-09-24 | Heritage Day
-        2012-12-17 | Day of Reconcilation | 2012-12-16
+        2012-12-16 | Day of Reconcilation
+        2012-12-17 | Day of Reconcilation (observed)
         2012-12-25 | Christmas Day
         2012-12-26 | Day of Goodwill
     )"));
@@ -663,8 +666,8 @@ TEST(NationalHolidays, Turkey2006And2010) {
 TEST(NationalHolidays, UnitedKingdom2010To2012) {
     EXPECT_EQ(listOf("GB", 2012), expected(R"(
         2012-01-01 | New Year's Day
-        2012-01-02 | New Year's Day Public Holiday
-        2012-01-03 | Second of January(Scotland)
+        2012-01-03 | New Year's Day (observed)
+        2012-01-02 | Second of January(Scotland)
         2012-03-01 | Saint David's Day(Wales)
         2012-03-17 | St Patrick's Day(Northern Ireland)
         2012-03-18 | Mothering Sunday
@@ -683,9 +686,9 @@ TEST(NationalHolidays, UnitedKingdom2010To2012) {
     )"));
     EXPECT_EQ(listOf("GB", 2011), expected(R"(
         2011-01-01 | New Year's Day
-        2011-01-03 | Second of January(Scotland)
-        2011-01-03 | New Year's Day Public Holiday
-        2011-01-04 | Second of January Public Holiday(Scotland)
+        2011-01-03 | New Year's Day (observed)
+        2011-01-02 | Second of January(Scotland)
+        2011-01-04 | Second of January(Scotland) (observed)
         2011-03-01 | Saint David's Day(Wales)
         2011-03-17 | St Patrick's Day(Northern Ireland)
         2011-04-03 | Mothering Sunday
@@ -700,14 +703,13 @@ TEST(NationalHolidays, UnitedKingdom2010To2012) {
         2011-08-29 | Summer Bank Holiday
         2011-11-30 | St Andrew's Day(Scotland)
         2011-12-25 | Christmas Day
+        2011-12-27 | Christmas Day (observed)
         2011-12-26 | Boxing Day
-        2011-12-26 | Christmas Day Public Holiday
-        2011-12-27 | Boxing Day Public Holiday
     )"));
     const std::string y2010 = listOf("GB", 2010);
-    EXPECT_NE(y2010.find("2010-01-04\tSecond of January(Scotland)\n"), std::string::npos);
-    EXPECT_NE(y2010.find("2010-12-27\tChristmas Day Public Holiday\n"), std::string::npos);
-    EXPECT_NE(y2010.find("2010-12-28\tBoxing Day Public Holiday\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-01-04\tSecond of January(Scotland) (observed)\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-12-27\tChristmas Day (observed)\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-12-28\tBoxing Day (observed)\n"), std::string::npos);
 }
 
 TEST(NationalHolidays, UnitedStates2011) {
@@ -741,6 +743,7 @@ TEST(NationalHolidays, UnitedStates2011) {
         2011-11-24 | Thanksgiving Day
         2011-12-24 | Christmas Eve
         2011-12-25 | Christmas Day
+        2011-12-26 | Christmas Day (observed)
         2011-12-31 | New Year's Eve
     )"));
     EXPECT_NE(listOf("US", 2012).find("2012-11-06\tElection Day\n"), std::string::npos);
@@ -880,8 +883,9 @@ TEST(NationalHolidays, YearPastTheTablesTakesTheComputedCalendars) {
     EXPECT_EQ(count("MK", 2050), 19);
     EXPECT_EQ(count("CN", 2050), 27);  // with the lunar days and 2 May; no solstice (per-year rows)
     // Australia 2050: 1 January a Saturday gives its public holiday; 26 January (Wednesday)
-    // and 25 April (Monday) give none; no 2010/2011 rows: 17 entries.
-    EXPECT_EQ(count("AU", 2050), 17);
+    // and 25 April (Monday) give none; Christmas on a Sunday is made up on Tuesday 27 December,
+    // Boxing Day keeping Monday: 18 entries.
+    EXPECT_EQ(count("AU", 2050), 18);
     // Past the Umm al-Qura calendar (Hijri 1600 ends in 2174) the Islamic feasts are left out.
     EXPECT_EQ(listOf("SA", 2200), "2200-02-22\tFounding Day\n2200-09-23\tNational Day\n");
 }
