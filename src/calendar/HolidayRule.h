@@ -16,6 +16,12 @@
 //   last Wkd MM    the last such weekday of the month
 //   LMM-DD         Gregorian day of that Korean lunar date (regular month) of the year
 //   CMM-DD         Gregorian day of that Chinese lunar date (regular month) of the year
+//   HMM-DD [sunset|midnight|afternoon|half]   Hindu lunar day DD (1-30, 15 full moon, 30 new
+//                  moon) of the regular month MM (1 Chaitra ... 12 Phalguna) at sunrise (or at
+//                  sunset, the midnight that ends the day, in the afternoon, or the day its
+//                  first half ends) in New Delhi; see HinduLunarCalendar
+//   IMM-DD         Gregorian day of that Umm al-Qura (Hijri) date; twice in some years
+//   Thaipusam, Nyepi   the Tamil feast of the month Thai; the Balinese Saka New Year
 //   RF SF IN PB IM LQ VK   feast of breaking the Ramadan fast, feast of the Sacrifice, Islamic
 //                  New Year, birthday of the Prophet, Isra and Mi'raj, Laylat al-Qadr, Vesak;
 //                  an Islamic feast that falls twice in the year gives two days
@@ -81,6 +87,10 @@ public:
         VictoriaDay,
         ElectionDay,
         FrenchMothersDay,
+        Hindu,
+        HijriDate,
+        Thaipusam,
+        Nyepi,
         VernalEquinoxJP,
         AutumnalEquinoxJP,
         JuneSolsticeCL,
@@ -106,6 +116,7 @@ public:
         int offset = 0;  // days added to the base day
         Shift shift = Shift::None;
         int option = 0;            // shift option 0-6
+        std::uint8_t moment = 0;   // Hindu: HinduLunarCalendar::Moment
         bool hijriSuffix = false;  // title gets the Hijri year "(%d)"
         bool everyYear = true;     // no condition
         bool negated = false;      // "except ..."
@@ -332,6 +343,8 @@ constexpr bool HolidayRule::parseBase(const std::vector<std::string_view>& w, st
         {"VictoriaDay", Base::VictoriaDay},
         {"ElectionDay", Base::ElectionDay},
         {"MothersDayFR", Base::FrenchMothersDay},
+        {"Thaipusam", Base::Thaipusam},
+        {"Nyepi", Base::Nyepi},
         {"VernalEquinoxJP", Base::VernalEquinoxJP},
         {"AutumnalEquinoxJP", Base::AutumnalEquinoxJP},
         {"JuneSolsticeCL", Base::JuneSolsticeCL},
@@ -379,6 +392,24 @@ constexpr bool HolidayRule::parseBase(const std::vector<std::string_view>& w, st
         a.base = Base::SaturdayOnOrAfter;
         t.remove_prefix(5);
         return monthDay(t, a.month, a.day) && offsetOnly(t, a.offset);
+    }
+    if (startsWith(t, "H")) {
+        a.base = Base::Hindu;
+        t.remove_prefix(1);
+        if (!monthDay(t, a.month, a.day) || a.day > 30 || !offsetOnly(t, a.offset)) return false;
+        constexpr std::string_view moments[] = {"sunset", "midnight", "afternoon", "half"};
+        for (std::uint8_t m = 0; i < w.size() && m < 4; ++m)
+            if (w[i] == moments[m]) {
+                a.moment = static_cast<std::uint8_t>(m + 1);
+                ++i;
+                break;
+            }
+        return true;
+    }
+    if (startsWith(t, "I") && t.size() >= 6 && isDigit(t[1])) {
+        a.base = Base::HijriDate;
+        t.remove_prefix(1);
+        return monthDay(t, a.month, a.day) && a.day <= 30 && offsetOnly(t, a.offset);
     }
     if (startsWith(t, "L") || startsWith(t, "C")) {
         a.base = t[0] == 'L' ? Base::Lunar : Base::ChineseLunar;

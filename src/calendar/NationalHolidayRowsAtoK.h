@@ -706,6 +706,30 @@ constexpr HolidayItem kHungary[] = {
     {"Second Day of Christmas", "12-26"},
 };
 
+// India: the holidays every central government office keeps (the Ministry of Personnel's
+// yearly list under the Negotiable Instruments Act 1881 s. 25: the three national days and the
+// feasts of the religions), and Holi, which the offices in Delhi keep as well. The Hindu, Jain,
+// Buddhist and Sikh feasts by the lunar calendar of the Indian almanacs; the Islamic ones a day
+// after the Umm al-Qura date, as the moon is sighted in India a day later than in Mecca.
+constexpr HolidayItem kIndia[] = {
+    {"Republic Day", "01-26 {from 1950}"},
+    {"Holi", "H12-15+1 half"},
+    {"Mahavir Jayanti", "H01-13"},
+    {"Good Friday", "E-2"},
+    {"Buddha Purnima", "H02-15"},
+    {"Independence Day", "08-15 {from 1947}"},
+    {"Janmashtami", "H05-23"},
+    {"Gandhi Jayanti", "10-02"},
+    {"Dussehra", "H07-10 afternoon"},
+    {"Diwali (Deepavali)", "H07-30 sunset"},
+    {"Guru Nanak's Birthday", "H08-15"},
+    {"Christmas Day", "12-25"},
+    {"Idu'l Fitr", "I10-01+1"},
+    {"Idu'l Zuha (Bakrid)", "I12-10+1"},
+    {"Muharram", "I01-10+1"},
+    {"Milad-un-Nabi (Prophet's Birthday)", "I03-12+1"},
+};
+
 constexpr HolidayItem kIndonesia[] = {
     {"New Year's Day", "01-01"},
     {"Shared Holiday by Government Decree", "01-01"},

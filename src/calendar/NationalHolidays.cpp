@@ -190,8 +190,7 @@ std::optional<HolidayList> NationalHolidays::israel(int year) {
 }
 
 std::optional<HolidayList> NationalHolidays::india(int year) {
-    if (year < 2006 || year > 2011)
-        return HolidayList{{holidayTitle(kIndianNotice), std::nullopt, std::nullopt}};
+    if (year < 2006 || year > 2011) return computedIndia(year);
     auto root = indiaList();
     if (!root) return std::nullopt;
     HolidayList list;

@@ -56,9 +56,11 @@ public:
     // Israel: the 14 Jewish holidays of the year from JewishHolidayTable (2000-9999, the Rosh
     // HaShanah title followed by the Hebrew year); any earlier or later year one notice entry.
     static std::optional<HolidayList> israel(int year);
-    // India: the list of the year from the bundled resource "indian.plist" (2006-2011); any
-    // other year one notice entry. None when the resource is missing or unreadable.
+    // India: the list of the year from the bundled resource "indian.plist" (2006-2011; none
+    // when the resource is missing or unreadable); any other year the row of computed days
+    // (computedIndia, NationalHolidayRows.cpp).
     static std::optional<HolidayList> india(int year);
+    static std::optional<HolidayList> computedIndia(int year);
 
     // Title texts.
     static constexpr const char* kJewishNotice = "Jewish Holidays (2000~2049 only)";
