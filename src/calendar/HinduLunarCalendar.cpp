@@ -71,9 +71,10 @@ constexpr MoonTerm kMoonTerms[] = {
 double referenceMoment(const CalendarDay& day, HinduLunarCalendar::Moment moment) {
     const double midnightUtc = HinduLunarCalendar::julianDay(day);
     if (moment == HinduLunarCalendar::Moment::Midnight) return midnightUtc + 1.0 - kIndiaOffsetDays;
-    if (moment == HinduLunarCalendar::Moment::Afternoon) {
+    if (moment == HinduLunarCalendar::Moment::Afternoon || moment == HinduLunarCalendar::Moment::Midday) {
         const double rise = referenceMoment(day, HinduLunarCalendar::Moment::Sunrise);
-        return rise + 0.7 * (referenceMoment(day, HinduLunarCalendar::Moment::Sunset) - rise);
+        const double share = moment == HinduLunarCalendar::Moment::Midday ? 0.5 : 0.7;
+        return rise + share * (referenceMoment(day, HinduLunarCalendar::Moment::Sunset) - rise);
     }
     const bool rising = moment != HinduLunarCalendar::Moment::Sunset;
     // Start from 6:00 or 18:00 local time and correct twice with the Sun's place at the estimate.
@@ -253,34 +254,33 @@ HinduLunarCalendar::Days HinduLunarCalendar::tithiDays(int year, int month, int 
 HinduLunarCalendar::Days HinduLunarCalendar::thaipusamDays(int year) {
     Days out;
     constexpr double kStation = 360.0 / 27.0;  // the Moon's 27 stations; Pushya is the 8th
-    auto station = [&](double jde) {
-        return static_cast<int>(normalized(moonLongitude(jde) - ayanamsha(jde)) / kStation);
-    };
-    std::optional<CalendarDay> best;
-    double bestDistance = 360.0;
+    std::optional<CalendarDay> pushya, fullMoon;
+    double bestElongation = -1;
     for (CalendarDay d = CalendarDay::make(year, 1, 5); d < CalendarDay::make(year, 2, 25); d = d.addingDays(1)) {
         const double rise = referenceMoment(d, Moment::Sunrise);
         const double jde = rise + deltaTDays(rise);
         if (siderealSign(jde) != 9) continue;  // Thai: the Sun in Capricorn
-        const int now = station(jde);
-        const double nextRise = referenceMoment(d.addingDays(1), Moment::Sunrise);
-        // Pushya at sunrise, or begun and ended before the next sunrise
-        if (now != 7 && !(now == 6 && station(nextRise + deltaTDays(nextRise)) == 8)) continue;
-        const double distance = std::fabs(signedAngle(elongation(jde) - 180.0));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = d;
+        const double e = elongation(jde);
+        if (e >= 180.0) continue;                           // the dark half
+        if (e >= 168.0 && !fullMoon) fullMoon = d;          // the full moon's lunar day at sunrise
+        const int station = static_cast<int>(normalized(moonLongitude(jde) - ayanamsha(jde)) / kStation);
+        if (station == 7 && e > bestElongation) {
+            bestElongation = e;
+            pushya = d;
         }
     }
-    if (best) add(out, *best, year);
+    if (pushya)
+        add(out, *pushya, year);
+    else if (fullMoon)
+        add(out, *fullMoon, year);
     return out;
 }
 
 HinduLunarCalendar::Days HinduLunarCalendar::nyepiDays(int year) {
     Days out;
-    // Kesanga ends at the first new moon from 1 March (Bali time); Nyepi is the civil day half a
+    // Kesanga ends at the first new moon from 2 March (Bali time); Nyepi is the civil day half a
     // day after it.
-    const double from = julianDay(CalendarDay::make(year, 3, 1)) - kBaliOffsetDays;  // UT
+    const double from = julianDay(CalendarDay::make(year, 3, 2)) - kBaliOffsetDays;  // UT
     double newMoon = elongationReached(from - 1.0, 0.0);                            // TT
     if (newMoon - deltaTDays(newMoon) < from) newMoon = elongationReached(newMoon + 20.0, 0.0);
     add(out, civilDay(newMoon - deltaTDays(newMoon) + 0.5, kBaliOffsetDays), year);

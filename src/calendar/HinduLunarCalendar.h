@@ -32,8 +32,9 @@ public:
 
     // Sunrise; sunset; the midnight that ends the day; the afternoon (seven tenths of the way
     // from sunrise to sunset); Half: the civil day in which the first half of the lunar day
-    // ends (Holika Dahan is lit once that half, Bhadra, is over).
-    enum class Moment : unsigned char { Sunrise, Sunset, Midnight, Afternoon, Half };
+    // ends (Holika Dahan is lit once that half, Bhadra, is over); midday (halfway from sunrise
+    // to sunset).
+    enum class Moment : unsigned char { Sunrise, Sunset, Midnight, Afternoon, Half, Midday };
 
     // The civil days (none, one, or two when the month recurs within the Gregorian year) of a
     // lunar day of a regular month in that year.
@@ -46,12 +47,14 @@ public:
     static Days tithiDays(int year, int month, int tithi, Moment moment = Moment::Sunrise);
 
     // Thaipusam: the day of the Tamil solar month Thai (the Sun in sidereal Capricorn) whose
-    // sunrise falls in the Moon's station Pushya, the one nearest the full moon.
+    // sunrise falls in the Moon's station Pushya in the bright half of the month, the one
+    // nearest the full moon; without one, the day of the full moon's lunar day at sunrise.
     static Days thaipusamDays(int year);
 
     // Nyepi, the Balinese Saka New Year: the day after the new moon that ends the ninth Balinese
-    // month (Kesanga), the lunar month before the one the Sun enters sidereal Aries in, reckoned
-    // at noon in Bali (UTC+8).
+    // month (Kesanga), the first new moon from 2 March, as the civil day in Bali (UTC+8) half a
+    // day after it. Bali counts its months by an arithmetic cycle that runs up to a day apart
+    // from the Moon, so this is the almanac's day in most years and one day off in the others.
     static Days nyepiDays(int year);
 
     // ---- the astronomy underneath (Julian Ephemeris Days; degrees 0-360) ----------------------

@@ -16,10 +16,10 @@
 //   last Wkd MM    the last such weekday of the month
 //   LMM-DD         Gregorian day of that Korean lunar date (regular month) of the year
 //   CMM-DD         Gregorian day of that Chinese lunar date (regular month) of the year
-//   HMM-DD [sunset|midnight|afternoon|half]   Hindu lunar day DD (1-30, 15 full moon, 30 new
-//                  moon) of the regular month MM (1 Chaitra ... 12 Phalguna) at sunrise (or at
-//                  sunset, the midnight that ends the day, in the afternoon, or the day its
-//                  first half ends) in New Delhi; see HinduLunarCalendar
+//   HMM-DD [sunset|midnight|afternoon|half|midday]   Hindu lunar day DD (1-30, 15 full moon,
+//                  30 new moon) of the regular month MM (1 Chaitra ... 12 Phalguna) at sunrise
+//                  (or at sunset, the midnight that ends the day, in the afternoon, the day its
+//                  first half ends, at midday) in New Delhi; see HinduLunarCalendar
 //   IMM-DD         Gregorian day of that Umm al-Qura (Hijri) date; twice in some years
 //   Thaipusam, Nyepi   the Tamil feast of the month Thai; the Balinese Saka New Year
 //   RF SF IN PB IM LQ VK   feast of breaking the Ramadan fast, feast of the Sacrifice, Islamic
@@ -397,8 +397,8 @@ constexpr bool HolidayRule::parseBase(const std::vector<std::string_view>& w, st
         a.base = Base::Hindu;
         t.remove_prefix(1);
         if (!monthDay(t, a.month, a.day) || a.day > 30 || !offsetOnly(t, a.offset)) return false;
-        constexpr std::string_view moments[] = {"sunset", "midnight", "afternoon", "half"};
-        for (std::uint8_t m = 0; i < w.size() && m < 4; ++m)
+        constexpr std::string_view moments[] = {"sunset", "midnight", "afternoon", "half", "midday"};
+        for (std::uint8_t m = 0; i < w.size() && m < 5; ++m)
             if (w[i] == moments[m]) {
                 a.moment = static_cast<std::uint8_t>(m + 1);
                 ++i;
