@@ -155,7 +155,8 @@ constexpr HolidayItem kMalaysia[] = {
     {"Malaysia Day", "09-16 {from 2010}"},
     {"Hari Raya Puasa (End of Ramadan)", "RF"},
     {"Hari Raya Puasa Holiday", "RF+1"},
-    {"Deepavali", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, 10-26 {2011}"},
+    // Deepavali of the Tamil almanacs: the day of Naraka Chaturdashi at sunrise.
+    {"Deepavali", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, 10-26 {2011}, otherwise H07-29"},
     {"Hari Raya Qurban (Feast of Sacrifice)", "SF"},
     {"Awal Muharram(Islamic New Year)", "IN (with Hijri suffix)"},
     {"Awal Muharram(Islamic New Year)", "01-10 {2008}", "(1429)"},
@@ -696,7 +697,8 @@ constexpr HolidayItem kSingapore[] = {
     {"National Day", "08-09"},
     {"National Day Holiday", "08-10 {when 08-09 is Sun}"},
     {"Hari Raya Puasa (End of Ramadan)", "RF observed Sun>Mon next"},
-    {"Deepavali", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, 10-26 {2011} observed Sun>Mon next"},
+    // Deepavali of the Tamil almanacs: the day of Naraka Chaturdashi at sunrise.
+    {"Deepavali", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, 10-26 {2011}, otherwise H07-29 observed Sun>Mon next"},
     {"Hari Raya Haji (Feast of Sacrifice)", "SF observed Sun>Mon next"},
     {"Hari Raya Haji (Feast of Sacrifice)", "01-10 {2006}"},
     {"Christmas Day", "12-25 observed Sun>Mon next"},
