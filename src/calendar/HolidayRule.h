@@ -145,7 +145,8 @@ public:
         std::array<std::int8_t, 7> move{};  // days to the day in lieu by weekday, Sunday first
         bool next = false;                  // step over days off
         std::vector<YearTerm> terms;        // years it holds in; empty: every year
-        bool holds(int year) const { return terms.empty() || anyGroupHolds(terms, year); }
+        bool negated = false;               // "except ..."
+        bool holds(int year) const { return terms.empty() || anyGroupHolds(terms, year) != negated; }
         // The day in lieu of a holiday on `day` (before stepping over days off), if any.
         std::optional<CalendarDay> dayInLieu(const CalendarDay& day) const;
     };
@@ -461,6 +462,7 @@ constexpr std::optional<HolidayRule::Observed> HolidayRule::parseObserved(std::s
         Alternative terms;
         if (!parseCondition(s.substr(brace + 2, s.size() - brace - 3), terms)) return std::nullopt;
         o.terms = std::move(terms.terms);
+        o.negated = terms.negated;
         s = s.substr(0, brace);
     }
     if (s.empty()) return o;

@@ -946,32 +946,33 @@ constexpr HolidayItem kUSVirginIslands[] = {
 
 constexpr HolidayItem kUkraine[] = {
     // Labour Code art. 67: a holiday on a weekend gives the next working day off; not under the
-    // martial law of 24 February 2022 (Law No. 2136-IX of 15 March 2022, art. 6).
-    {"New Year's Day", "01-01 observed Sat>Mon Sun>Mon next {until 2022}"},
+    // martial law of 24 February 2022 (Law No. 2136-IX of 15 March 2022, art. 6), and in 2010
+    // the cabinet's own days below.
+    {"New Year's Day", "01-01 observed Sat>Mon Sun>Mon next {except 2010, from 2023}"},
     {"Bank Holiday", "01-02 {2010}"},
     {"Public Holiday", "01-04 {2010}"},
     {"Public Holiday", "01-05 {2010}"},
     {"Public Holiday", "01-06 {2010}"},
     {"Public Holiday", "01-08 {2010}"},
     {"Bank Holiday", "01-09 {2010}"},
-    {"Orthodox Christmas", "01-07 {until 2023} observed Sat>Mon Sun>Mon next {until 2021}"},
+    {"Orthodox Christmas", "01-07 {until 2023} observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Orthodox New Year", "01-14"},
     {"Unification Day", "01-22"},
-    {"Women's Day", "03-08 observed Sat>Mon Sun>Mon next {until 2021}"},
+    {"Women's Day", "03-08 observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Orthodox Easter", "O"},
     {"Orthodox Easter Monday", "O+1"},
-    {"Labor Day", "05-01 observed Sat>Mon Sun>Mon next {until 2021}"},
+    {"Labor Day", "05-01 observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Labor Day Holiday", "05-03 {2010}"},
     {"Labor Day Holiday", "05-04 {2010}"},
-    {"Victory Day", "05-09 {until 2023}, 05-08 {from 2024} observed Sat>Mon Sun>Mon next {until 2021}"},
+    {"Victory Day", "05-09 {until 2023}, 05-08 {from 2024} observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Victory Day Holiday", "05-10 {2010}"},
     {"Orthodox Pentecost(Triytsia)", "O+49"},
     {"Orthodox Pentecost Monday", "O+50"},
-    {"Constitution Day", "06-28 observed Sat>Mon Sun>Mon next {until 2021}"},
+    {"Constitution Day", "06-28 observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Statehood Day", "07-28 {2022, 2023}, 07-15 {from 2024}"},
-    {"Independence Day", "08-24 observed Sat>Mon Sun>Mon next {until 2021}"},
-    {"Defenders of Ukraine Day", "10-14 {2015-2022}, 10-01 {from 2023} observed Sat>Mon Sun>Mon next {until 2021}"},
-    {"Christmas Day", "12-25 {from 2017} observed Sat>Mon Sun>Mon next {until 2021}"},
+    {"Independence Day", "08-24 observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
+    {"Defenders of Ukraine Day", "10-14 {2015-2022}, 10-01 {from 2023} observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
+    {"Christmas Day", "12-25 {from 2017} observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Independence Day Holiday", "08-23 {2010}"},
 };
 

@@ -779,8 +779,53 @@ TEST(NationalHolidays, India2010AndOutsideItsYears) {
         2010-10-02 | Gandhi Jayanti
         2010-12-25 | Christmas
     )"));
-    EXPECT_EQ(listOf("IN", 2012), "-\tIndian Holidays (2006~2011 only)\n");
-    EXPECT_EQ(listOf("IN", 2005), "-\tIndian Holidays (2006~2011 only)\n");
+    // Any other year: the computed list of the central government's holidays, no notice.
+    for (int year : {1990, 2005, 2012, 2030}) {
+        const std::string list = listOf("IN", year);
+        EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 16) << year << "\n" << list;
+        EXPECT_EQ(list.find("-\t"), std::string::npos) << list;
+    }
+}
+
+// The feasts of India's lists by the Hindu calendar (and the Islamic ones a day after Mecca), as
+// the central government's yearly lists give them: each reference moment of the rows (sunrise,
+// sunset, the afternoon, the end of the full moon's first half) in years where it decides.
+TEST(NationalHolidays, IndiaFeastsOfTheCentralGovernmentLists) {
+    struct Case {
+        int year;
+        const char* line;
+    };
+    constexpr Case kCases[] = {
+        {2023, "2023-03-08\tHoli\n"},  // the full moon's first half ends after midnight, 7 March
+        {2024, "2024-03-25\tHoli\n"},
+        {2025, "2025-03-14\tHoli\n"},
+        {2026, "2026-03-04\tHoli\n"},
+        {2025, "2025-04-10\tMahavir Jayanti\n"},
+        {2026, "2026-03-31\tMahavir Jayanti\n"},
+        {2025, "2025-05-12\tBuddha Purnima\n"},
+        {2026, "2026-05-01\tBuddha Purnima\n"},
+        {2023, "2023-09-07\tJanmashtami\n"},  // the lunar day begins in the afternoon of the 6th
+        {2025, "2025-08-16\tJanmashtami\n"},
+        {2026, "2026-09-04\tJanmashtami\n"},
+        {2024, "2024-10-12\tDussehra\n"},  // in the afternoon of the 12th, over by the 13th's
+        {2025, "2025-10-02\tDussehra\n"},
+        {2026, "2026-10-20\tDussehra\n"},
+        {2023, "2023-11-12\tDiwali (Deepavali)\n"},
+        {2024, "2024-10-31\tDiwali (Deepavali)\n"},  // new moon's day at sunset, not at sunrise
+        {2026, "2026-11-08\tDiwali (Deepavali)\n"},
+        {2025, "2025-11-05\tGuru Nanak's Birthday\n"},
+        {2026, "2026-11-24\tGuru Nanak's Birthday\n"},
+        {2025, "2025-03-31\tIdu'l Fitr\n"},
+        {2026, "2026-03-21\tIdu'l Fitr\n"},
+        {2025, "2025-07-06\tMuharram\n"},
+        {2026, "2026-08-26\tMilad-un-Nabi (Prophet's Birthday)\n"},
+        {2026, "2026-01-26\tRepublic Day\n"},
+        {2026, "2026-10-02\tGandhi Jayanti\n"},
+    };
+    for (const auto& c : kCases) {
+        const std::string list = listOf("IN", c.year);
+        EXPECT_NE(list.find(c.line), std::string::npos) << c.line << "in\n" << list;
+    }
 }
 
 TEST(NationalHolidays, Macedonia2011) {
@@ -870,6 +915,7 @@ TEST(NationalHolidays, YearPastTheTablesTakesTheComputedCalendars) {
         2050-09-16 | Malaysia Day
         2050-06-21 | Hari Raya Puasa (End of Ramadan)
         2050-06-22 | Hari Raya Puasa Holiday
+        2050-11-13 | Deepavali
         2050-08-28 | Hari Raya Qurban (Feast of Sacrifice)
         2050-09-18 | Awal Muharram(Islamic New Year)(1473)
         2050-12-25 | Christmas Day
@@ -946,11 +992,11 @@ protected:
 
 TEST_F(IndiaListResource, MissingListGivesNone) {
     EXPECT_FALSE(NationalHolidays::holidaysForIndexOfCountry(86, 2010));
-    // Outside its years India gives the notice whether or not the list is there.
-    auto notice = NationalHolidays::holidaysForIndexOfCountry(86, 2012);
-    ASSERT_TRUE(notice);
-    ASSERT_EQ(notice->size(), 1u);
-    EXPECT_TRUE((*notice)[0].isNotice());
+    // Outside its years India gives the computed list whether or not the resource is there.
+    auto computed = NationalHolidays::holidaysForIndexOfCountry(86, 2012);
+    ASSERT_TRUE(computed);
+    ASSERT_EQ(computed->size(), 16u);
+    EXPECT_FALSE((*computed)[0].isNotice());
 }
 
 TEST_F(IndiaListResource, StoredUtcPlusNineMidnightsGiveTheirCalendarDayAnywhere) {
