@@ -6,6 +6,7 @@
 // holidays that laws of those years added.
 #include "calendar/HolidayCountry.h"
 #include "calendar/HolidayListFixture.h"
+#include "calendar/HolidayListMending.h"
 #include "calendar/HolidayListText.h"
 #include "calendar/NationalHolidays.h"
 #include "foundation/testing/TestEnv.h"
@@ -376,11 +377,12 @@ TEST(HolidayLawChanges, TheListsOf2000To2012KeepEveryEntryAndAddOnlyTheLaws) {
                     !used[i] && e.title == old.title && e.date == old.date && e.originalDate == old.original;
                 if (found) used[i] = true;
             }
-            EXPECT_TRUE(found) << old.title << " is gone from its day";
+            EXPECT_TRUE(found || test::whyGone(code, old, *list) != test::Mending::None)
+                << old.title << " is gone from its day";
         }
-        // what the old list lacks is a holiday a law added, from the law's year
+        // what the old list lacks is a holiday a law added, from the law's year (or a mended row)
         for (std::size_t i = 0; i < list->size(); ++i) {
-            if (used[i]) continue;
+            if (used[i] || test::whyNew(code, (*list)[i]) != test::Mending::None) continue;
             const auto law = added.find({code, (*list)[i].title});
             EXPECT_TRUE(law != added.end() && year >= law->second)
                 << (*list)[i].title << " was added by no law";

@@ -5,6 +5,7 @@
 #include "calendar/ChineseLunarCalendar.h"
 #include "calendar/HolidayCountry.h"
 #include "calendar/HolidayListFixture.h"
+#include "calendar/HolidayListMending.h"
 #include "calendar/HolidayListText.h"
 #include "calendar/JewishHolidayTable.h"
 #include "calendar/KoreanLunarCalendar.h"
@@ -1083,7 +1084,7 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
     ASSERT_FALSE(changedByLaw.empty());
 
     const std::set<std::string> chineseCalendar = {"CN", "HK", "MO", "TW", "SG", "MY", "ID", "PH", "MU"};
-    int entries = 0, lunarMoved = 0, equinoxMoved = 0, changedLaw = 0;
+    int entries = 0, lunarMoved = 0, equinoxMoved = 0, changedLaw = 0, inLieu = 0, frozen = 0, india = 0;
     for (const auto& [code, year] : lists) {
         const auto list =
             NationalHolidays::holidaysForIndexOfCountry(HolidayCountry::indexOfCode(code), year);
@@ -1128,6 +1129,10 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
                 ++changedLaw;
                 continue;
             }
+            if (const auto why = test::whyGone(code, old, *list); why != test::Mending::None) {
+                ++(why == test::Mending::DayInLieu ? inLieu : why == test::Mending::FrozenRow ? frozen : india);
+                continue;
+            }
             ADD_FAILURE() << code << " " << year << ": " << (old.date ? old.date->isoString() : "-") << " "
                           << old.title << " is gone from\n"
                           << render(*list);
@@ -1140,8 +1145,13 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
     EXPECT_GT(lunarMoved, 0);
     EXPECT_GT(equinoxMoved, 0);
     EXPECT_GT(changedLaw, 0);
-    std::printf("%d entries; moved: %d lunar days, %d equinoxes; %d ended or moved by law\n", entries,
-                lunarMoved, equinoxMoved, changedLaw);
+    EXPECT_GT(inLieu, 0);
+    EXPECT_GT(frozen, 0);
+    EXPECT_EQ(india, 41 - 6);  // every year but 2006-2011
+    std::printf("%d entries; moved: %d lunar days, %d equinoxes; %d ended or moved by law; %d kept their "
+                "day with a day in lieu; %d frozen rows moved to their years or calendars; %d India "
+                "notices\n",
+                entries, lunarMoved, equinoxMoved, changedLaw, inLieu, frozen, india);
 }
 
 }  // namespace
