@@ -632,6 +632,33 @@ constexpr DayCase kDays[] = {
     {"CF", 2012, "2012-05-27\tWhit Sunday(Pentecost)\n", true},
     {"CF", 2012, "2012-05-28\tWhit Monday\n", true},
     {"CH", 2030, "2030-06-10\tWhit Monday\n", true},  // after the Orthodox table too
+    // Days in lieu: the holiday keeps its day. Two holidays on one weekend take the weekdays
+    // after it in their order; a Saturday observed on the Friday before lies in the year before;
+    // a day in lieu that is a holiday already is none; none under Ukraine's martial law.
+    {"GB", 2028, "2028-01-01\tNew Year's Day\n", true},
+    {"GB", 2028, "2028-01-03\tNew Year's Day (observed)\n", true},
+    {"GB", 2028, "2028-01-02\tSecond of January(Scotland)\n", true},
+    {"GB", 2028, "2028-01-04\tSecond of January(Scotland) (observed)\n", true},
+    {"KE", 2022, "2022-12-27\tChristmas Day (observed)\n", true},  // Boxing Day keeps Monday
+    {"US", 2021, "2021-12-31\tNew Year's Day (observed)\n", true},
+    {"US", 2022, "\tNew Year's Day (observed)\n", false},
+    {"ZA", 2022, "\tChristmas Day (observed)\n", false},
+    {"ZA", 2022, "2022-05-02\tLabor Day (observed)\n", true},
+    {"PA", 2026, "2026-12-21\tNational Day of Mourning (observed)\n", true},
+    {"LV", 2028, "2028-11-20\tProclamation of the Republic of Latvia (observed)\n", true},
+    {"UA", 2022, "2022-01-03\tNew Year's Day (observed)\n", true},
+    {"UA", 2026, "\tWomen's Day (observed)\n", false},
+    {"VE", 2026, "2026-04-19\tBeginning of the Independence Movement\n", true},
+    // One-off days in their year only; lunar feasts with their calendars.
+    {"AE", 2009, "2009-01-02\tPublic Sector Holiday (Death of Umm al-Quwain ruler)\n", true},
+    {"AE", 2011, "\tPublic Sector Holiday (Death of Umm al-Quwain ruler)\n", false},
+    {"TH", 2011, "\tEmergency Public Holiday\n", false},
+    {"ID", 2026, "2026-03-19\tHari Raya Nyepi Tahun Baru (Hindu New Year)\n", true},
+    {"MU", 2026, "2026-02-01\tThaipoosam Cavadee\n", true},
+    {"MU", 2026, "2026-02-15\tMaha Shivaratree\n", true},
+    {"MU", 2026, "2026-03-19\tOugadi\n", true},
+    {"BD", 2025, "2025-02-15\tShab e-Barat(Ascension of the Prophet)\n", true},
+    {"BD", 2025, "2025-10-02\tDurga Puja(Bijoya Dashami)\n", true},
 };
 
 TEST(NationalHolidayRows, DaysThatDependOnTheYear) {
