@@ -34,8 +34,8 @@ double deltaTDays(double jd) {
     double seconds;
     if (y >= 1986 && y < 2005) {
         const double t = y - 2000;
-        seconds = 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t + 0.000651814 * t * t * t * t +
-                  0.00002373599 * t * t * t * t * t;
+        seconds = 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t +
+                  0.000651814 * t * t * t * t + 0.00002373599 * t * t * t * t * t;
     } else if (y >= 2005 && y < 2050) {
         const double t = y - 2000;
         seconds = 62.92 + 0.32217 * t + 0.005589 * t * t;
@@ -101,7 +101,8 @@ double referenceMoment(const CalendarDay& day, HinduLunarCalendar::Moment moment
 
 // The civil day (in a zone `offsetDays` east of UTC) of an instant.
 CalendarDay civilDay(double jd, double offsetDays) {
-    return CalendarDay::fromDayNumber(static_cast<std::int64_t>(std::floor(jd - kUnixEpochJulianDay + offsetDays)));
+    return CalendarDay::fromDayNumber(
+        static_cast<std::int64_t>(std::floor(jd - kUnixEpochJulianDay + offsetDays)));
 }
 
 double elongation(double jde) {
@@ -231,7 +232,8 @@ HinduLunarCalendar::Days HinduLunarCalendar::tithiDays(int year, int month, int 
     for (int k = 0; k + 1 < l.count; ++k) {
         if (l.months[static_cast<std::size_t>(k)] != month) continue;
         const double newMoon = l.newMoons[static_cast<std::size_t>(k)];
-        const double start = tithi == 1 ? newMoon : elongationReached(newMoon + (tithi - 1.5) * 0.85, 12.0 * (tithi - 1));
+        const double start =
+            tithi == 1 ? newMoon : elongationReached(newMoon + (tithi - 1.5) * 0.85, 12.0 * (tithi - 1));
         const double end = tithi == 30 ? l.newMoons[static_cast<std::size_t>(k + 1)]
                                        : elongationReached(start + 0.5, 12.0 * tithi);
         // Reference moments are in Universal Time, the lunar day's bounds in Terrestrial Time.
@@ -256,13 +258,14 @@ HinduLunarCalendar::Days HinduLunarCalendar::thaipusamDays(int year) {
     constexpr double kStation = 360.0 / 27.0;  // the Moon's 27 stations; Pushya is the 8th
     std::optional<CalendarDay> pushya, fullMoon;
     double bestElongation = -1;
-    for (CalendarDay d = CalendarDay::make(year, 1, 5); d < CalendarDay::make(year, 2, 25); d = d.addingDays(1)) {
+    for (CalendarDay d = CalendarDay::make(year, 1, 5); d < CalendarDay::make(year, 2, 25);
+         d = d.addingDays(1)) {
         const double rise = referenceMoment(d, Moment::Sunrise);
         const double jde = rise + deltaTDays(rise);
         if (siderealSign(jde) != 9) continue;  // Thai: the Sun in Capricorn
         const double e = elongation(jde);
-        if (e >= 180.0) continue;                           // the dark half
-        if (e >= 168.0 && !fullMoon) fullMoon = d;          // the full moon's lunar day at sunrise
+        if (e >= 180.0) continue;                   // the dark half
+        if (e >= 168.0 && !fullMoon) fullMoon = d;  // the full moon's lunar day at sunrise
         const int station = static_cast<int>(normalized(moonLongitude(jde) - ayanamsha(jde)) / kStation);
         if (station == 7 && e > bestElongation) {
             bestElongation = e;
@@ -281,7 +284,7 @@ HinduLunarCalendar::Days HinduLunarCalendar::nyepiDays(int year) {
     // Kesanga ends at the first new moon from 2 March (Bali time); Nyepi is the civil day half a
     // day after it.
     const double from = julianDay(CalendarDay::make(year, 3, 2)) - kBaliOffsetDays;  // UT
-    double newMoon = elongationReached(from - 1.0, 0.0);                            // TT
+    double newMoon = elongationReached(from - 1.0, 0.0);                             // TT
     if (newMoon - deltaTDays(newMoon) < from) newMoon = elongationReached(newMoon + 20.0, 0.0);
     add(out, civilDay(newMoon - deltaTDays(newMoon) + 0.5, kBaliOffsetDays), year);
     return out;

@@ -16,17 +16,21 @@ double instant(int year, int month, int day, int hour, int minute) {
 
 TEST(HinduLunarCalendar, NewAndFullMoonsAndEquinoxesAtTheirPublishedInstants) {
     struct Case {
-        double start;    // search from
-        double degrees;  // the Moon's elongation from the Sun
-        double expected; // UT
-        double deltaT;   // TT - UT, seconds
+        double start;     // search from
+        double degrees;   // the Moon's elongation from the Sun
+        double expected;  // UT
+        double deltaT;    // TT - UT, seconds
         const char* what;
     };
     const Case cases[] = {
-        {instant(2024, 4, 1, 0, 0), 0, instant(2024, 4, 8, 18, 21), 69, "new moon of the eclipse of 8 April 2024"},
-        {instant(2025, 3, 1, 0, 0), 180, instant(2025, 3, 14, 6, 55), 69, "full moon of the eclipse of 14 March 2025"},
-        {instant(1999, 8, 1, 0, 0), 0, instant(1999, 8, 11, 11, 8), 64, "new moon of the eclipse of 11 August 1999"},
-        {instant(2015, 3, 1, 0, 0), 0, instant(2015, 3, 20, 9, 36), 68, "new moon of the eclipse of 20 March 2015"},
+        {instant(2024, 4, 1, 0, 0), 0, instant(2024, 4, 8, 18, 21), 69,
+         "new moon of the eclipse of 8 April 2024"},
+        {instant(2025, 3, 1, 0, 0), 180, instant(2025, 3, 14, 6, 55), 69,
+         "full moon of the eclipse of 14 March 2025"},
+        {instant(1999, 8, 1, 0, 0), 0, instant(1999, 8, 11, 11, 8), 64,
+         "new moon of the eclipse of 11 August 1999"},
+        {instant(2015, 3, 1, 0, 0), 0, instant(2015, 3, 20, 9, 36), 68,
+         "new moon of the eclipse of 20 March 2015"},
     };
     for (const auto& c : cases) {
         const double found = HinduLunarCalendar::elongationReached(c.start + c.deltaT / 86400.0, c.degrees);

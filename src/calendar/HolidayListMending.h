@@ -48,7 +48,8 @@ inline bool wasFrozenRow(const std::string& code, const std::string& title) {
 }
 
 // Why an entry of a recorded list is no longer in today's list of that country and year.
-inline Mending whyGone(const std::string& code, const HolidayListFixture::Entry& old, const HolidayList& list) {
+inline Mending whyGone(const std::string& code, const HolidayListFixture::Entry& old,
+                       const HolidayList& list) {
     if (code == "IN" && !old.date) return Mending::India;  // the notice gave way to the computed list
     if (wasFrozenRow(code, old.title)) return Mending::FrozenRow;
     if (!keepsDaysWithDaysInLieu(code) || !old.date) return Mending::None;

@@ -187,8 +187,7 @@ const CountryYear kLists[] = {
         2011-12-26 | Christmas (observed)
         2011-12-31 | New Year's Eve
     )"},
-    {"HT", 2012,
-     "the holidays keep their day (Sunday 1 January, Wednesday 15 August)",
+    {"HT", 2012, "the holidays keep their day (Sunday 1 January, Wednesday 15 August)",
      R"(
         2012-01-01 | Independence Day
         2012-01-02 | Ancestry Day/National Day
@@ -208,7 +207,8 @@ const CountryYear kLists[] = {
         2012-11-18 | Armed Forces Day
         2012-12-25 | Christmas
     )"},
-    {"KE", 2012, "days in lieu: Sunday 1 January and the table feast on Sunday 19 August give the Mondays after",
+    {"KE", 2012,
+     "days in lieu: Sunday 1 January and the table feast on Sunday 19 August give the Mondays after",
      R"(
         2012-01-01 | New Year's Day
         2012-01-02 | New Year's Day (observed)
@@ -610,7 +610,7 @@ constexpr DayCase kDays[] = {
     {"DO", 2010, "2010-01-04\tCatholic day of the Epiphany\t2010-01-06\n", true},
     {"UY", 2011, "2011-04-25\tLanding of the 33 Patriots Day\t2011-04-19\n", true},  // Tuesday
     {"VE", 2012, "2012-03-19\tSaint Joseph's Day\n", true},                          // a Monday stays
-    {"PE", 2011, "2011-07-28\tIndependence Day(July 28~29)\n", true},  // keeps its Thursday
+    {"PE", 2011, "2011-07-28\tIndependence Day(July 28~29)\n", true},                // keeps its Thursday
     // Table feasts: Vesak in the year without its one-day-early exception, the second Islamic
     // New Year of 2008 and the Hijri year of the first.
     {"BD", 2009, "2009-05-09\tBuddha Purnuma(Buddha Day)\n", true},

@@ -84,9 +84,9 @@ std::string itemTitle(const HolidayItem& item, const HolidayRule::Result& day, i
 
 // A holiday with a day in lieu, found while building a row.
 struct InLieu {
-    CalendarDay day;        // the holiday's own day
-    std::size_t item = 0;   // its row item
-    std::ptrdiff_t after;   // the entry it follows in the list; -1 before all, list size after all
+    CalendarDay day;       // the holiday's own day
+    std::size_t item = 0;  // its row item
+    std::ptrdiff_t after;  // the entry it follows in the list; -1 before all, list size after all
     HolidayRule::Result result;
     int year = 0;
 };
@@ -122,11 +122,12 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
             if (!yearInRange(other)) continue;
             for (const auto& day : rules[i].evaluateAll(other, calendar)) {
                 daysOff.push_back(day.date);
-                auto lieu = rules[i].observed->holds(other) ? rules[i].observed->dayInLieu(day.date)
-                                                            : std::nullopt;
+                auto lieu =
+                    rules[i].observed->holds(other) ? rules[i].observed->dayInLieu(day.date) : std::nullopt;
                 if (lieu && lieu->year == year)
-                    inLieu.push_back({day.date, i, other < year ? -1 : static_cast<std::ptrdiff_t>(list.size()),
-                                      day, other});
+                    inLieu.push_back({day.date, i,
+                                      other < year ? -1 : static_cast<std::ptrdiff_t>(list.size()), day,
+                                      other});
             }
         }
     }
@@ -147,7 +148,8 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
             return false;
         };
         if (observed.next) {
-            while (taken(day) || day.weekday() == MRKDateLib::kSaturday || day.weekday() == MRKDateLib::kSunday)
+            while (taken(day) || day.weekday() == MRKDateLib::kSaturday ||
+                   day.weekday() == MRKDateLib::kSunday)
                 day = day.addingDays(1);
         } else if (taken(day)) {
             continue;  // the day is off already (Christmas on a Sunday before Boxing Day on Monday)
@@ -158,7 +160,8 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
         added.push_back({h.after, {std::move(title), day, std::nullopt}});
     }
     // Each day in lieu right after its holiday's entry, in the order of their days.
-    std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(added.begin(), added.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     HolidayList out;
     out.reserve(list.size() + added.size());
     auto next = added.begin();

@@ -1130,7 +1130,9 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
                 continue;
             }
             if (const auto why = test::whyGone(code, old, *list); why != test::Mending::None) {
-                ++(why == test::Mending::DayInLieu ? inLieu : why == test::Mending::FrozenRow ? frozen : india);
+                ++(why == test::Mending::DayInLieu   ? inLieu
+                   : why == test::Mending::FrozenRow ? frozen
+                                                     : india);
                 continue;
             }
             ADD_FAILURE() << code << " " << year << ": " << (old.date ? old.date->isoString() : "-") << " "
