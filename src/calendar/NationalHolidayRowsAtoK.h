@@ -717,6 +717,8 @@ constexpr HolidayItem kIndia[] = {
     {"Republic Day", "01-26 {from 1950}"},
     {"Holi", "H12-15+1 half"},
     {"Mahavir Jayanti", "H01-13"},
+    // Declared a closed holiday of the central government offices every year since 2015.
+    {"Dr. B. R. Ambedkar's Birthday", "04-14 {from 2015}"},
     {"Good Friday", "E-2"},
     {"Buddha Purnima", "H02-15"},
     {"Independence Day", "08-15 {from 1947}"},

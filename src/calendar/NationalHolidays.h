@@ -64,7 +64,7 @@ public:
 
     // Title texts.
     static constexpr const char* kJewishNotice = "Jewish Holidays (2000~2049 only)";
-    static constexpr const char* kIndianNotice = "Indian Holidays (2006~2011 only)";
+    static constexpr const char* kIndianNotice = "Indian Holidays (2006~2011 only)";  // no longer shown
 };
 
 }  // namespace pk

@@ -783,7 +783,7 @@ TEST(NationalHolidays, India2010AndOutsideItsYears) {
     // Any other year: the computed list of the central government's holidays, no notice.
     for (int year : {1990, 2005, 2012, 2030}) {
         const std::string list = listOf("IN", year);
-        EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 16) << year << "\n" << list;
+        EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), year < 2015 ? 16 : 17) << year << "\n" << list;
         EXPECT_EQ(list.find("-\t"), std::string::npos) << list;
     }
 }
@@ -996,7 +996,7 @@ TEST_F(IndiaListResource, MissingListGivesNone) {
     // Outside its years India gives the computed list whether or not the resource is there.
     auto computed = NationalHolidays::holidaysForIndexOfCountry(86, 2012);
     ASSERT_TRUE(computed);
-    ASSERT_EQ(computed->size(), 16u);
+    ASSERT_EQ(computed->size(), 16u);  // before the Ambedkar holiday of 2015
     EXPECT_FALSE((*computed)[0].isNotice());
 }
 
