@@ -1,5 +1,6 @@
 #include "calendar/HolidayRule.h"
 
+#include "calendar/HinduLunarCalendar.h"
 #include "calendar/MRKDateLib.h"
 
 #include <cmath>
@@ -73,6 +74,12 @@ bool HolidayRule::anyGroupHolds(const std::vector<YearTerm>& terms, int year) {
     return false;
 }
 
+std::optional<CalendarDay> HolidayRule::Observed::dayInLieu(const CalendarDay& day) const {
+    const int move = this->move[static_cast<std::size_t>(day.weekday() - 1)];
+    if (move == 0) return std::nullopt;
+    return day.addingDays(move);
+}
+
 std::optional<CalendarDay> HolidayRule::baseDay(const Alternative& a, int year, const LocalCalendar& cal) {
     using L = MRKDateLib;
     switch (a.base) {
@@ -95,7 +102,11 @@ std::optional<CalendarDay> HolidayRule::baseDay(const Alternative& a, int year, 
     case Base::IslamicNewYear:
     case Base::ProphetBirthday:
     case Base::IsraAndMiraj:
-    case Base::LaylatAlQadr: {
+    case Base::LaylatAlQadr:
+    case Base::Hindu:
+    case Base::HijriDate:
+    case Base::Thaipusam:
+    case Base::Nyepi: {
         const BaseDays days = baseDays(a, year, cal);
         if (days.count == 0) return std::nullopt;
         return days.days[0];
@@ -180,6 +191,27 @@ HolidayRule::BaseDays HolidayRule::baseDays(const Alternative& a, int year, cons
         break;
     default:
         break;
+    }
+    auto addAll = [&out](const HinduLunarCalendar::Days& days) {
+        for (const auto& d : days) out.days[static_cast<std::size_t>(out.count++)] = d;
+        return out;
+    };
+    if (a.base == Base::Hindu)
+        return addAll(HinduLunarCalendar::tithiDays(year, a.month, a.day,
+                                                    static_cast<HinduLunarCalendar::Moment>(a.moment)));
+    if (a.base == Base::Thaipusam) return addAll(HinduLunarCalendar::thaipusamDays(year));
+    if (a.base == Base::Nyepi) return addAll(HinduLunarCalendar::nyepiDays(year));
+    if (a.base == Base::HijriDate) {
+        // The Hijri years that overlap the Gregorian year (a Hijri year is 354 or 355 days).
+        const int first = static_cast<int>(std::floor((year - 622) * 33.0 / 32.0)) - 1;
+        for (int hijri = first; hijri <= first + 3 && out.count < 2; ++hijri) {
+            auto day = MRKDateLib::ummAlQuraDay(hijri, a.month, a.day);
+            if (day && day->year == year) {
+                out.days[static_cast<std::size_t>(out.count)] = *day;
+                out.hijriYears[static_cast<std::size_t>(out.count++)] = hijri;
+            }
+        }
+        return out;
     }
     if (feast) {
         for (const auto& d : MRKDateLib::islamicFeastDays(*feast, year, cal)) {
