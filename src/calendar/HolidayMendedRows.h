@@ -42,6 +42,7 @@ inline constexpr MendedRow kMendedRows[] = {
     {"KR", "Harvest Moon Festival(Sep 21~23)", 0, MendedRow::Split},
     {"KR", "Harvest Moon Festival(~ Sep 13)", 0, MendedRow::Split},
     {"VE", "Carnival(Monday & Tuesday)", 0, MendedRow::Split},
+    {"PE", "Independence Day(July 28~29)", 0, MendedRow::Split},
     // Holy Week and the August festivals become the days the law gives (Thursday to Saturday,
     // 6 August); Holy Week's Palm Sunday and 1 August are not among them.
     {"SV", "Holy Week", 0, MendedRow::DaysOff},
@@ -57,6 +58,7 @@ inline constexpr MendedRow kMendedRows[] = {
     {"MX", "Constitution Day", 2006, MendedRow::ToMonday},
     {"MX", "Benito Juárez's Birthday", 2006, MendedRow::ToMonday},
     {"MX", "Revolution Day", 2006, MendedRow::ToMonday},
+    {"MY", "King's Birthday", 2020, MendedRow::ToMonday},
     // Islamic feasts with the law's number of days: the eve is half a day of its own (TR), the
     // first day no longer on the eve (PK), days beyond the law's count gone (SA, QA, AE).
     {"TR", "Ramadan Feast", 0, MendedRow::FeastDays},
@@ -112,6 +114,8 @@ inline constexpr MendedAddition kMendedAdditions[] = {
     {"VE", "Maundy Thursday"},
     {"VE", "Good Friday"},
     {"VE", "Christmas Day"},
+    {"PE", "Independence Day"},
+    {"PE", "Independence Day (day 2)"},
     // moved to Mondays (the entry on its new day) and rows that were missing
     {"CO", "Ascension of Jesus"},
     {"CO", "Corpus Christi"},
@@ -122,6 +126,7 @@ inline constexpr MendedAddition kMendedAdditions[] = {
     {"MX", "Constitution Day"},
     {"MX", "Benito Juárez's Birthday"},
     {"MX", "Revolution Day"},
+    {"MY", "King's Birthday"},
     {"EE", "Day of Restoration of Independence"},
     {"PY", "National Independence Day"},
     {"LT", "Easter Monday"},
@@ -159,6 +164,12 @@ inline bool keepsDaysWithDaysInLieu(const std::string& code) {
     return codes.count(code) > 0;
 }
 
+// Countries that only gained days in lieu: Seollal's and Chuseok's (KR), the Labour Code's (RU),
+// Sunday holidays' (MY).
+inline bool gainsDaysInLieu(const std::string& code) {
+    return keepsDaysWithDaysInLieu(code) || code == "KR" || code == "RU" || code == "MY";
+}
+
 // Rows that sat on one Gregorian day every year: one-off days now kept to their year, lunar
 // feasts now moving with their calendars, and day lists of a few years now computed beyond them.
 inline bool wasFrozenRow(const std::string& code, const std::string& title) {
@@ -179,6 +190,9 @@ inline bool wasFrozenRow(const std::string& code, const std::string& title) {
         {"MY", "Deepavali"},
         {"SG", "Deepavali"},
         {"ID", "Hari Raya Nyepi Tahun Baru (Hindu New Year)"},
+        {"CN", "Qingming Festival"},
+        {"HK", "Ching Ming Festival"},
+        {"MO", "Cheng Ming Festival(Tomb Sweeping Day)"},
     };
     return rows.count({code, title}) > 0;
 }
@@ -194,8 +208,10 @@ mendedAway(const std::string& code, int year, const HolidayListFixture::Entry& o
     const CalendarDay& date = *old.date;
     for (const auto& m : kMendedRows) {
         if (code != m.code || old.title != m.title || year < m.from) continue;
-        const bool keptDay =
-            std::any_of(list.begin(), list.end(), [&](const HolidayEntry& e) { return e.date == date; });
+        // (or the day a weekend rule had moved it from)
+        const bool keptDay = std::any_of(list.begin(), list.end(), [&](const HolidayEntry& e) {
+            return e.date == date || (old.original && e.date == old.original);
+        });
         const bool withinWeek = std::any_of(list.begin(), list.end(), [&](const HolidayEntry& e) {
             return e.title == old.title && e.date && std::abs(e.date->daysSince(date)) <= 7;
         });
@@ -234,9 +250,10 @@ inline bool mendedAddition(const std::string& code, const HolidayEntry& entry,
                    title.compare(title.size() - end.size(), end.size(), end) == 0;
         });
     if (listed) return true;
-    if (!keepsDaysWithDaysInLieu(code) || !entry.date) return false;
+    if (!gainsDaysInLieu(code) || !entry.date) return false;
     // a day in lieu, or a holiday back on its own day from the day a weekend rule moved it to
     if (title.ends_with(" (observed)")) return true;
+    if (!keepsDaysWithDaysInLieu(code)) return false;
     for (const auto& o : old)
         if (o.title == title && o.date &&
             (std::abs(o.date->daysSince(*entry.date)) <= 3 || o.original == entry.date))

@@ -9,6 +9,22 @@ namespace pk {
 
 namespace {
 
+// The day (in UTC+8, China's time) of the solar term Qingming, when the Sun's apparent longitude
+// reaches 15 degrees: 4 or 5 April in these centuries. The ephemeris takes dynamical time; the
+// minute or so between it and UT matters only for a term within a minute of midnight.
+CalendarDay qingmingDay(int year) {
+    constexpr double kChinaOffsetDays = 8.0 / 24.0;
+    CalendarDay day = CalendarDay::make(year, 4, 3);
+    // the first day at whose end (midnight UTC+8) the Sun has passed 15 degrees
+    while (day.month == 4 && day.day < 7) {
+        const double end = HinduLunarCalendar::julianDay(day.addingDays(1)) - kChinaOffsetDays;
+        const double longitude = HinduLunarCalendar::sunLongitude(end);
+        if (longitude >= 15.0 && longitude < 180.0) break;
+        day = day.addingDays(1);
+    }
+    return day;
+}
+
 // The day, at `utcOffsetHours` from UTC, of the June solstice of the year: the mean solstice
 // of Meeus (Astronomical Algorithms, 2nd ed., ch. 27) corrected by its 24 periodic terms, in
 // Terrestrial Time, brought to Universal Time with the polynomial estimate of Delta T. Within
@@ -113,6 +129,8 @@ std::optional<CalendarDay> HolidayRule::baseDay(const Alternative& a, int year, 
     }
     case Base::Vesak:
         return L::getVesakDay(year, cal);
+    case Base::Qingming:
+        return qingmingDay(year);
     case Base::VernalEquinoxJP:
     case Base::AutumnalEquinoxJP: {
         // The day of the equinox in Japan by the formula used for 1980-2099.

@@ -23,6 +23,7 @@
 //                  first half ends, at midday) in New Delhi; see HinduLunarCalendar
 //   IMM-DD         Gregorian day of that Umm al-Qura (Hijri) date; twice in some years
 //   Thaipusam, Nyepi   the Tamil feast of the month Thai; the Balinese Saka New Year
+//   Qingming       the Chinese solar term Pure Brightness (the Sun at 15 degrees) in UTC+8
 //   RF SF IN PB IM LQ VK   feast of breaking the Ramadan fast, feast of the Sacrifice, Islamic
 //                  New Year, birthday of the Prophet, Isra and Mi'raj, Laylat al-Qadr, Vesak;
 //                  an Islamic feast that falls twice in the year gives two days
@@ -96,6 +97,7 @@ public:
         HijriDate,
         Thaipusam,
         Nyepi,
+        Qingming,
         VernalEquinoxJP,
         AutumnalEquinoxJP,
         JuneSolsticeCL,
@@ -357,6 +359,7 @@ constexpr bool HolidayRule::parseBase(const std::vector<std::string_view>& w, st
         {"MothersDayFR", Base::FrenchMothersDay},
         {"Thaipusam", Base::Thaipusam},
         {"Nyepi", Base::Nyepi},
+        {"Qingming", Base::Qingming},
         {"VernalEquinoxJP", Base::VernalEquinoxJP},
         {"AutumnalEquinoxJP", Base::AutumnalEquinoxJP},
         {"JuneSolsticeCL", Base::JuneSolsticeCL},

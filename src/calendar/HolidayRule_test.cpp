@@ -83,7 +83,8 @@ TEST(HolidayRuleNotation, AcceptsEveryFormOfTheRows) {
                              "H06-04 midday",
                              "I10-01+1",
                              "Thaipusam",
-                             "Nyepi"}) {
+                             "Nyepi",
+                             "Qingming observed Sun>Mon next"}) {
         EXPECT_TRUE(HolidayRule::parse(text).has_value()) << text;
     }
 }

@@ -288,7 +288,9 @@ constexpr HolidayItem kChina[] = {
     {"International Women's Day", "03-08"},
     {"Arbor Day", "03-12"},
     {"April Fool's Day", "04-01"},
-    {"Qingming Festival", "04-05"},
+    // Qingming is the day of its solar term, 4 or 5 April (National Holidays regulation, State
+    // Council, 2007).
+    {"Qingming Festival", "Qingming"},
     {"International Worker's Day", "05-01"},
     {"International Worker's Day Holiday", "05-02 {from 2025}"},
     {"Dragon Boat Festival", "C05-05"},
@@ -700,7 +702,8 @@ constexpr HolidayItem kHongKong[] = {
     // general holidays, each with its own day in lieu.
     {"New Year's Day", "01-01 observed Sun>Mon next"},
     {"The Chinese New Year", "C01-01 for 3 days observed Sun>Mon next"},
-    {"Ching Ming Festival", "04-05 {2003, 2007}, otherwise 04-04 observed Sun>Mon next"},
+    // Ching Ming is the day of its solar term, 4 or 5 April (Cap. 149, Schedule).
+    {"Ching Ming Festival", "Qingming observed Sun>Mon next"},
     {"Good Friday", "E-2 observed Sun>Mon next"},
     {"Holy Saturday", "E-1 observed Sun>Mon next"},
     {"Easter Monday", "E+1 observed Sun>Mon next"},

@@ -89,7 +89,8 @@ constexpr HolidayItem kMacau[] = {
     {"Lunar New Year(Novo Ano Lunar)", "C01-01"},
     {"Lunar New Year Holiday", "C01-01+1"},
     {"Lunar New Year Holiday", "C01-01+2"},
-    {"Cheng Ming Festival(Tomb Sweeping Day)", "04-05 {2003, 2007}, otherwise 04-04"},
+    // the day of the solar term, 4 or 5 April (Administrative Regulation 60/2000, holidays)
+    {"Cheng Ming Festival(Tomb Sweeping Day)", "Qingming"},
     {"Good Friday", "E-2"},
     {"Holy Saturday", "E-1"},
     {"Easter Day", "E"},
@@ -149,12 +150,16 @@ constexpr HolidayItem kMadagascar[] = {
 constexpr HolidayItem kMalaysia[] = {
     {"New Year's Day", "01-01"},
     {"Federal Territory Day(KUL LBN PJY)", "02-01"},
-    {"Chinese New Year", "C01-01"},
-    {"Chinese New Year, Day 2", "C01-01+1"},
+    // Holidays Act 1951 s. 3: a public holiday on a Sunday gives the next day that is none
+    // (in the states whose weekend is Saturday and Sunday).
+    {"Chinese New Year", "C01-01 observed Sun>Mon next"},
+    {"Chinese New Year, Day 2", "C01-01+1 observed Sun>Mon next"},
     {"The Prophet's Birthday (Maulidur Rasul)", "PB"},
     {"Labor Day", "05-01"},
     {"Wesak Day(Birth of Buddha)", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}, otherwise VK"},
-    {"King's Birthday", "06-05"},
+    // the Yang di-Pertuan Agong's official birthday: the first Monday of June since 2020
+    // (federal gazette of the holidays of 2020)
+    {"King's Birthday", "Mon#1 06 {from 2020}, otherwise 06-05"},
     {"National Day", "08-31"},
     {"Malaysia Day", "09-16 {from 2010}"},
     // Two days of Hari Raya Puasa, one of Hari Raya Qurban, from the day the Keeper of the
@@ -474,7 +479,8 @@ constexpr HolidayItem kPeru[] = {
     // Legislative Decree 713 (1991) art. 6: the holidays keep their day.
     {"St. Peter and St. Paul", "06-29"},
     {"Peruvian Air Force Day", "07-23 {from 2024}"},
-    {"Independence Day(July 28~29)", "07-28"},
+    // 28 and 29 July are both days off (Legislative Decree 713, 1991, art. 6).
+    {"Independence Day", "07-28 for 2 days"},
     {"Battle of Junín", "08-06 {from 2022}"},
     {"Santa Rosa de Lima", "08-30"},
     {"Battle of Angamos", "10-08"},
@@ -645,12 +651,15 @@ constexpr HolidayItem kRussia[] = {
     {"New Year Holiday", "01-06 {from 2013}"},
     {"New Year Holiday", "01-08 {from 2013}"},
     {"Orthodox Christmas", "01-07"},
-    {"Defender of the Fatherland Day", "02-23"},
-    {"International Women's Day", "03-08"},
-    {"Spring and Labor Day", "05-01"},
-    {"Victory Day", "05-09"},
-    {"Russia Day", "06-12"},
-    {"Unity Day", "11-04"},
+    // Labour Code (2001) art. 112: a holiday on a weekend day moves that day off to the next
+    // working day after the holiday; the January holidays' weekends are the government's to
+    // move each year, so they get none here.
+    {"Defender of the Fatherland Day", "02-23 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"International Women's Day", "03-08 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"Spring and Labor Day", "05-01 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"Victory Day", "05-09 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"Russia Day", "06-12 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"Unity Day", "11-04 observed Sat>Mon Sun>Mon next {from 2005}"},
 };
 
 constexpr HolidayItem kSaudiArabia[] = {
@@ -775,10 +784,11 @@ constexpr HolidayItem kSouthKorea[] = {
     {"New Year's Day", "01-01"},
     // Seollal and Chuseok are three days off: the day before, the day and the day after
     // (Regulations on Holidays of Government Offices, Presidential Decree: Chuseok since 1986,
-    // Seollal since 1989).
-    {"Seol-nal(New Year)", "L01-01-1 {from 1989}", " (day before)"},
-    {"Seol-nal(New Year)", "L01-01"},
-    {"Seol-nal(New Year)", "L01-01+1 {from 1989}", " (day after)"},
+    // Seollal since 1989). Since 2014 a day of them on a Sunday gives the first weekday after
+    // them that is no holiday (the same regulations, art. 3, Presidential Decree 24828, 2013).
+    {"Seol-nal(New Year)", "L01-01-1 {from 1989} observed Sun>Mon next {from 2014}", " (day before)"},
+    {"Seol-nal(New Year)", "L01-01 observed Sun>Mon next {from 2014}"},
+    {"Seol-nal(New Year)", "L01-01+1 {from 1989} observed Sun>Mon next {from 2014}", " (day after)"},
     {"Independence Movement Day", "03-01"},
     {"Substitute Holiday", "03-01 s1 if moved {from 2021}"},
     {"Children's Day", "05-05"},
@@ -795,9 +805,9 @@ constexpr HolidayItem kSouthKorea[] = {
     {"Substitute Holiday", "10-03 s1 if moved {from 2021}"},
     {"Hangul Day", "10-09 {from 2013}"},
     {"Substitute Holiday", "10-09 s1 if moved {from 2021}"},
-    {"Harvest Moon Festival", "L08-15-1 {from 1986}", " (day before)"},
-    {"Harvest Moon Festival", "L08-15"},
-    {"Harvest Moon Festival", "L08-15+1 {from 1986}", " (day after)"},
+    {"Harvest Moon Festival", "L08-15-1 {from 1986} observed Sun>Mon next {from 2014}", " (day before)"},
+    {"Harvest Moon Festival", "L08-15 observed Sun>Mon next {from 2014}"},
+    {"Harvest Moon Festival", "L08-15+1 {from 1986} observed Sun>Mon next {from 2014}", " (day after)"},
     {"Christmas Day", "12-25"},
     {"Substitute Holiday", "12-25 s1 if moved {from 2023}"},
 };

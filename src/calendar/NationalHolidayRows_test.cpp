@@ -425,7 +425,7 @@ const CountryYear kLists[] = {
         2011-02-03 | Lunar New Year(Novo Ano Lunar)
         2011-02-04 | Lunar New Year Holiday
         2011-02-05 | Lunar New Year Holiday
-        2011-04-04 | Cheng Ming Festival(Tomb Sweeping Day)
+        2011-04-05 | Cheng Ming Festival(Tomb Sweeping Day)
         2011-04-22 | Good Friday
         2011-04-23 | Holy Saturday
         2011-04-24 | Easter Day
@@ -475,8 +475,8 @@ const CountryYear kLists[] = {
      "back to the fourth",
      R"(
         2012-01-01 | New Year's Day
-        2012-01-03 | New Year's Day (observed)
         2012-01-02 | Day after New Year's Day
+        2012-01-03 | New Year's Day (observed)
         2012-01-16 | Southland Anniversary Day
         2012-01-30 | Anniversary Day Auckland / Northland
         2012-02-06 | Waitangi Day
@@ -596,7 +596,8 @@ constexpr DayCase kDays[] = {
     {"MO", 2008, "2008-12-21\tDongzhi (Winter Solstice)\n", true},
     {"MO", 2015, "\tDongzhi (Winter Solstice)\n", false},
     {"HK", 2003, "2003-04-05\tChing Ming Festival\n", true},
-    {"HK", 2011, "2011-04-04\tChing Ming Festival\n", true},
+    {"HK", 2011, "2011-04-05\tChing Ming Festival\n", true},  // the solar term's day
+    {"HK", 2026, "2026-04-05\tChing Ming Festival\n2026-04-07\tChing Ming Festival (observed)\n", true},
     {"BG", 2010, "2010-05-07\tSaint George's Day Bridge Public Holiday\n", true},
     {"BG", 2011, "\tSaint George's Day Bridge Public Holiday\n", false},
     {"MD", 2009, "2009-01-09\tPublic Holiday\n", true},
@@ -612,7 +613,8 @@ constexpr DayCase kDays[] = {
     {"DO", 2010, "2010-01-04\tCatholic day of the Epiphany\t2010-01-06\n", true},
     {"UY", 2011, "2011-04-25\tLanding of the 33 Patriots Day\t2011-04-19\n", true},  // Tuesday
     {"VE", 2012, "2012-03-19\tSaint Joseph's Day\n", true},                          // a Monday stays
-    {"PE", 2011, "2011-07-28\tIndependence Day(July 28~29)\n", true},                // keeps its Thursday
+    {"PE", 2011, "2011-07-28\tIndependence Day\n2011-07-29\tIndependence Day (day 2)\n",
+     true},  // keeps its Thursday
     // Table feasts: Vesak in the year without its one-day-early exception, the second Islamic
     // New Year of 2008 and the Hijri year of the first.
     {"BD", 2009, "2009-05-09\tBuddha Purnuma(Buddha Day)\n", true},
@@ -650,6 +652,21 @@ constexpr DayCase kDays[] = {
     {"LV", 2028, "2028-11-20\tProclamation of the Republic of Latvia (observed)\n", true},
     {"UA", 2022, "2022-01-03\tNew Year's Day (observed)\n", true},
     {"UA", 2026, "\tWomen's Day (observed)\n", false},
+    // Each day of a holiday of several days has its day in lieu, after the holiday's last day;
+    // Korea's from 2014 only.
+    {"HK", 2027,
+     "2027-02-08\tThe Chinese New Year (day 3)\n2027-02-09\tThe Chinese New Year (day 2) (observed)\n", true},
+    {"KR", 2027, "2027-02-08\tSeol-nal(New Year) (day after)\n2027-02-09\tSeol-nal(New Year) (observed)\n",
+     true},
+    {"KR", 2025,
+     "2025-10-07\tHarvest Moon Festival (day after)\n2025-10-08\tHarvest Moon Festival (day before) "
+     "(observed)\n",
+     true},
+    {"KR", 2012, "\tSeol-nal(New Year) (day before) (observed)\n", false},
+    {"MY", 2027, "2027-02-07\tChinese New Year, Day 2\n2027-02-08\tChinese New Year, Day 2 (observed)\n",
+     true},
+    {"RU", 2026, "2026-03-08\tInternational Women's Day\n2026-03-09\tInternational Women's Day (observed)\n",
+     true},
     {"VE", 2026, "2026-04-19\tBeginning of the Independence Movement\n", true},
     // One-off days in their year only; lunar feasts with their calendars.
     {"AE", 2009, "2009-01-02\tPublic Sector Holiday (Death of Umm al-Quwain ruler)\n", true},
@@ -661,6 +678,8 @@ constexpr DayCase kDays[] = {
     {"MU", 2026, "2026-03-19\tOugadi\n", true},
     {"BD", 2025, "2025-02-15\tShab e-Barat(Ascension of the Prophet)\n", true},
     {"BD", 2025, "2025-10-02\tDurga Puja(Bijoya Dashami)\n", true},
+    {"CN", 2024, "2024-04-04\tQingming Festival\n", true},  // the solar term's day
+    {"CN", 2026, "2026-04-05\tQingming Festival\n", true},
 };
 
 // ---- days off as the law counts them ------------------------------------------------------------

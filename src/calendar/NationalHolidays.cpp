@@ -128,6 +128,8 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
     // Days off and holidays with days in lieu; small, so plain vectors searched in order.
     std::vector<CalendarDay> daysOff;
     std::vector<InLieu> inLieu;
+    std::vector<std::size_t> itemOf;  // the row item of each entry
+    itemOf.reserve(items.size());
     for (std::size_t i = 0; i < items.size() && i < rules.size(); ++i) {
         const HolidayRule& rule = rules[i];
         // The entries list[first..] just appended, given by the rule for ruleYear: the days
@@ -137,7 +139,6 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
             for (std::size_t k = first; k < list.size(); ++k) {
                 const CalendarDay& date = *list[k].date;
                 daysOff.push_back(date);
-                // after the holiday's last day, so that its days stay together in date order
                 if (rule.observed->holds(ruleYear) && rule.observed->dayInLieu(date))
                     inLieu.push_back({date, i, static_cast<std::ptrdiff_t>(list.size()) - 1, list[k].title});
             }
@@ -156,6 +157,7 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
             appendDaysOff(list, itemTitle(items[i], day, year), day, year);
             noteDaysOff(first, year);
         }
+        itemOf.resize(list.size(), i);
     }
     if (daysOff.empty()) return list;
 
@@ -185,7 +187,6 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
         }
     }
     if (inLieu.empty()) return list;
-
     // Earlier holidays take the free days first (1 and 2 January on a weekend: 3 and 4 January).
     std::stable_sort(inLieu.begin(), inLieu.end(),
                      [](const InLieu& a, const InLieu& b) { return a.day < b.day; });
@@ -208,8 +209,16 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
             continue;  // the day is off already (Christmas on a Sunday before Boxing Day on Monday)
         }
         if (day.year != year) continue;
+        // after the days off it stepped over that follow its holiday's entry, so that the days
+        // of a holiday stay together in date order (Seollal's three days, then the day in lieu)
+        std::ptrdiff_t after = h.after;
+        while (after >= 0 && static_cast<std::size_t>(after) + 1 < list.size()) {
+            const std::size_t k = static_cast<std::size_t>(after) + 1;
+            if (!rules[itemOf[k]].observed || !(h.day < *list[k].date && *list[k].date < day)) break;
+            ++after;
+        }
         std::string title = TextPattern::format("holidays", "{holiday} (observed)", {{"holiday", h.title}});
-        added.push_back({h.after, {std::move(title), day, std::nullopt}});
+        added.push_back({after, {std::move(title), day, std::nullopt}});
     }
     // Each day in lieu right after its holiday's entry, in the order of their days.
     std::stable_sort(added.begin(), added.end(),

@@ -131,8 +131,8 @@ TEST(NationalHolidays, Australia2010) {
         2010-06-14 | Queen's Birthday
         2010-09-05 | Father's Day
         2010-12-25 | Christmas Day
-        2010-12-27 | Christmas Day (observed)
         2010-12-26 | Boxing Day
+        2010-12-27 | Christmas Day (observed)
         2010-12-28 | Boxing Day (observed)
     )"));
 }
@@ -682,8 +682,8 @@ TEST(NationalHolidays, Turkey2006And2010) {
 TEST(NationalHolidays, UnitedKingdom2010To2012) {
     EXPECT_EQ(listOf("GB", 2012), expected(R"(
         2012-01-01 | New Year's Day
-        2012-01-03 | New Year's Day (observed)
         2012-01-02 | Second of January(Scotland)
+        2012-01-03 | New Year's Day (observed)
         2012-03-01 | Saint David's Day(Wales)
         2012-03-17 | St Patrick's Day(Northern Ireland)
         2012-03-18 | Mothering Sunday
@@ -702,8 +702,8 @@ TEST(NationalHolidays, UnitedKingdom2010To2012) {
     )"));
     EXPECT_EQ(listOf("GB", 2011), expected(R"(
         2011-01-01 | New Year's Day
-        2011-01-03 | New Year's Day (observed)
         2011-01-02 | Second of January(Scotland)
+        2011-01-03 | New Year's Day (observed)
         2011-01-04 | Second of January(Scotland) (observed)
         2011-03-01 | Saint David's Day(Wales)
         2011-03-17 | St Patrick's Day(Northern Ireland)
@@ -719,8 +719,8 @@ TEST(NationalHolidays, UnitedKingdom2010To2012) {
         2011-08-29 | Summer Bank Holiday
         2011-11-30 | St Andrew's Day(Scotland)
         2011-12-25 | Christmas Day
-        2011-12-27 | Christmas Day (observed)
         2011-12-26 | Boxing Day
+        2011-12-27 | Christmas Day (observed)
     )"));
     const std::string y2010 = listOf("GB", 2010);
     EXPECT_NE(y2010.find("2010-01-04\tSecond of January(Scotland) (observed)\n"), std::string::npos);
@@ -930,10 +930,11 @@ TEST(NationalHolidays, YearPastTheTablesTakesTheComputedCalendars) {
         2050-02-01 | Federal Territory Day(KUL LBN PJY)
         2050-01-23 | Chinese New Year
         2050-01-24 | Chinese New Year, Day 2
+        2050-01-25 | Chinese New Year (observed)
         2050-11-27 | The Prophet's Birthday (Maulidur Rasul)
         2050-05-01 | Labor Day
         2050-06-04 | Wesak Day(Birth of Buddha)
-        2050-06-05 | King's Birthday
+        2050-06-06 | King's Birthday
         2050-08-31 | National Day
         2050-09-16 | Malaysia Day
         2050-06-21 | Hari Raya Puasa (End of Ramadan) (estimated)
