@@ -47,13 +47,16 @@
 // joined by " and " hold together, e.g. "from 2014 and when 04-27 is Sun"):
 //   YYYY, YYYY-YYYY, from YYYY, until YYYY (that year included), before YYYY,
 //   every N from YYYY (that year and every N-th after it), when MM-DD is Wkd
-// Days in lieu, after the whole rule: " observed" {" " Wkd ">" Wkd} [" next"] [" {" condition "}"]
+// Days in lieu, after the whole rule:
+//   " observed" {" " Wkd ">" Wkd} [" shared"] [" next"] [" {" condition "}"]
 //   The holiday keeps its day; when that day is the weekday on the left, the row gets one more
 //   entry, "... (observed)", on the nearest weekday on the right (up to three days before, e.g.
 //   "Sat>Fri", or after, "Sat>Mon", "Sun>Mon"). With "next", a day in lieu that meets a day off
 //   (a day of any holiday of the row with an observed rule, or an earlier day in lieu) takes the
 //   next weekday after it that is free, earlier holidays of the year first; without "next" such
-//   a day in lieu is left out, the day being off already. "observed" alone
+//   a day in lieu is left out, the day being off already. With "shared", a day of the holiday
+//   that is also the day of another holiday of the row gives a day in lieu too, the next day
+//   that is no holiday (one for the two holidays of that day). "observed" alone
 //   only marks the holiday as a day off that days in lieu step over. The condition holds for
 //   the year of the holiday, e.g. "12-25 observed Sat>Mon Sun>Mon next {from 1971}".
 //
@@ -157,6 +160,7 @@ public:
     struct Observed {
         std::array<std::int8_t, 7> move{};  // days to the day in lieu by weekday, Sunday first
         bool next = false;                  // step over days off
+        bool shared = false;                // a day shared with another holiday has one too
         std::vector<YearTerm> terms;        // years it holds in; empty: every year
         bool negated = false;               // "except ..."
         bool holds(int year) const { return terms.empty() || anyGroupHolds(terms, year) != negated; }
@@ -500,6 +504,10 @@ constexpr std::optional<HolidayRule::Observed> HolidayRule::parseObserved(std::s
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (w[i] == "next" && i + 1 == w.size()) {
             o.next = true;
+            continue;
+        }
+        if (w[i] == "shared" && !o.shared && (i + 1 == w.size() || w[i + 1] == "next")) {
+            o.shared = true;
             continue;
         }
         if (w[i].size() != 7 || w[i][3] != '>') return std::nullopt;

@@ -84,7 +84,9 @@ TEST(HolidayRuleNotation, AcceptsEveryFormOfTheRows) {
                              "I10-01+1",
                              "Thaipusam",
                              "Nyepi",
-                             "Qingming observed Sun>Mon next"}) {
+                             "Qingming observed Sun>Mon next",
+                             "L08-15 observed Sun>Mon shared next {from 2014}",
+                             "05-05 observed shared"}) {
         EXPECT_TRUE(HolidayRule::parse(text).has_value()) << text;
     }
 }
@@ -144,6 +146,8 @@ TEST(HolidayRuleNotation, RejectsTextOutsideIt) {
                              "01-01 observed Sat>Mon Sat>Fri",
                              "01-01 observed Sat>Xyz",
                              "01-01 observed next Sat>Mon",
+                             "01-01 observed next shared",
+                             "01-01 observed shared shared",
                              "01-01 observedSat>Mon",
                              "01-01 observed Sat>Mon {2010",
                              "observed Sat>Mon",

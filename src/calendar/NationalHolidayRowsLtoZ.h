@@ -784,14 +784,15 @@ constexpr HolidayItem kSouthKorea[] = {
     {"New Year's Day", "01-01"},
     // Seollal and Chuseok are three days off: the day before, the day and the day after
     // (Regulations on Holidays of Government Offices, Presidential Decree: Chuseok since 1986,
-    // Seollal since 1989). Since 2014 a day of them on a Sunday gives the first weekday after
-    // them that is no holiday (the same regulations, art. 3, Presidential Decree 24828, 2013).
-    {"Seol-nal(New Year)", "L01-01-1 {from 1989} observed Sun>Mon next {from 2014}", " (day before)"},
-    {"Seol-nal(New Year)", "L01-01 observed Sun>Mon next {from 2014}"},
-    {"Seol-nal(New Year)", "L01-01+1 {from 1989} observed Sun>Mon next {from 2014}", " (day after)"},
+    // Seollal since 1989). Since 2014 a day of them on a Sunday or on another holiday gives the
+    // first weekday after them that is no holiday, and so does Children's Day on a weekend or on
+    // another holiday (the same regulations, art. 3, Presidential Decree 24828, 2013).
+    {"Seol-nal(New Year)", "L01-01-1 {from 1989} observed Sun>Mon shared next {from 2014}", " (day before)"},
+    {"Seol-nal(New Year)", "L01-01 observed Sun>Mon shared next {from 2014}"},
+    {"Seol-nal(New Year)", "L01-01+1 {from 1989} observed Sun>Mon shared next {from 2014}", " (day after)"},
     {"Independence Movement Day", "03-01"},
     {"Substitute Holiday", "03-01 s1 if moved {from 2021}"},
-    {"Children's Day", "05-05"},
+    {"Children's Day", "05-05 observed shared next {from 2014}"},
     {"Substitute Holiday", "05-05 s1 if moved {from 2014}"},
     {"Buddha's Birthday", "L04-08"},
     {"Substitute Holiday", "L04-08 s1 if moved {from 2023}"},
@@ -805,9 +806,11 @@ constexpr HolidayItem kSouthKorea[] = {
     {"Substitute Holiday", "10-03 s1 if moved {from 2021}"},
     {"Hangul Day", "10-09 {from 2013}"},
     {"Substitute Holiday", "10-09 s1 if moved {from 2021}"},
-    {"Harvest Moon Festival", "L08-15-1 {from 1986} observed Sun>Mon next {from 2014}", " (day before)"},
-    {"Harvest Moon Festival", "L08-15 observed Sun>Mon next {from 2014}"},
-    {"Harvest Moon Festival", "L08-15+1 {from 1986} observed Sun>Mon next {from 2014}", " (day after)"},
+    {"Harvest Moon Festival", "L08-15-1 {from 1986} observed Sun>Mon shared next {from 2014}",
+     " (day before)"},
+    {"Harvest Moon Festival", "L08-15 observed Sun>Mon shared next {from 2014}"},
+    {"Harvest Moon Festival", "L08-15+1 {from 1986} observed Sun>Mon shared next {from 2014}",
+     " (day after)"},
     {"Christmas Day", "12-25"},
     {"Substitute Holiday", "12-25 s1 if moved {from 2023}"},
 };

@@ -663,6 +663,10 @@ constexpr DayCase kDays[] = {
      "(observed)\n",
      true},
     {"KR", 2012, "\tSeol-nal(New Year) (day before) (observed)\n", false},
+    // a day shared with another holiday: one day in lieu, the next day that is no holiday
+    {"KR", 2025, "2025-05-05\tChildren's Day\n2025-05-06\tChildren's Day (observed)\n", true},
+    {"KR", 2028,
+     "2028-10-04\tHarvest Moon Festival (day after)\n2028-10-05\tHarvest Moon Festival (observed)\n", true},
     {"MY", 2027, "2027-02-07\tChinese New Year, Day 2\n2027-02-08\tChinese New Year, Day 2 (observed)\n",
      true},
     {"RU", 2026, "2026-03-08\tInternational Women's Day\n2026-03-09\tInternational Women's Day (observed)\n",

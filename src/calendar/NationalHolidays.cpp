@@ -116,6 +116,7 @@ struct InLieu {
     std::size_t item = 0;  // its row item
     std::ptrdiff_t after;  // the entry it follows in the list; -1 before all, list size after all
     std::string title;     // the day off's entry title
+    bool shared = false;   // the day is another holiday's too (not a weekend)
 };
 
 }  // namespace
@@ -160,6 +161,22 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
         itemOf.resize(list.size(), i);
     }
     if (daysOff.empty()) return list;
+    // Days of a holiday whose days in lieu count shared days, that another holiday of the row
+    // falls on too: one day in lieu for the day (Children's Day on Buddha's Birthday).
+    std::vector<CalendarDay> shared;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const auto& observed = rules[itemOf[k]].observed;
+        if (!observed || !observed->shared || !observed->holds(year) || !list[k].date) continue;
+        const CalendarDay date = *list[k].date;
+        if (observed->dayInLieu(date) || std::find(shared.begin(), shared.end(), date) != shared.end())
+            continue;  // a weekend's day in lieu already, or the day has its one
+        for (std::size_t j = 0; j < list.size(); ++j)
+            if (itemOf[j] != itemOf[k] && list[j].date == date) {
+                shared.push_back(date);
+                inLieu.push_back({date, itemOf[k], static_cast<std::ptrdiff_t>(k), list[k].title, true});
+                break;
+            }
+    }
 
     // A holiday of the year before or after may have its day in lieu in this year (New Year's
     // Day on a Saturday observed on the Friday before), and its days are days off the days in
@@ -194,9 +211,13 @@ HolidayList NationalHolidays::buildFromRows(std::span<const HolidayItem> items,
     added.reserve(inLieu.size());
     for (const InLieu& h : inLieu) {
         const HolidayRule::Observed& observed = *rules[h.item].observed;
-        CalendarDay day = *observed.dayInLieu(h.day);
+        CalendarDay day = h.shared ? h.day.addingDays(1) : *observed.dayInLieu(h.day);
         auto taken = [&](const CalendarDay& d) {
             if (std::find(daysOff.begin(), daysOff.end(), d) != daysOff.end()) return true;
+            // a shared day's day in lieu is no holiday of the row at all
+            if (h.shared)
+                for (const auto& e : list)
+                    if (e.date == d) return true;
             for (const auto& a : added)
                 if (a.second.date == d) return true;
             return false;
