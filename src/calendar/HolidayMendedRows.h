@@ -128,6 +128,7 @@ inline constexpr MendedAddition kMendedAdditions[] = {
     {"MX", "Revolution Day"},
     {"MY", "King's Birthday"},
     {"EE", "Day of Restoration of Independence"},
+    {"BD", "Ashura(Muharrum)"},
     {"PY", "National Independence Day"},
     {"LT", "Easter Monday"},
     {"RO", "Easter Monday"},

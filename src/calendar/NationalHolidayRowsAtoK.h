@@ -133,6 +133,9 @@ constexpr HolidayItem kBangladesh[] = {
     {"Ashura(Muharrum)", "01-08 {2009}"},
     {"Ashura(Muharrum)", "12-27 {2009}"},
     {"Ashura(Muharrum)", "12-17 {2010}"},
+    // A general holiday of every year's list (Cabinet Division's holiday notification), by the
+    // local sighting a day after the Umm al-Qura date as in the years above.
+    {"Ashura(Muharrum)", "I01-10+1 estimated {from 2011}"},
     {"Christmas Day", "12-25"},
     {"New Year's Eve", "12-31"},
 };

@@ -682,6 +682,7 @@ constexpr DayCase kDays[] = {
     {"MU", 2026, "2026-03-19\tOugadi\n", true},
     {"BD", 2025, "2025-02-15\tShab e-Barat(Ascension of the Prophet)\n", true},
     {"BD", 2025, "2025-10-02\tDurga Puja(Bijoya Dashami)\n", true},
+    {"BD", 2025, "2025-07-06\tAshura(Muharrum)\n", true},   // every year, no longer 2009-2010 only
     {"CN", 2024, "2024-04-04\tQingming Festival\n", true},  // the solar term's day
     {"CN", 2026, "2026-04-05\tQingming Festival\n", true},
 };
