@@ -369,7 +369,8 @@ TEST(HolidayLawChanges, TheListsOf2000To2012KeepEveryEntryAndAddOnlyTheLaws) {
             NationalHolidays::holidaysForIndexOfCountry(HolidayCountry::indexOfCode(code), year);
         ASSERT_TRUE(list);
         std::vector<bool> used(list->size(), false);
-        for (const auto& old : fixture->entries(code, year)) {
+        const auto oldEntries = fixture->entries(code, year);
+        for (const auto& old : oldEntries) {
             bool found = false;
             for (std::size_t i = 0; i < list->size() && !found; ++i) {
                 const auto& e = (*list)[i];
@@ -377,12 +378,12 @@ TEST(HolidayLawChanges, TheListsOf2000To2012KeepEveryEntryAndAddOnlyTheLaws) {
                     !used[i] && e.title == old.title && e.date == old.date && e.originalDate == old.original;
                 if (found) used[i] = true;
             }
-            EXPECT_TRUE(found || test::mendedAway(code, year, old.title, old.date, *list))
+            EXPECT_TRUE(found || test::mendedAway(code, year, old, *list))
                 << old.title << " is gone from its day";
         }
-        // what the old list lacks is a holiday a law added, from the law's year
+        // what the old list lacks is a holiday a law added, from the law's year (or a mended row)
         for (std::size_t i = 0; i < list->size(); ++i) {
-            if (used[i] || test::mendedAddition(code, (*list)[i].title)) continue;
+            if (used[i] || test::mendedAddition(code, (*list)[i], oldEntries)) continue;
             const auto law = added.find({code, (*list)[i].title});
             EXPECT_TRUE(law != added.end() && year >= law->second)
                 << (*list)[i].title << " was added by no law";

@@ -1,5 +1,6 @@
 #include "calendar/HolidayRule.h"
 
+#include "calendar/HinduLunarCalendar.h"
 #include "calendar/MRKDateLib.h"
 
 #include <cmath>
@@ -7,6 +8,22 @@
 namespace pk {
 
 namespace {
+
+// The day (in UTC+8, China's time) of the solar term Qingming, when the Sun's apparent longitude
+// reaches 15 degrees: 4 or 5 April in these centuries. The ephemeris takes dynamical time; the
+// minute or so between it and UT matters only for a term within a minute of midnight.
+CalendarDay qingmingDay(int year) {
+    constexpr double kChinaOffsetDays = 8.0 / 24.0;
+    CalendarDay day = CalendarDay::make(year, 4, 3);
+    // the first day at whose end (midnight UTC+8) the Sun has passed 15 degrees
+    while (day.month == 4 && day.day < 7) {
+        const double end = HinduLunarCalendar::julianDay(day.addingDays(1)) - kChinaOffsetDays;
+        const double longitude = HinduLunarCalendar::sunLongitude(end);
+        if (longitude >= 15.0 && longitude < 180.0) break;
+        day = day.addingDays(1);
+    }
+    return day;
+}
 
 // The day, at `utcOffsetHours` from UTC, of the June solstice of the year: the mean solstice
 // of Meeus (Astronomical Algorithms, 2nd ed., ch. 27) corrected by its 24 periodic terms, in
@@ -73,6 +90,12 @@ bool HolidayRule::anyGroupHolds(const std::vector<YearTerm>& terms, int year) {
     return false;
 }
 
+std::optional<CalendarDay> HolidayRule::Observed::dayInLieu(const CalendarDay& day) const {
+    const int move = this->move[static_cast<std::size_t>(day.weekday() - 1)];
+    if (move == 0) return std::nullopt;
+    return day.addingDays(move);
+}
+
 std::optional<CalendarDay> HolidayRule::baseDay(const Alternative& a, int year, const LocalCalendar& cal) {
     using L = MRKDateLib;
     switch (a.base) {
@@ -95,13 +118,19 @@ std::optional<CalendarDay> HolidayRule::baseDay(const Alternative& a, int year, 
     case Base::IslamicNewYear:
     case Base::ProphetBirthday:
     case Base::IsraAndMiraj:
-    case Base::LaylatAlQadr: {
+    case Base::LaylatAlQadr:
+    case Base::Hindu:
+    case Base::HijriDate:
+    case Base::Thaipusam:
+    case Base::Nyepi: {
         const BaseDays days = baseDays(a, year, cal);
         if (days.count == 0) return std::nullopt;
         return days.days[0];
     }
     case Base::Vesak:
         return L::getVesakDay(year, cal);
+    case Base::Qingming:
+        return qingmingDay(year);
     case Base::VernalEquinoxJP:
     case Base::AutumnalEquinoxJP: {
         // The day of the equinox in Japan by the formula used for 1980-2099.
@@ -180,6 +209,27 @@ HolidayRule::BaseDays HolidayRule::baseDays(const Alternative& a, int year, cons
         break;
     default:
         break;
+    }
+    auto addAll = [&out](const HinduLunarCalendar::Days& days) {
+        for (const auto& d : days) out.days[static_cast<std::size_t>(out.count++)] = d;
+        return out;
+    };
+    if (a.base == Base::Hindu)
+        return addAll(HinduLunarCalendar::tithiDays(year, a.month, a.day,
+                                                    static_cast<HinduLunarCalendar::Moment>(a.moment)));
+    if (a.base == Base::Thaipusam) return addAll(HinduLunarCalendar::thaipusamDays(year));
+    if (a.base == Base::Nyepi) return addAll(HinduLunarCalendar::nyepiDays(year));
+    if (a.base == Base::HijriDate) {
+        // The Hijri years that overlap the Gregorian year (a Hijri year is 354 or 355 days).
+        const int first = static_cast<int>(std::floor((year - 622) * 33.0 / 32.0)) - 1;
+        for (int hijri = first; hijri <= first + 3 && out.count < 2; ++hijri) {
+            auto day = MRKDateLib::ummAlQuraDay(hijri, a.month, a.day);
+            if (day && day->year == year) {
+                out.days[static_cast<std::size_t>(out.count)] = *day;
+                out.hijriYears[static_cast<std::size_t>(out.count++)] = hijri;
+            }
+        }
+        return out;
     }
     if (feast) {
         for (const auto& d : MRKDateLib::islamicFeastDays(*feast, year, cal)) {

@@ -17,6 +17,13 @@
 //   last Wkd MM    the last such weekday of the month
 //   LMM-DD         Gregorian day of that Korean lunar date (regular month) of the year
 //   CMM-DD         Gregorian day of that Chinese lunar date (regular month) of the year
+//   HMM-DD [sunset|midnight|afternoon|half|midday]   Hindu lunar day DD (1-30, 15 full moon,
+//                  30 new moon) of the regular month MM (1 Chaitra ... 12 Phalguna) at sunrise
+//                  (or at sunset, the midnight that ends the day, in the afternoon, the day its
+//                  first half ends, at midday) in New Delhi; see HinduLunarCalendar
+//   IMM-DD         Gregorian day of that Umm al-Qura (Hijri) date; twice in some years
+//   Thaipusam, Nyepi   the Tamil feast of the month Thai; the Balinese Saka New Year
+//   Qingming       the Chinese solar term Pure Brightness (the Sun at 15 degrees) in UTC+8
 //   RF SF IN PB IM LQ VK   feast of breaking the Ramadan fast, feast of the Sacrifice, Islamic
 //                  New Year, birthday of the Prophet, Isra and Mi'raj, Laylat al-Qadr, Vesak;
 //                  an Islamic feast that falls twice in the year gives two days
@@ -40,6 +47,18 @@
 // joined by " and " hold together, e.g. "from 2014 and when 04-27 is Sun"):
 //   YYYY, YYYY-YYYY, from YYYY, until YYYY (that year included), before YYYY,
 //   every N from YYYY (that year and every N-th after it), when MM-DD is Wkd
+// Days in lieu, after the whole rule:
+//   " observed" {" " Wkd ">" Wkd} [" shared"] [" next"] [" {" condition "}"]
+//   The holiday keeps its day; when that day is the weekday on the left, the row gets one more
+//   entry, "... (observed)", on the nearest weekday on the right (up to three days before, e.g.
+//   "Sat>Fri", or after, "Sat>Mon", "Sun>Mon"). With "next", a day in lieu that meets a day off
+//   (a day of any holiday of the row with an observed rule, or an earlier day in lieu) takes the
+//   next weekday after it that is free, earlier holidays of the year first; without "next" such
+//   a day in lieu is left out, the day being off already. With "shared", a day of the holiday
+//   that is also the day of another holiday of the row gives a day in lieu too, the next day
+//   that is no holiday (one for the two holidays of that day). "observed" alone
+//   only marks the holiday as a day off that days in lieu step over. The condition holds for
+//   the year of the holiday, e.g. "12-25 observed Sat>Mon Sun>Mon next {from 1971}".
 //
 // Parsing is constexpr so that row tables are checked by the compiler (see HolidayRuleText).
 
@@ -77,6 +96,11 @@ public:
         VictoriaDay,
         ElectionDay,
         FrenchMothersDay,
+        Hindu,
+        HijriDate,
+        Thaipusam,
+        Nyepi,
+        Qingming,
         VernalEquinoxJP,
         AutumnalEquinoxJP,
         JuneSolsticeCL,
@@ -102,6 +126,7 @@ public:
         int offset = 0;  // days added to the base day
         Shift shift = Shift::None;
         int option = 0;            // shift option 0-6
+        std::uint8_t moment = 0;   // Hindu: HinduLunarCalendar::Moment
         bool hijriSuffix = false;  // title gets the Hijri year "(%d)"
         int days = 1;              // consecutive days off from the day
         bool halfDay = false;      // the day off is half a day
@@ -130,6 +155,19 @@ public:
     };
 
     std::vector<Alternative> alternatives;
+
+    // The day in lieu of a holiday that falls on a weekend (see "observed" above).
+    struct Observed {
+        std::array<std::int8_t, 7> move{};  // days to the day in lieu by weekday, Sunday first
+        bool next = false;                  // step over days off
+        bool shared = false;                // a day shared with another holiday has one too
+        std::vector<YearTerm> terms;        // years it holds in; empty: every year
+        bool negated = false;               // "except ..."
+        bool holds(int year) const { return terms.empty() || anyGroupHolds(terms, year) != negated; }
+        // The day in lieu of a holiday on `day` (before stepping over days off), if any.
+        std::optional<CalendarDay> dayInLieu(const CalendarDay& day) const;
+    };
+    std::optional<Observed> observed;  // only for holidays that have days in lieu (or are days off)
 
     // The rule written in the notation above; none when the text is not in it.
     static constexpr std::optional<HolidayRule> parse(std::string_view text);
@@ -231,6 +269,7 @@ private:
     static constexpr bool parseCondition(std::string_view s, Alternative& a);
     static constexpr bool parseBase(const std::vector<std::string_view>& w, std::size_t& i, Alternative& a);
     static constexpr std::optional<Alternative> parseAlternative(std::string_view s);
+    static constexpr std::optional<Observed> parseObserved(std::string_view s);
 };
 
 // A rule text checked when the program is compiled: a row item whose rule is not in the
@@ -322,6 +361,9 @@ constexpr bool HolidayRule::parseBase(const std::vector<std::string_view>& w, st
         {"VictoriaDay", Base::VictoriaDay},
         {"ElectionDay", Base::ElectionDay},
         {"MothersDayFR", Base::FrenchMothersDay},
+        {"Thaipusam", Base::Thaipusam},
+        {"Nyepi", Base::Nyepi},
+        {"Qingming", Base::Qingming},
         {"VernalEquinoxJP", Base::VernalEquinoxJP},
         {"AutumnalEquinoxJP", Base::AutumnalEquinoxJP},
         {"JuneSolsticeCL", Base::JuneSolsticeCL},
@@ -369,6 +411,24 @@ constexpr bool HolidayRule::parseBase(const std::vector<std::string_view>& w, st
         a.base = Base::SaturdayOnOrAfter;
         t.remove_prefix(5);
         return monthDay(t, a.month, a.day) && offsetOnly(t, a.offset);
+    }
+    if (startsWith(t, "H")) {
+        a.base = Base::Hindu;
+        t.remove_prefix(1);
+        if (!monthDay(t, a.month, a.day) || a.day > 30 || !offsetOnly(t, a.offset)) return false;
+        constexpr std::string_view moments[] = {"sunset", "midnight", "afternoon", "half", "midday"};
+        for (std::uint8_t m = 0; i < w.size() && m < 5; ++m)
+            if (w[i] == moments[m]) {
+                a.moment = static_cast<std::uint8_t>(m + 1);
+                ++i;
+                break;
+            }
+        return true;
+    }
+    if (startsWith(t, "I") && t.size() >= 6 && isDigit(t[1])) {
+        a.base = Base::HijriDate;
+        t.remove_prefix(1);
+        return monthDay(t, a.month, a.day) && a.day <= 30 && offsetOnly(t, a.offset);
     }
     if (startsWith(t, "L") || startsWith(t, "C")) {
         a.base = t[0] == 'L' ? Base::Lunar : Base::ChineseLunar;
@@ -427,8 +487,52 @@ constexpr std::optional<HolidayRule::Alternative> HolidayRule::parseAlternative(
     return a;
 }
 
+constexpr std::optional<HolidayRule::Observed> HolidayRule::parseObserved(std::string_view s) {
+    Observed o;
+    if (auto brace = s.find(" {"); brace != std::string_view::npos) {
+        if (s.back() != '}') return std::nullopt;
+        Alternative terms;
+        if (!parseCondition(s.substr(brace + 2, s.size() - brace - 3), terms)) return std::nullopt;
+        o.terms = std::move(terms.terms);
+        o.negated = terms.negated;
+        s = s.substr(0, brace);
+    }
+    if (s.empty()) return o;
+    if (s[0] != ' ') return std::nullopt;
+    auto w = words(s.substr(1));
+    if (w.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (w[i] == "next" && i + 1 == w.size()) {
+            o.next = true;
+            continue;
+        }
+        if (w[i] == "shared" && !o.shared && (i + 1 == w.size() || w[i + 1] == "next")) {
+            o.shared = true;
+            continue;
+        }
+        if (w[i].size() != 7 || w[i][3] != '>') return std::nullopt;
+        const int from = weekdayNumber(w[i].substr(0, 3));
+        const int to = weekdayNumber(w[i].substr(4));
+        if (from == 0 || to == 0 || from == to || o.move[static_cast<std::size_t>(from - 1)] != 0)
+            return std::nullopt;
+        // the nearest such weekday: up to three days back, otherwise forward
+        const int ahead = (to - from + 7) % 7;
+        o.move[static_cast<std::size_t>(from - 1)] = static_cast<std::int8_t>(ahead > 3 ? ahead - 7 : ahead);
+    }
+    return o;
+}
+
 constexpr std::optional<HolidayRule> HolidayRule::parse(std::string_view text) {
     HolidayRule rule;
+    constexpr std::string_view kObserved = " observed";
+    if (auto at = text.find(kObserved); at != std::string_view::npos) {
+        std::string_view tail = text.substr(at + kObserved.size());
+        if (!tail.empty() && tail[0] != ' ') return std::nullopt;
+        auto observed = parseObserved(tail);
+        if (!observed) return std::nullopt;
+        rule.observed = std::move(*observed);
+        text = text.substr(0, at);
+    }
     auto parts = splitTopLevel(text);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         std::string_view part = parts[k];

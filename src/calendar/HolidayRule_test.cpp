@@ -68,7 +68,25 @@ TEST(HolidayRuleNotation, AcceptsEveryFormOfTheRows) {
                              "SF for 4 days estimated",
                              "01-09 half day {2006}",
                              "02-15 for 2 days {2010}, otherwise C01-01 for 2 days",
-                             "E+39 s4 moved {from 1984}, otherwise E+39"}) {
+                             "E+39 s4 moved {from 1984}, otherwise E+39",
+                             "C01-01 for 3 days observed Sun>Mon next",
+                             "12-25 observed Sat>Mon Sun>Mon next",
+                             "01-01 observed Sat>Fri Sun>Mon {from 1971}",
+                             "06-19 {from 2021} observed Sun>Mon",
+                             "E+1 observed",
+                             "05-01 observed Sun>Mon next {except 2010, from 2022}",
+                             "H12-15+1 half",
+                             "H07-30 sunset",
+                             "H05-23",
+                             "H07-10 afternoon",
+                             "H11-29 midnight",
+                             "H06-04 midday",
+                             "I10-01+1",
+                             "Thaipusam",
+                             "Nyepi",
+                             "Qingming observed Sun>Mon next",
+                             "L08-15 observed Sun>Mon shared next {from 2014}",
+                             "05-05 observed shared"}) {
         EXPECT_TRUE(HolidayRule::parse(text).has_value()) << text;
     }
 }
@@ -121,7 +139,22 @@ TEST(HolidayRuleNotation, RejectsTextOutsideIt) {
                              "RF for days",
                              "RF half",
                              "RF estimated for 3 days",
-                             "RF estimated estimated"}) {
+                             "RF estimated estimated",
+                             "RF observed Sun>Mon for 3 days",
+                             "01-01 observed Sat",
+                             "01-01 observed Sat>Sat",
+                             "01-01 observed Sat>Mon Sat>Fri",
+                             "01-01 observed Sat>Xyz",
+                             "01-01 observed next Sat>Mon",
+                             "01-01 observed next shared",
+                             "01-01 observed shared shared",
+                             "01-01 observedSat>Mon",
+                             "01-01 observed Sat>Mon {2010",
+                             "observed Sat>Mon",
+                             "H13-01",
+                             "H01-31",
+                             "H01-15 dusk",
+                             "I13-01"}) {
         EXPECT_FALSE(HolidayRule::parse(text).has_value()) << '"' << text << '"';
     }
 }
@@ -443,6 +476,29 @@ TEST(HolidayRule, YearConditions) {
         {"01-01 {except 2010 and when 01-01 is Fri}", 2010, nullptr, nullptr},
         {"01-01 {except 2010 and when 01-01 is Fri}", 2021, "2021-01-01", nullptr},
     });
+}
+
+// Days of the Hindu lunar calendar (the almanacs' days for New Delhi), the Umm al-Qura dates and
+// the Tamil and Balinese feasts.
+TEST(HolidayRule, HinduHijriTamilAndBalineseDays) {
+    expectCases({
+        {"H01-01", 2026, "2026-03-19", nullptr},           // Ugadi
+        {"H01-01", 2027, "2027-04-07", nullptr},           // after a year with a leap month
+        {"H04-15", 2026, "2026-07-29", nullptr},           // Guru Purnima: past the leap Jyeshtha of 2026
+        {"H11-29 midnight", 2026, "2026-02-15", nullptr},  // Maha Shivaratri, the night of the 15th
+        {"H11-29", 2026, "2026-02-16", nullptr},           // the same lunar day at sunrise
+        {"H07-30 sunset", 2024, "2024-10-31", nullptr},    // Diwali
+        {"H07-30", 2024, "2024-11-01", nullptr},
+        {"I10-01", 2026, "2026-03-20", nullptr},  // 1 Shawwal 1447
+        {"Thaipusam", 2026, "2026-02-01", nullptr},
+        {"Nyepi", 2024, "2024-03-11", nullptr},
+        {"Nyepi", 2026, "2026-03-19", nullptr},
+    });
+    // An Islamic date falls twice in 2033 (1 Shawwal of 1454 in January and of 1455 in December).
+    const auto twice = HolidayRule::parse("I10-01")->evaluateAll(2033, LocalCalendar::current());
+    ASSERT_EQ(twice.count, 2);
+    EXPECT_EQ(twice.items[0].date.month, 1);
+    EXPECT_EQ(twice.items[1].date.month, 12);
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ constexpr std::array<NH::Builder, NH::kCountryCount> kBuilders = {
 
 }  // namespace
 
+std::optional<HolidayList> NationalHolidays::computedIndia(int year) { return NH::rowsBuilder<kIndia>(year); }
+
 const std::array<NationalHolidays::Builder, NationalHolidays::kCountryCount>& NationalHolidays::builders() {
     return kBuilders;
 }

@@ -53,10 +53,10 @@ constexpr HolidayItem kAustralia[] = {
     {"King's Birthday", "Mon#2 06 {from 2023}"},
     {"Father's Day", "Sun#1 09"},
     {"National Day of Mourning for Queen Elizabeth II", "09-22 {2022}"},
-    {"Christmas Day", "12-25"},
-    {"Boxing Day", "12-26"},
-    {"Christmas Day Public Holiday", "12-27 s1 {2010}, 12-26 s1 {2011}"},
-    {"Boxing Day Public Holiday", "12-28 s1 {2010}, 12-27 s1 {2011}"},
+    // The states' public holiday acts (e.g. NSW Public Holidays Act 2010 s. 4): Christmas Day
+    // or Boxing Day on a weekend gives the next weekday that is not already a holiday.
+    {"Christmas Day", "12-25 observed Sat>Mon Sun>Mon next"},
+    {"Boxing Day", "12-26 observed Sat>Mon Sun>Mon next"},
 };
 
 constexpr HolidayItem kAustria[] = {
@@ -112,17 +112,19 @@ constexpr HolidayItem kBangladesh[] = {
     {"Labour Day", "05-01"},
     {"Buddha Purnuma(Buddha Day)", "VK-1 {2010}, otherwise VK"},
     {"July Bank Holiday", "07-01"},
-    {"Shab e-Barat(Ascension of the Prophet)", "07-28"},
+    // The Islamic nights by the Hijri calendar (the day after the Umm al-Qura date, as the moon
+    // is sighted in Bangladesh a day later); the Hindu feasts by the Hindu lunar calendar.
+    {"Shab e-Barat(Ascension of the Prophet)", "I08-15+1"},
     {"July Mass Uprising Day", "08-05 {from 2025}"},
     {"National Mourning Day", "08-15 {until 2023}"},
-    {"Sri Krishna Janamashtami", "09-01"},
-    {"Public Holiday for Shab-e-Qadar(Night of Destiny)", "09-07"},
+    {"Sri Krishna Janamashtami", "H05-23"},
+    {"Public Holiday for Shab-e-Qadar(Night of Destiny)", "I09-27+1"},
     // Three days of each Eid from the day the moon is sighted (Ministry of Public
     // Administration's yearly holiday notification).
     {"Eid-ul-Fiter(End of Ramadan)", "RF estimated"},
     {"Eid-ul-Fiter Holiday", "RF+1 estimated"},
     {"Eid-ul-Fiter Holiday", "RF+2 estimated"},
-    {"Durga Puja(Bijoya Dashami)", "10-17"},
+    {"Durga Puja(Bijoya Dashami)", "H07-10 afternoon"},
     {"National Revolution Day", "11-07"},
     {"Eid-ul-Azha(Feast of Sacrifice)", "SF estimated"},
     {"Eid-ul-Azha Holiday", "SF+1 estimated"},
@@ -131,6 +133,9 @@ constexpr HolidayItem kBangladesh[] = {
     {"Ashura(Muharrum)", "01-08 {2009}"},
     {"Ashura(Muharrum)", "12-27 {2009}"},
     {"Ashura(Muharrum)", "12-17 {2010}"},
+    // A general holiday of every year's list (Cabinet Division's holiday notification), by the
+    // local sighting a day after the Umm al-Qura date as in the years above.
+    {"Ashura(Muharrum)", "I01-10+1 estimated {from 2011}"},
     {"Christmas Day", "12-25"},
     {"New Year's Eve", "12-31"},
 };
@@ -286,7 +291,9 @@ constexpr HolidayItem kChina[] = {
     {"International Women's Day", "03-08"},
     {"Arbor Day", "03-12"},
     {"April Fool's Day", "04-01"},
-    {"Qingming Festival", "04-05"},
+    // Qingming is the day of its solar term, 4 or 5 April (National Holidays regulation, State
+    // Council, 2007).
+    {"Qingming Festival", "Qingming"},
     {"International Worker's Day", "05-01"},
     {"International Worker's Day Holiday", "05-02 {from 2025}"},
     {"Dragon Boat Festival", "C05-05"},
@@ -657,7 +664,8 @@ constexpr HolidayItem kGuineaBissau[] = {
 };
 
 constexpr HolidayItem kHaiti[] = {
-    {"Independence Day", "01-01 s2"},
+    // The holidays of the Labour Code (decree of 24 February 1984) keep their day.
+    {"Independence Day", "01-01"},
     {"Ancestry Day/National Day", "01-02"},
     {"Carnaval Monday", "E-48"},
     {"Mardi Gras", "E-47"},
@@ -667,7 +675,7 @@ constexpr HolidayItem kHaiti[] = {
     {"Ascension", "E+39"},
     {"Flag and University Day", "05-18"},
     {"Corpus Christi", "E+60"},
-    {"Assumption", "08-15 s4 moved"},
+    {"Assumption", "08-15"},
     {"Anniversary of the Death of Dessalines", "10-17"},
     {"United Nations Day", "10-24"},
     {"All Saints Day", "11-01"},
@@ -692,22 +700,25 @@ constexpr HolidayItem kHonduras[] = {
 };
 
 constexpr HolidayItem kHongKong[] = {
-    {"New Year's Day", "01-01"},
-    // Lunar New Year's Day and the two days after it (General Holidays Ordinance, Cap. 149).
-    {"The Chinese New Year", "C01-01 for 3 days"},
-    {"Ching Ming Festival", "04-05 {2003, 2007}, otherwise 04-04"},
-    {"Good Friday", "E-2"},
-    {"Holy Saturday", "E-1"},
-    {"Easter Monday", "E+1"},
-    {"Labor Day", "05-01"},
-    {"Buddha's Birthday", "C04-08"},
-    {"Dragon Boat Festival", "C05-05"},
-    {"Hong Kong Special Administrative Region Establishment Day", "07-01"},
-    {"Mid-Autumn Festival", "C08-16"},
-    {"National Day of People's Republic of China", "10-01"},
-    {"Chung Yeung Festival", "C09-09"},
-    {"Christmas Day", "12-25"},
-    {"Boxing Day", "12-26"},
+    // General Holidays Ordinance (Cap. 149) s. 3: a general holiday on a Sunday gives the next
+    // day that is not a general holiday; Lunar New Year's Day and the two days after it are
+    // general holidays, each with its own day in lieu.
+    {"New Year's Day", "01-01 observed Sun>Mon next"},
+    {"The Chinese New Year", "C01-01 for 3 days observed Sun>Mon next"},
+    // Ching Ming is the day of its solar term, 4 or 5 April (Cap. 149, Schedule).
+    {"Ching Ming Festival", "Qingming observed Sun>Mon next"},
+    {"Good Friday", "E-2 observed Sun>Mon next"},
+    {"Holy Saturday", "E-1 observed Sun>Mon next"},
+    {"Easter Monday", "E+1 observed Sun>Mon next"},
+    {"Labor Day", "05-01 observed Sun>Mon next"},
+    {"Buddha's Birthday", "C04-08 observed Sun>Mon next"},
+    {"Dragon Boat Festival", "C05-05 observed Sun>Mon next"},
+    {"Hong Kong Special Administrative Region Establishment Day", "07-01 observed Sun>Mon next"},
+    {"Mid-Autumn Festival", "C08-16 observed Sun>Mon next"},
+    {"National Day of People's Republic of China", "10-01 observed Sun>Mon next"},
+    {"Chung Yeung Festival", "C09-09 observed Sun>Mon next"},
+    {"Christmas Day", "12-25 observed Sun>Mon next"},
+    {"Boxing Day", "12-26 observed Sun>Mon next"},
 };
 
 constexpr HolidayItem kHungary[] = {
@@ -726,12 +737,38 @@ constexpr HolidayItem kHungary[] = {
     {"Second Day of Christmas", "12-26"},
 };
 
+// India: the holidays every central government office keeps (the Ministry of Personnel's
+// yearly list under the Negotiable Instruments Act 1881 s. 25: the three national days and the
+// feasts of the religions), and Holi, which the offices in Delhi keep as well. The Hindu, Jain,
+// Buddhist and Sikh feasts by the lunar calendar of the Indian almanacs; the Islamic ones a day
+// after the Umm al-Qura date, as the moon is sighted in India a day later than in Mecca.
+constexpr HolidayItem kIndia[] = {
+    {"Republic Day", "01-26 {from 1950}"},
+    {"Holi", "H12-15+1 half"},
+    {"Mahavir Jayanti", "H01-13"},
+    // Declared a closed holiday of the central government offices every year since 2015.
+    {"Dr. B. R. Ambedkar's Birthday", "04-14 {from 2015}"},
+    {"Good Friday", "E-2"},
+    {"Buddha Purnima", "H02-15"},
+    {"Independence Day", "08-15 {from 1947}"},
+    {"Janmashtami", "H05-23"},
+    {"Gandhi Jayanti", "10-02"},
+    {"Dussehra", "H07-10 afternoon"},
+    {"Diwali (Deepavali)", "H07-30 sunset"},
+    {"Guru Nanak's Birthday", "H08-15"},
+    {"Christmas Day", "12-25"},
+    {"Idu'l Fitr", "I10-01+1"},
+    {"Idu'l Zuha (Bakrid)", "I12-10+1"},
+    {"Muharram", "I01-10+1"},
+    {"Milad-un-Nabi (Prophet's Birthday)", "I03-12+1"},
+};
+
 constexpr HolidayItem kIndonesia[] = {
     {"New Year's Day", "01-01"},
     {"Shared Holiday by Government Decree", "01-01"},
     {"Chinese New Year (Imlek)", "C01-01"},
     {"The Prophet's Birthday (Maulidur Rasul)", "PB"},
-    {"Hari Raya Nyepi Tahun Baru (Hindu New Year)", "03-16"},
+    {"Hari Raya Nyepi Tahun Baru (Hindu New Year)", "Nyepi"},
     {"Good Friday (Hari Raya Paskah)", "E-2"},
     {"Easter Day", "E"},
     {"Waisak (Buddha Day)", "05-19 {2008}, 05-09 {2009}, 05-27 {2010}, otherwise VK"},
@@ -872,23 +909,25 @@ constexpr HolidayItem kJordan[] = {
 };
 
 constexpr HolidayItem kKenya[] = {
-    {"New Year's Day", "01-01"},
-    {"Good Friday", "E-2"},
-    {"Easter Monday", "E+1"},
-    {"Labor Day", "05-01"},
-    {"Madaraka Day", "06-01"},
-    {"Moi Day", "10-10 {until 2012, 2018}"},
-    {"Huduma Day", "10-10 {2019, 2020}"},
-    {"Utamaduni Day", "10-10 {2021-2023}"},
-    {"Mazingira Day", "10-10 {from 2024}"},
-    {"Eid al-Fitr(End of Ramadan)", "RF s3 moved"},
-    {"Kenyatta Day", "10-20 {until 2012}"},
-    {"Mashujaa Day", "10-20 {from 2013}"},
-    {"Feast of the Sacrifice", "SF"},
+    // Public Holidays Act (Cap. 110) s. 2(2): a public holiday on a Sunday gives the Monday after
+    // (the next day that is not a holiday).
+    {"New Year's Day", "01-01 observed Sun>Mon next"},
+    {"Good Friday", "E-2 observed Sun>Mon next"},
+    {"Easter Monday", "E+1 observed Sun>Mon next"},
+    {"Labor Day", "05-01 observed Sun>Mon next"},
+    {"Madaraka Day", "06-01 observed Sun>Mon next"},
+    {"Moi Day", "10-10 {until 2012, 2018} observed Sun>Mon next"},
+    {"Huduma Day", "10-10 {2019, 2020} observed Sun>Mon next"},
+    {"Utamaduni Day", "10-10 {2021-2023} observed Sun>Mon next"},
+    {"Mazingira Day", "10-10 {from 2024} observed Sun>Mon next"},
+    {"Eid al-Fitr(End of Ramadan)", "RF observed Sun>Mon next"},
+    {"Kenyatta Day", "10-20 {until 2012} observed Sun>Mon next"},
+    {"Mashujaa Day", "10-20 {from 2013} observed Sun>Mon next"},
+    {"Feast of the Sacrifice", "SF observed Sun>Mon next"},
     {"Feast of the Sacrifice", "01-10 {2006}"},
-    {"Independence Day", "12-12"},
-    {"Christmas Day", "12-25"},
-    {"Boxing Day", "12-26"},
+    {"Independence Day", "12-12 observed Sun>Mon next"},
+    {"Christmas Day", "12-25 observed Sun>Mon next"},
+    {"Boxing Day", "12-26 observed Sun>Mon next"},
 };
 
 constexpr HolidayItem kKuwait[] = {

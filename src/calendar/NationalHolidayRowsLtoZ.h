@@ -17,10 +17,12 @@ constexpr HolidayItem kLatvia[] = {
     {"Easter Sunday", "E"},
     {"Easter Monday", "E+1"},
     {"Labor Day", "05-01"},
-    {"Declaration of Independence", "05-04"},
+    // Law on Holidays, Remembrance and Celebration Days, s. 1: 4 May and 18 November on a
+    // weekend give the next working day off.
+    {"Declaration of Independence", "05-04 observed Sat>Mon Sun>Mon {from 2008}"},
     {"Midsummer Eve", "06-23"},
     {"Midsummer", "06-24"},
-    {"Proclamation of the Republic of Latvia", "11-18"},
+    {"Proclamation of the Republic of Latvia", "11-18 observed Sat>Mon Sun>Mon {from 2008}"},
     {"Christmas Eve", "12-24"},
     {"Christmas Day", "12-25"},
     {"Second Day of Christmas", "12-26"},
@@ -87,7 +89,8 @@ constexpr HolidayItem kMacau[] = {
     {"Lunar New Year(Novo Ano Lunar)", "C01-01"},
     {"Lunar New Year Holiday", "C01-01+1"},
     {"Lunar New Year Holiday", "C01-01+2"},
-    {"Cheng Ming Festival(Tomb Sweeping Day)", "04-05 {2003, 2007}, otherwise 04-04"},
+    // the day of the solar term, 4 or 5 April (Administrative Regulation 60/2000, holidays)
+    {"Cheng Ming Festival(Tomb Sweeping Day)", "Qingming"},
     {"Good Friday", "E-2"},
     {"Holy Saturday", "E-1"},
     {"Easter Day", "E"},
@@ -147,19 +150,24 @@ constexpr HolidayItem kMadagascar[] = {
 constexpr HolidayItem kMalaysia[] = {
     {"New Year's Day", "01-01"},
     {"Federal Territory Day(KUL LBN PJY)", "02-01"},
-    {"Chinese New Year", "C01-01"},
-    {"Chinese New Year, Day 2", "C01-01+1"},
+    // Holidays Act 1951 s. 3: a public holiday on a Sunday gives the next day that is none
+    // (in the states whose weekend is Saturday and Sunday).
+    {"Chinese New Year", "C01-01 observed Sun>Mon next"},
+    {"Chinese New Year, Day 2", "C01-01+1 observed Sun>Mon next"},
     {"The Prophet's Birthday (Maulidur Rasul)", "PB"},
     {"Labor Day", "05-01"},
     {"Wesak Day(Birth of Buddha)", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}, otherwise VK"},
-    {"King's Birthday", "06-05"},
+    // the Yang di-Pertuan Agong's official birthday: the first Monday of June since 2020
+    // (federal gazette of the holidays of 2020)
+    {"King's Birthday", "Mon#1 06 {from 2020}, otherwise 06-05"},
     {"National Day", "08-31"},
     {"Malaysia Day", "09-16 {from 2010}"},
     // Two days of Hari Raya Puasa, one of Hari Raya Qurban, from the day the Keeper of the
     // Rulers' Seal announces after the sighting (Holidays Act 1951).
     {"Hari Raya Puasa (End of Ramadan)", "RF estimated"},
     {"Hari Raya Puasa Holiday", "RF+1 estimated"},
-    {"Deepavali", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, 10-26 {2011}"},
+    // Deepavali of the Tamil almanacs: the day of Naraka Chaturdashi at sunrise.
+    {"Deepavali", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, 10-26 {2011}, otherwise H07-29"},
     {"Hari Raya Qurban (Feast of Sacrifice)", "SF estimated"},
     {"Awal Muharram(Islamic New Year)", "IN (with Hijri suffix)"},
     {"Awal Muharram(Islamic New Year)", "01-10 {2008}", "(1429)"},
@@ -204,14 +212,15 @@ constexpr HolidayItem kMauritius[] = {
     {"New Year Holiday", "01-02"},  // the second of the two New Year days
     {"The Chinese New Year", "C01-01"},
     {"Abolition Day", "02-01"},
-    {"Thaipoosam Cavadee", "02-08"},
-    {"Maha Shivaratree", "02-23"},
+    // The Hindu and Tamil feasts by the Hindu lunar calendar.
+    {"Thaipoosam Cavadee", "Thaipusam"},
+    {"Maha Shivaratree", "H11-29 midnight"},
     {"National Day", "03-12"},
-    {"Ougadi", "03-27"},
+    {"Ougadi", "H01-01"},
     {"Labor Day", "05-01"},
-    {"Ganesh Chathurthi", "08-24"},
+    {"Ganesh Chathurthi", "H06-04 midday"},
     {"Hari Raya Puasa (End of Ramadan)", "RF"},
-    {"Divali (Festival of Lights)", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}"},
+    {"Divali (Festival of Lights)", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, otherwise H07-30 sunset"},
     {"All Saints Day", "11-01"},
     {"Arrival of Indentured Labourers", "11-02"},
     {"Christmas Day", "12-25"},
@@ -311,8 +320,10 @@ constexpr HolidayItem kNetherlands[] = {
 };
 
 constexpr HolidayItem kNewZealand[] = {
-    {"New Year's Day", "01-01"},
-    {"Day after New Year's Day", "01-02"},
+    // Holidays Act 2003 s. 45: these four days on a weekend are observed on the next Monday or
+    // Tuesday that is not already one of them.
+    {"New Year's Day", "01-01 observed Sat>Mon Sun>Mon next"},
+    {"Day after New Year's Day", "01-02 observed Sat>Mon Sun>Mon next"},
     {"Southland Anniversary Day", "Mon#3 01"},
     {"Anniversary Day Auckland / Northland", "Mon#5 01 {from 2012}"},
     {"Waitangi Day", "02-06"},
@@ -339,9 +350,8 @@ constexpr HolidayItem kNewZealand[] = {
     {"Hawkes' Bay Anniversary Day", "Fri#3 10"},
     {"Marlborough Anniversary Day", "Mon#5 10"},
     {"Westland Anniversary Day", "Mon#1 12"},
-    {"Christmas Day", "12-25"},
-    {"Boxing Day", "12-26"},
-    {"Public Holiday", "12-27 {2011}"},
+    {"Christmas Day", "12-25 observed Sat>Mon Sun>Mon next"},
+    {"Boxing Day", "12-26 observed Sat>Mon Sun>Mon next"},
 };
 
 constexpr HolidayItem kNicaragua[] = {
@@ -415,8 +425,10 @@ constexpr HolidayItem kPakistan[] = {
 };
 
 constexpr HolidayItem kPanama[] = {
-    {"New Year's Day", "01-01 s2 moved"},
-    {"Martyrs' Day", "01-09"},  // 9 January (1964)
+    // Labour Code (Cabinet Decree 252 of 1971) art. 47: a national holiday or day of mourning
+    // keeps its day, and on a Sunday the Monday after is the day of rest.
+    {"New Year's Day", "01-01 observed Sun>Mon"},
+    {"Martyrs' Day", "01-09 observed Sun>Mon"},  // 9 January (1964)
     {"Carnaval(Shrove Monday)", "E-48"},
     {"Carnaval(Mardi Gras)", "E-47"},
     {"Carnival(Ash Wednesday)", "E-46"},
@@ -424,18 +436,18 @@ constexpr HolidayItem kPanama[] = {
     {"Good Friday", "E-2"},
     {"Holy Saturday", "E-1"},
     {"Easter", "E"},
-    {"Labor Day", "05-01"},
+    {"Labor Day", "05-01 observed Sun>Mon"},
     {"Presidential Inauguration Day", "07-01 s4 moved"},
     {"Panama La Vieja Day", "08-15 s2 moved"},
-    {"Independence Day(Colombia)", "11-03"},
+    {"Independence Day(Colombia)", "11-03 observed Sun>Mon"},
     {"Flag Day", "11-04"},
-    {"Colon Day", "11-05 s2 moved"},
-    {"Los Santos Uprising Day", "11-10 s2 moved"},  // 10 November, not Colon Day's 5th
-    {"Independence Day(Espana)", "11-28"},
-    {"Mothers' Day", "12-08"},
-    {"National Day of Mourning", "12-20 {from 2022}"},
+    {"Colon Day", "11-05 observed Sun>Mon"},
+    {"Los Santos Uprising Day", "11-10 observed Sun>Mon"},  // 10 November, not Colon Day's 5th
+    {"Independence Day(Espana)", "11-28 observed Sun>Mon"},
+    {"Mothers' Day", "12-08 observed Sun>Mon"},
+    {"National Day of Mourning", "12-20 {from 2022} observed Sun>Mon"},
     {"Christmas Eve", "12-24 s2 moved"},
-    {"Christmas", "12-25"},
+    {"Christmas", "12-25 observed Sun>Mon"},
     {"New Year's Eve", "12-31"},
 };
 
@@ -464,11 +476,13 @@ constexpr HolidayItem kPeru[] = {
     {"Easter Day", "E"},
     {"Labor Day", "05-01"},
     {"Battle of Arica and Flag Day", "06-07 {from 2024}"},
-    {"St. Peter and St. Paul", "06-29 s4 moved"},
+    // Legislative Decree 713 (1991) art. 6: the holidays keep their day.
+    {"St. Peter and St. Paul", "06-29"},
     {"Peruvian Air Force Day", "07-23 {from 2024}"},
-    {"Independence Day(July 28~29)", "07-28 s4 moved"},
+    // 28 and 29 July are both days off (Legislative Decree 713, 1991, art. 6).
+    {"Independence Day", "07-28 for 2 days"},
     {"Battle of Junín", "08-06 {from 2022}"},
-    {"Santa Rosa de Lima", "08-30 s4 moved"},
+    {"Santa Rosa de Lima", "08-30"},
     {"Battle of Angamos", "10-08"},
     {"All Saints Day", "11-01"},
     {"Immaculate Conception", "12-08"},
@@ -637,12 +651,15 @@ constexpr HolidayItem kRussia[] = {
     {"New Year Holiday", "01-06 {from 2013}"},
     {"New Year Holiday", "01-08 {from 2013}"},
     {"Orthodox Christmas", "01-07"},
-    {"Defender of the Fatherland Day", "02-23"},
-    {"International Women's Day", "03-08"},
-    {"Spring and Labor Day", "05-01"},
-    {"Victory Day", "05-09"},
-    {"Russia Day", "06-12"},
-    {"Unity Day", "11-04"},
+    // Labour Code (2001) art. 112: a holiday on a weekend day moves that day off to the next
+    // working day after the holiday; the January holidays' weekends are the government's to
+    // move each year, so they get none here.
+    {"Defender of the Fatherland Day", "02-23 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"International Women's Day", "03-08 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"Spring and Labor Day", "05-01 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"Victory Day", "05-09 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"Russia Day", "06-12 observed Sat>Mon Sun>Mon next {from 2002}"},
+    {"Unity Day", "11-04 observed Sat>Mon Sun>Mon next {from 2005}"},
 };
 
 constexpr HolidayItem kSaudiArabia[] = {
@@ -709,19 +726,23 @@ constexpr HolidayItem kSenegal[] = {
 };
 
 constexpr HolidayItem kSingapore[] = {
-    {"New Year's Day", "01-01"},
-    // Two days of Chinese New Year (Holidays Act, Cap. 126).
-    {"The Chinese New Year", "02-15 for 2 days {2010}, otherwise C01-01 for 2 days"},
-    {"Good Friday", "E-2"},
-    {"Labor Day", "05-01"},
-    {"Vesak Day", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}, otherwise VK"},
+    // Holidays Act (Cap. 126): two days of Chinese New Year; s. 4(2): a public holiday on a
+    // Sunday gives the next day that is not a public holiday.
+    {"New Year's Day", "01-01 observed Sun>Mon next"},
+    {"The Chinese New Year", "02-15 for 2 days {2010}, otherwise C01-01 for 2 days observed Sun>Mon next"},
+    {"Good Friday", "E-2 observed Sun>Mon next"},
+    {"Labor Day", "05-01 observed Sun>Mon next"},
+    {"Vesak Day",
+     "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, 05-17 {2011}, otherwise VK observed Sun>Mon next"},
     {"National Day", "08-09"},
     {"National Day Holiday", "08-10 {when 08-09 is Sun}"},
-    {"Hari Raya Puasa (End of Ramadan)", "RF"},
-    {"Deepavali", "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, 10-26 {2011}"},
-    {"Hari Raya Haji (Feast of Sacrifice)", "SF"},
+    {"Hari Raya Puasa (End of Ramadan)", "RF observed Sun>Mon next"},
+    // Deepavali of the Tamil almanacs: the day of Naraka Chaturdashi at sunrise.
+    {"Deepavali",
+     "10-29 {2008}, 10-17 {2009}, 11-05 {2010}, 10-26 {2011}, otherwise H07-29 observed Sun>Mon next"},
+    {"Hari Raya Haji (Feast of Sacrifice)", "SF observed Sun>Mon next"},
     {"Hari Raya Haji (Feast of Sacrifice)", "01-10 {2006}"},
-    {"Christmas Day", "12-25"},
+    {"Christmas Day", "12-25 observed Sun>Mon next"},
 };
 
 constexpr HolidayItem kSlovakia[] = {
@@ -743,31 +764,35 @@ constexpr HolidayItem kSlovakia[] = {
 };
 
 constexpr HolidayItem kSouthAfrica[] = {
-    {"New Year's Day", "01-01 s3 moved"},
-    {"Human Rights Day", "03-21 s3 moved"},
+    // Public Holidays Act 36 of 1994 s. 2(1): a public holiday keeps its day, and on a Sunday
+    // the Monday after is a public holiday too.
+    {"New Year's Day", "01-01 observed Sun>Mon"},
+    {"Human Rights Day", "03-21 observed Sun>Mon"},
     {"Good Friday", "E-2"},
     {"Family Day", "E+1"},
-    {"Freedom Day", "04-27 s3 moved"},
-    {"Labor Day", "05-01 s3 moved"},
-    {"Youth Day", "06-16 s3 moved"},
-    {"National Women's Day", "08-09 s3 moved"},
-    {"Heritage Day", "09-24 s3 moved"},
-    {"Day of Reconcilation", "12-16 s3 moved"},
-    {"Christmas Day", "12-25 s3 moved"},
-    {"Day of Goodwill", "12-26 s3 moved"},
+    {"Freedom Day", "04-27 observed Sun>Mon"},
+    {"Labor Day", "05-01 observed Sun>Mon"},
+    {"Youth Day", "06-16 observed Sun>Mon"},
+    {"National Women's Day", "08-09 observed Sun>Mon"},
+    {"Heritage Day", "09-24 observed Sun>Mon"},
+    {"Day of Reconcilation", "12-16 observed Sun>Mon"},
+    {"Christmas Day", "12-25 observed Sun>Mon"},
+    {"Day of Goodwill", "12-26 observed Sun>Mon"},
 };
 
 constexpr HolidayItem kSouthKorea[] = {
     {"New Year's Day", "01-01"},
     // Seollal and Chuseok are three days off: the day before, the day and the day after
     // (Regulations on Holidays of Government Offices, Presidential Decree: Chuseok since 1986,
-    // Seollal since 1989).
-    {"Seol-nal(New Year)", "L01-01-1 {from 1989}", " (day before)"},
-    {"Seol-nal(New Year)", "L01-01"},
-    {"Seol-nal(New Year)", "L01-01+1 {from 1989}", " (day after)"},
+    // Seollal since 1989). Since 2014 a day of them on a Sunday or on another holiday gives the
+    // first weekday after them that is no holiday, and so does Children's Day on a weekend or on
+    // another holiday (the same regulations, art. 3, Presidential Decree 24828, 2013).
+    {"Seol-nal(New Year)", "L01-01-1 {from 1989} observed Sun>Mon shared next {from 2014}", " (day before)"},
+    {"Seol-nal(New Year)", "L01-01 observed Sun>Mon shared next {from 2014}"},
+    {"Seol-nal(New Year)", "L01-01+1 {from 1989} observed Sun>Mon shared next {from 2014}", " (day after)"},
     {"Independence Movement Day", "03-01"},
     {"Substitute Holiday", "03-01 s1 if moved {from 2021}"},
-    {"Children's Day", "05-05"},
+    {"Children's Day", "05-05 observed shared next {from 2014}"},
     {"Substitute Holiday", "05-05 s1 if moved {from 2014}"},
     {"Buddha's Birthday", "L04-08"},
     {"Substitute Holiday", "L04-08 s1 if moved {from 2023}"},
@@ -781,9 +806,11 @@ constexpr HolidayItem kSouthKorea[] = {
     {"Substitute Holiday", "10-03 s1 if moved {from 2021}"},
     {"Hangul Day", "10-09 {from 2013}"},
     {"Substitute Holiday", "10-09 s1 if moved {from 2021}"},
-    {"Harvest Moon Festival", "L08-15-1 {from 1986}", " (day before)"},
-    {"Harvest Moon Festival", "L08-15"},
-    {"Harvest Moon Festival", "L08-15+1 {from 1986}", " (day after)"},
+    {"Harvest Moon Festival", "L08-15-1 {from 1986} observed Sun>Mon shared next {from 2014}",
+     " (day before)"},
+    {"Harvest Moon Festival", "L08-15 observed Sun>Mon shared next {from 2014}"},
+    {"Harvest Moon Festival", "L08-15+1 {from 1986} observed Sun>Mon shared next {from 2014}",
+     " (day after)"},
     {"Christmas Day", "12-25"},
     {"Substitute Holiday", "12-25 s1 if moved {from 2023}"},
 };
@@ -901,14 +928,15 @@ constexpr HolidayItem kThailand[] = {
     {"Coronation Day", "05-05 {until 2016}"},
     {"Coronation Day", "05-04 {from 2020}"},
     {"Royal Ploughing Ceremony Holiday", "05-13"},
-    {"Emergency Public Holiday", "05-14"},
-    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-17"},
-    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-18"},
-    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-19"},
-    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-20"},
-    {"Nationwide Bank Holiday", "05-20"},
-    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-21"},
-    {"Nationwide Bank Holiday", "05-21"},
+    // The emergency days the cabinet declared during the unrest of May 2010: that year only.
+    {"Emergency Public Holiday", "05-14 {2010}"},
+    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-17 {2010}"},
+    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-18 {2010}"},
+    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-19 {2010}"},
+    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-20 {2010}"},
+    {"Nationwide Bank Holiday", "05-20 {2010}"},
+    {"Emergency Public Holiday(Bangkok and neighboring provinces)", "05-21 {2010}"},
+    {"Nationwide Bank Holiday", "05-21 {2010}"},
     {"Visakha Bucha Day(Buddha Day)", "05-19 {2008}, 05-09 {2009}, 05-28 {2010}, otherwise VK"},
     {"Mid Year Bank Holiday", "07-01"},
     {"HM Queen Suthida's Birthday", "06-03 {from 2019}"},
@@ -972,39 +1000,45 @@ constexpr HolidayItem kUSVirginIslands[] = {
 };
 
 constexpr HolidayItem kUkraine[] = {
-    {"New Year's Day", "01-01"},
+    // Labour Code art. 67: a holiday on a weekend gives the next working day off; not under the
+    // martial law of 24 February 2022 (Law No. 2136-IX of 15 March 2022, art. 6), and in 2010
+    // the cabinet's own days below.
+    {"New Year's Day", "01-01 observed Sat>Mon Sun>Mon next {except 2010, from 2023}"},
     {"Bank Holiday", "01-02 {2010}"},
     {"Public Holiday", "01-04 {2010}"},
     {"Public Holiday", "01-05 {2010}"},
     {"Public Holiday", "01-06 {2010}"},
     {"Public Holiday", "01-08 {2010}"},
     {"Bank Holiday", "01-09 {2010}"},
-    {"Orthodox Christmas", "01-07 {until 2023}"},
+    {"Orthodox Christmas", "01-07 {until 2023} observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Orthodox New Year", "01-14"},
     {"Unification Day", "01-22"},
-    {"Women's Day", "03-08"},
+    {"Women's Day", "03-08 observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Orthodox Easter", "O"},
     {"Orthodox Easter Monday", "O+1"},
-    {"Labor Day", "05-01"},
+    {"Labor Day", "05-01 observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Labor Day Holiday", "05-03 {2010}"},
     {"Labor Day Holiday", "05-04 {2010}"},
-    {"Victory Day", "05-09 {until 2023}, 05-08 {from 2024}"},
+    {"Victory Day",
+     "05-09 {until 2023}, 05-08 {from 2024} observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Victory Day Holiday", "05-10 {2010}"},
     {"Orthodox Pentecost(Triytsia)", "O+49"},
     {"Orthodox Pentecost Monday", "O+50"},
-    {"Constitution Day", "06-28"},
+    {"Constitution Day", "06-28 observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Statehood Day", "07-28 {2022, 2023}, 07-15 {from 2024}"},
-    {"Independence Day", "08-24"},
-    {"Defenders of Ukraine Day", "10-14 {2015-2022}, 10-01 {from 2023}"},
-    {"Christmas Day", "12-25 {from 2017}"},
+    {"Independence Day", "08-24 observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
+    {"Defenders of Ukraine Day",
+     "10-14 {2015-2022}, 10-01 {from 2023} observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
+    {"Christmas Day", "12-25 {from 2017} observed Sat>Mon Sun>Mon next {except 2010, from 2022}"},
     {"Independence Day Holiday", "08-23 {2010}"},
 };
 
 constexpr HolidayItem kUnitedArabEmirates[] = {
     {"New Year's Day", "01-01"},
-    {"Public Sector Holiday (Death of Umm al-Quwain ruler)", "01-02"},
-    {"Public Sector Holiday (Death of Umm al-Quwain ruler)", "01-03"},
-    {"Public Sector Holiday (Death of Umm al-Quwain ruler)", "01-04"},
+    // Mourning for the ruler of Umm al-Quwain, who died on 2 January 2009: that year only.
+    {"Public Sector Holiday (Death of Umm al-Quwain ruler)", "01-02 {2009}"},
+    {"Public Sector Holiday (Death of Umm al-Quwain ruler)", "01-03 {2009}"},
+    {"Public Sector Holiday (Death of Umm al-Quwain ruler)", "01-04 {2009}"},
     {"Private Sector Holiday(The Prophet's Birthday)", "PB"},
     {"Private Sector Holiday(The Prophet's Birthday)", "PB-1"},
     {"Prophet's Ascension(Isra and Miraj)", "IM"},
@@ -1033,11 +1067,11 @@ constexpr HolidayItem kUnitedArabEmirates[] = {
 };
 
 constexpr HolidayItem kUnitedKingdom[] = {
-    {"New Year's Day", "01-01"},
-    {"New Year's Day Public Holiday", "01-02 {2012}"},
-    {"Second of January(Scotland)", "01-03 {2012}, otherwise 01-02 s1"},
-    {"New Year's Day Public Holiday", "01-03 {2011}"},
-    {"Second of January Public Holiday(Scotland)", "01-04 {2011}"},
+    // Banking and Financial Dealings Act 1971, sched. 1: a bank holiday on a Saturday or Sunday
+    // is made up on the next weekday that is not one already (1 and 2 January in Scotland,
+    // 25 and 26 December), New Year's Day in England and Wales since 1974 by proclamation.
+    {"New Year's Day", "01-01 observed Sat>Mon Sun>Mon next {from 1974}"},
+    {"Second of January(Scotland)", "01-02 observed Sat>Mon Sun>Mon next"},
     {"Saint David's Day(Wales)", "03-01"},
     {"St Patrick's Day(Northern Ireland)", "03-17"},
     {"Mothering Sunday", "E-21"},
@@ -1054,15 +1088,16 @@ constexpr HolidayItem kUnitedKingdom[] = {
     {"Battle of the Boyne(Northern Ireland)", "07-12 s1 moved"},
     {"Summer Bank Holiday", "last Mon 08"},
     {"State Funeral of Queen Elizabeth II", "09-19 {2022}"},
-    {"St Andrew's Day(Scotland)", "11-30"},
-    {"Christmas Day", "12-25"},
-    {"Boxing Day", "12-26"},
-    {"Christmas Day Public Holiday", "12-27 {2010}, 12-26 {2011}"},
-    {"Boxing Day Public Holiday", "12-28 {2010}, 12-27 {2011}"},
+    // St Andrew's Day Bank Holiday (Scotland) Act 2007: on a weekend, the Monday after.
+    {"St Andrew's Day(Scotland)", "11-30 observed Sat>Mon Sun>Mon {from 2007}"},
+    {"Christmas Day", "12-25 observed Sat>Mon Sun>Mon next"},
+    {"Boxing Day", "12-26 observed Sat>Mon Sun>Mon next"},
 };
 
 constexpr HolidayItem kUnitedStates[] = {
-    {"New Year's Day", "01-01"},
+    // 5 U.S.C. 6103(b) (Executive Order 11582, 1971): a federal holiday on a Saturday is
+    // observed on the Friday before, on a Sunday on the Monday after.
+    {"New Year's Day", "01-01 observed Sat>Fri Sun>Mon {from 1971}"},
     {"Martin Luther King Day", "Mon#3 01"},
     {"Groundhog Day", "02-02"},
     {"Lincoln's Birthday", "02-12"},
@@ -1080,41 +1115,45 @@ constexpr HolidayItem kUnitedStates[] = {
     {"Memorial Day", "last Mon 05"},
     {"Flag Day", "06-14"},
     {"Father's Day", "Sun#3 06"},
-    {"Juneteenth National Independence Day", "06-19 {from 2021}"},
-    {"Independence Day", "07-04"},
+    {"Juneteenth National Independence Day", "06-19 {from 2021} observed Sat>Fri Sun>Mon"},
+    {"Independence Day", "07-04 observed Sat>Fri Sun>Mon {from 1971}"},
     {"Labor Day", "Mon#1 09"},
     {"Patriot Day", "09-11"},
     {"Columbus Day", "Mon#2 10"},
     {"Halloween", "10-31"},
     {"Daylight Saving Time Ends", "Sun#1 11"},
     {"Election Day", "ElectionDay"},
-    {"Veterans Day", "11-11"},
+    {"Veterans Day", "11-11 observed Sat>Fri Sun>Mon {from 1971}"},
     {"Thanksgiving Day", "Thu#4 11"},
     {"Christmas Eve", "12-24"},
-    {"Christmas Day", "12-25"},
+    {"Christmas Day", "12-25 observed Sat>Fri Sun>Mon {from 1971}"},
     {"New Year's Eve", "12-31"},
 };
 
 constexpr HolidayItem kUruguay[] = {
-    {"New Year's Day", "01-01 s2 moved"},
+    // Law 16.805 (1997) as amended by Law 17.414 (2001): 1 January, 1 May and 25 December keep
+    // their day.
+    {"New Year's Day", "01-01"},
     {"Epiphany", "01-06"},
     {"Carnaval(Monday & Tuesday)", "E-48"},
     {"Maundy Thursday(Semana Santa)", "E-3"},
     {"Good Friday(Semana Santa)", "E-2"},
     {"Easter", "E"},
     {"Landing of the 33 Patriots Day", "04-19 s4 moved"},
-    {"Labor Day", "05-01 s2 moved"},
+    {"Labor Day", "05-01"},
     {"Battle of Las Piedras Day", "05-18"},
     {"Birthday of José Gervasio Artigas", "06-19"},
     {"Constitution Day", "07-18"},
     {"Independence Day(Declaratoria de la Florida", "08-25"},
     {"Día de la Raza/Sarandí Battle Day", "10-12 s2 moved"},
     {"All Souls Day", "11-02"},
-    {"Christmas", "12-25 s2 moved"},
+    {"Christmas", "12-25"},
 };
 
 constexpr HolidayItem kVenezuela[] = {
-    {"New Year's Day", "01-01 s2 moved"},
+    // Organic Labour Law (LOTTT, 2012) art. 184 and the Law of National Holidays: the national
+    // holidays keep their day.
+    {"New Year's Day", "01-01"},
     {"Epiphany", "01-06"},
     // Carnival Monday and Tuesday, Holy Thursday and Good Friday, 25 December (Organic Labour
     // Law, 2012, art. 184).
@@ -1123,17 +1162,17 @@ constexpr HolidayItem kVenezuela[] = {
     {"Maundy Thursday", "E-3"},
     {"Good Friday", "E-2"},
     {"Saint Joseph's Day", "03-19 s4 moved"},
-    {"Beginning of the Independence Movement", "04-19 s2 moved"},
-    {"Labor Day", "05-01 s2 moved"},
+    {"Beginning of the Independence Movement", "04-19"},
+    {"Labor Day", "05-01"},
     {"Battle of Carabobo", "06-24"},
     {"Independence Day", "07-05"},
     {"Birth of Simón Bolívar", "07-24"},
     {"Flag Day", "08-03"},
-    {"Day of Indigenous Resistance", "10-12 s2 moved"},
+    {"Day of Indigenous Resistance", "10-12"},
     {"All Saints Day", "11-01"},
     {"Feria of La Chinita(Nov. 17~19)", "11-17"},
     {"Immaculate Conception", "12-08"},
-    {"Christmas Eve", "12-24 s2 moved"},
+    {"Christmas Eve", "12-24"},
     {"Christmas Day", "12-25"},
     {"New Year's Eve", "12-31"},
 };

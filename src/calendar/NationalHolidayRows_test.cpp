@@ -157,11 +157,12 @@ const CountryYear kLists[] = {
         2009-12-25 | Christmas Day
     )"},
     {"PA", 2011,
-     "option 2 (Saturday 1 January back into 2010, Saturday 5 November and 24 December to Fridays) "
-     "and option 4 (Friday 1 July to Monday 4)",
+     "national days keep their day, Sundays 9 January, 1 May and 25 December give the Monday after; "
+     "option 4 (Friday 1 July to Monday 4)",
      R"(
-        2010-12-31 | New Year's Day | 2011-01-01
+        2011-01-01 | New Year's Day
         2011-01-09 | Martyrs' Day
+        2011-01-10 | Martyrs' Day (observed)
         2011-03-07 | Carnaval(Shrove Monday)
         2011-03-08 | Carnaval(Mardi Gras)
         2011-03-09 | Carnival(Ash Wednesday)
@@ -170,23 +171,23 @@ const CountryYear kLists[] = {
         2011-04-23 | Holy Saturday
         2011-04-24 | Easter
         2011-05-01 | Labor Day
+        2011-05-02 | Labor Day (observed)
         2011-07-04 | Presidential Inauguration Day | 2011-07-01
         2011-08-15 | Panama La Vieja Day
         2011-11-03 | Independence Day(Colombia)
         2011-11-04 | Flag Day
-        2011-11-04 | Colon Day | 2011-11-05
+        2011-11-05 | Colon Day
         2011-11-10 | Los Santos Uprising Day
         2011-11-28 | Independence Day(Espana)
         2011-12-08 | Mothers' Day
         2011-12-23 | Christmas Eve | 2011-12-24
         2011-12-25 | Christmas
+        2011-12-26 | Christmas (observed)
         2011-12-31 | New Year's Eve
     )"},
-    {"HT", 2012,
-     "plain option 2 (Sunday 1 January to Monday 2, one element) and option 4 (Wednesday 15 August "
-     "to Monday 20)",
+    {"HT", 2012, "the holidays keep their day (Sunday 1 January, Wednesday 15 August)",
      R"(
-        2012-01-02 | Independence Day
+        2012-01-01 | Independence Day
         2012-01-02 | Ancestry Day/National Day
         2012-02-20 | Carnaval Monday
         2012-02-21 | Mardi Gras
@@ -196,7 +197,7 @@ const CountryYear kLists[] = {
         2012-05-17 | Ascension
         2012-05-18 | Flag and University Day
         2012-06-07 | Corpus Christi
-        2012-08-20 | Assumption | 2012-08-15
+        2012-08-15 | Assumption
         2012-10-17 | Anniversary of the Death of Dessalines
         2012-10-24 | United Nations Day
         2012-11-01 | All Saints Day
@@ -204,15 +205,18 @@ const CountryYear kLists[] = {
         2012-11-18 | Armed Forces Day
         2012-12-25 | Christmas
     )"},
-    {"KE", 2012, "option 3 on a table feast: Sunday 19 August 2012 to Monday 20",
+    {"KE", 2012,
+     "days in lieu: Sunday 1 January and the table feast on Sunday 19 August give the Mondays after",
      R"(
         2012-01-01 | New Year's Day
+        2012-01-02 | New Year's Day (observed)
         2012-04-06 | Good Friday
         2012-04-09 | Easter Monday
         2012-05-01 | Labor Day
         2012-06-01 | Madaraka Day
         2012-10-10 | Moi Day
-        2012-08-20 | Eid al-Fitr(End of Ramadan) | 2012-08-19
+        2012-08-19 | Eid al-Fitr(End of Ramadan)
+        2012-08-20 | Eid al-Fitr(End of Ramadan) (observed)
         2012-10-20 | Kenyatta Day
         2012-10-26 | Feast of the Sacrifice
         2012-12-12 | Independence Day
@@ -300,7 +304,7 @@ const CountryYear kLists[] = {
         2008-01-01 | Shared Holiday by Government Decree
         2008-02-07 | Chinese New Year (Imlek)
         2008-03-20 | The Prophet's Birthday (Maulidur Rasul)
-        2008-03-16 | Hari Raya Nyepi Tahun Baru (Hindu New Year)
+        2008-03-08 | Hari Raya Nyepi Tahun Baru (Hindu New Year)
         2008-03-21 | Good Friday (Hari Raya Paskah)
         2008-03-23 | Easter Day
         2008-05-19 | Waisak (Buddha Day)
@@ -366,12 +370,11 @@ const CountryYear kLists[] = {
         2006-12-28 | Eid al Adha Holiday
         2006-01-31 | Islamic New Year(1427)
     )"},
-    {"AE", 2010, "birthday of the Prophet and the day before, Isra and Mi'raj, the blocks around both feasts",
+    {"AE", 2010,
+     "birthday of the Prophet and the day before, Isra and Mi'raj, the blocks around both feasts; "
+     "the mourning days of 2009 only in 2009",
      R"(
         2010-01-01 | New Year's Day
-        2010-01-02 | Public Sector Holiday (Death of Umm al-Quwain ruler)
-        2010-01-03 | Public Sector Holiday (Death of Umm al-Quwain ruler)
-        2010-01-04 | Public Sector Holiday (Death of Umm al-Quwain ruler)
         2010-02-26 | Private Sector Holiday(The Prophet's Birthday)
         2010-02-25 | Private Sector Holiday(The Prophet's Birthday)
         2010-07-09 | Prophet's Ascension(Isra and Miraj)
@@ -401,7 +404,7 @@ const CountryYear kLists[] = {
         2010-07-01 | July Bank Holiday
         2010-07-28 | Shab e-Barat(Ascension of the Prophet)
         2010-08-15 | National Mourning Day
-        2010-09-01 | Sri Krishna Janamashtami
+        2010-09-02 | Sri Krishna Janamashtami
         2010-09-07 | Public Holiday for Shab-e-Qadar(Night of Destiny)
         2010-09-10 | Eid-ul-Fiter(End of Ramadan)
         2010-09-11 | Eid-ul-Fiter Holiday
@@ -422,7 +425,7 @@ const CountryYear kLists[] = {
         2011-02-03 | Lunar New Year(Novo Ano Lunar)
         2011-02-04 | Lunar New Year Holiday
         2011-02-05 | Lunar New Year Holiday
-        2011-04-04 | Cheng Ming Festival(Tomb Sweeping Day)
+        2011-04-05 | Cheng Ming Festival(Tomb Sweeping Day)
         2011-04-22 | Good Friday
         2011-04-23 | Holy Saturday
         2011-04-24 | Easter Day
@@ -445,12 +448,13 @@ const CountryYear kLists[] = {
         2011-12-25 | Christmas Day
         2011-12-26 | Chiristmas Bank Holiday
     )"},
-    {"HK", 2007, "Ching Ming on 5 April in 2007, lunar days",
+    {"HK", 2007, "Ching Ming on 5 April in 2007, lunar days, Sundays made up on Mondays",
      R"(
         2007-01-01 | New Year's Day
         2007-02-18 | The Chinese New Year
         2007-02-19 | The Chinese New Year (day 2)
         2007-02-20 | The Chinese New Year (day 3)
+        2007-02-21 | The Chinese New Year (observed)
         2007-04-05 | Ching Ming Festival
         2007-04-06 | Good Friday
         2007-04-07 | Holy Saturday
@@ -459,6 +463,7 @@ const CountryYear kLists[] = {
         2007-05-24 | Buddha's Birthday
         2007-06-19 | Dragon Boat Festival
         2007-07-01 | Hong Kong Special Administrative Region Establishment Day
+        2007-07-02 | Hong Kong Special Administrative Region Establishment Day (observed)
         2007-09-26 | Mid-Autumn Festival
         2007-10-01 | National Day of People's Republic of China
         2007-10-19 | Chung Yeung Festival
@@ -471,6 +476,7 @@ const CountryYear kLists[] = {
      R"(
         2012-01-01 | New Year's Day
         2012-01-02 | Day after New Year's Day
+        2012-01-03 | New Year's Day (observed)
         2012-01-16 | Southland Anniversary Day
         2012-01-30 | Anniversary Day Auckland / Northland
         2012-02-06 | Waitangi Day
@@ -578,10 +584,10 @@ constexpr DayCase kDays[] = {
     // Items that exist from a year on, only in named years, or when a day is a Sunday.
     {"NZ", 2011, "\tAnniversary Day Auckland / Northland\n", false},
     {"NZ", 2013, "2013-01-28\tAnniversary Day Auckland / Northland\n", true},  // 4 Mondays: the 4th
-    {"NZ", 2011, "2011-12-27\tPublic Holiday\n", true},
+    {"NZ", 2011, "2011-12-27\tChristmas Day (observed)\n", true},
     {"SG", 2015, "2015-08-10\tNational Day Holiday\n", true},  // 9 August 2015 is a Sunday
     {"SG", 2012, "2012-05-05\tVesak Day\n", true},  // after its per-year days: the Chinese calendar
-    {"SG", 2012, "\tDeepavali\n", false},
+    {"SG", 2012, "2012-11-13\tDeepavali\n", true},  // after its per-year days: computed
     {"SG", 2011, "2011-02-03\tThe Chinese New Year\n", true},  // otherwise the lunar New Year
     {"TH", 2011, "\tMakha Bucha Holiday\n", false},            // 28 February 2011 is a Monday
     {"TH", 2011, "\tHoliday for HM the Queen's Birthday\n", false},
@@ -590,7 +596,8 @@ constexpr DayCase kDays[] = {
     {"MO", 2008, "2008-12-21\tDongzhi (Winter Solstice)\n", true},
     {"MO", 2015, "\tDongzhi (Winter Solstice)\n", false},
     {"HK", 2003, "2003-04-05\tChing Ming Festival\n", true},
-    {"HK", 2011, "2011-04-04\tChing Ming Festival\n", true},
+    {"HK", 2011, "2011-04-05\tChing Ming Festival\n", true},  // the solar term's day
+    {"HK", 2026, "2026-04-05\tChing Ming Festival\n2026-04-07\tChing Ming Festival (observed)\n", true},
     {"BG", 2010, "2010-05-07\tSaint George's Day Bridge Public Holiday\n", true},
     {"BG", 2011, "\tSaint George's Day Bridge Public Holiday\n", false},
     {"MD", 2009, "2009-01-09\tPublic Holiday\n", true},
@@ -606,7 +613,8 @@ constexpr DayCase kDays[] = {
     {"DO", 2010, "2010-01-04\tCatholic day of the Epiphany\t2010-01-06\n", true},
     {"UY", 2011, "2011-04-25\tLanding of the 33 Patriots Day\t2011-04-19\n", true},  // Tuesday
     {"VE", 2012, "2012-03-19\tSaint Joseph's Day\n", true},                          // a Monday stays
-    {"PE", 2011, "2011-08-01\tIndependence Day(July 28~29)\t2011-07-28\n", true},
+    {"PE", 2011, "2011-07-28\tIndependence Day\n2011-07-29\tIndependence Day (day 2)\n",
+     true},  // keeps its Thursday
     // Table feasts: Vesak in the year without its one-day-early exception, the second Islamic
     // New Year of 2008 and the Hijri year of the first.
     {"BD", 2009, "2009-05-09\tBuddha Purnuma(Buddha Day)\n", true},
@@ -628,6 +636,55 @@ constexpr DayCase kDays[] = {
     {"CF", 2012, "2012-05-27\tWhit Sunday(Pentecost)\n", true},
     {"CF", 2012, "2012-05-28\tWhit Monday\n", true},
     {"CH", 2030, "2030-06-10\tWhit Monday\n", true},  // after the Orthodox table too
+    // Days in lieu: the holiday keeps its day. Two holidays on one weekend take the weekdays
+    // after it in their order; a Saturday observed on the Friday before lies in the year before;
+    // a day in lieu that is a holiday already is none; none under Ukraine's martial law.
+    {"GB", 2028, "2028-01-01\tNew Year's Day\n", true},
+    {"GB", 2028, "2028-01-03\tNew Year's Day (observed)\n", true},
+    {"GB", 2028, "2028-01-02\tSecond of January(Scotland)\n", true},
+    {"GB", 2028, "2028-01-04\tSecond of January(Scotland) (observed)\n", true},
+    {"KE", 2022, "2022-12-27\tChristmas Day (observed)\n", true},  // Boxing Day keeps Monday
+    {"US", 2021, "2021-12-31\tNew Year's Day (observed)\n", true},
+    {"US", 2022, "\tNew Year's Day (observed)\n", false},
+    {"ZA", 2022, "\tChristmas Day (observed)\n", false},
+    {"ZA", 2022, "2022-05-02\tLabor Day (observed)\n", true},
+    {"PA", 2026, "2026-12-21\tNational Day of Mourning (observed)\n", true},
+    {"LV", 2028, "2028-11-20\tProclamation of the Republic of Latvia (observed)\n", true},
+    {"UA", 2022, "2022-01-03\tNew Year's Day (observed)\n", true},
+    {"UA", 2026, "\tWomen's Day (observed)\n", false},
+    // Each day of a holiday of several days has its day in lieu, after the holiday's last day;
+    // Korea's from 2014 only.
+    {"HK", 2027,
+     "2027-02-08\tThe Chinese New Year (day 3)\n2027-02-09\tThe Chinese New Year (day 2) (observed)\n", true},
+    {"KR", 2027, "2027-02-08\tSeol-nal(New Year) (day after)\n2027-02-09\tSeol-nal(New Year) (observed)\n",
+     true},
+    {"KR", 2025,
+     "2025-10-07\tHarvest Moon Festival (day after)\n2025-10-08\tHarvest Moon Festival (day before) "
+     "(observed)\n",
+     true},
+    {"KR", 2012, "\tSeol-nal(New Year) (day before) (observed)\n", false},
+    // a day shared with another holiday: one day in lieu, the next day that is no holiday
+    {"KR", 2025, "2025-05-05\tChildren's Day\n2025-05-06\tChildren's Day (observed)\n", true},
+    {"KR", 2028,
+     "2028-10-04\tHarvest Moon Festival (day after)\n2028-10-05\tHarvest Moon Festival (observed)\n", true},
+    {"MY", 2027, "2027-02-07\tChinese New Year, Day 2\n2027-02-08\tChinese New Year, Day 2 (observed)\n",
+     true},
+    {"RU", 2026, "2026-03-08\tInternational Women's Day\n2026-03-09\tInternational Women's Day (observed)\n",
+     true},
+    {"VE", 2026, "2026-04-19\tBeginning of the Independence Movement\n", true},
+    // One-off days in their year only; lunar feasts with their calendars.
+    {"AE", 2009, "2009-01-02\tPublic Sector Holiday (Death of Umm al-Quwain ruler)\n", true},
+    {"AE", 2011, "\tPublic Sector Holiday (Death of Umm al-Quwain ruler)\n", false},
+    {"TH", 2011, "\tEmergency Public Holiday\n", false},
+    {"ID", 2026, "2026-03-19\tHari Raya Nyepi Tahun Baru (Hindu New Year)\n", true},
+    {"MU", 2026, "2026-02-01\tThaipoosam Cavadee\n", true},
+    {"MU", 2026, "2026-02-15\tMaha Shivaratree\n", true},
+    {"MU", 2026, "2026-03-19\tOugadi\n", true},
+    {"BD", 2025, "2025-02-15\tShab e-Barat(Ascension of the Prophet)\n", true},
+    {"BD", 2025, "2025-10-02\tDurga Puja(Bijoya Dashami)\n", true},
+    {"BD", 2025, "2025-07-06\tAshura(Muharrum)\n", true},   // every year, no longer 2009-2010 only
+    {"CN", 2024, "2024-04-04\tQingming Festival\n", true},  // the solar term's day
+    {"CN", 2026, "2026-04-05\tQingming Festival\n", true},
 };
 
 // ---- days off as the law counts them ------------------------------------------------------------

@@ -4,10 +4,13 @@
 //
 // One builder per country, bound to the country index by a dispatch table. Most builders are a
 // row of HolidayItems (title key + date rule, see HolidayRule), evaluated by the shared steps of
-// buildFromRows(); Israel reads the Jewish holiday table and India the bundled India list.
+// buildFromRows(); Israel reads the Jewish holiday table and India the bundled India list
+// (2006-2011) or its row of computed days (every other year).
 //
 // Titles are looked up in the string table "holidays"; an item whose rule gives no day for the
-// year is left out. Days are calendar days, so a list is the same in every time zone.
+// year is left out. A holiday whose rule has days in lieu ("observed") is followed by its day in
+// lieu, titled "{holiday} (observed)", in the years it falls on such a weekday. Days are
+// calendar days, so a list is the same in every time zone.
 
 #include "calendar/HolidayEntry.h"
 #include "calendar/HolidayRule.h"
@@ -42,7 +45,8 @@ public:
 
     // The shared building steps over a row: every item in order, title looked up (plus the
     // Hijri year suffix where the rule asks for it, plus the item's suffix), entry appended
-    // unless the rule gives no day.
+    // unless the rule gives no day; then the days in lieu, each after its holiday's entry
+    // (one of the year before or after that falls in this year at the start or the end).
     static HolidayList buildFromRows(std::span<const HolidayItem> items, std::span<const HolidayRule> rules,
                                      int year);
     static std::vector<HolidayRule> parseRows(std::span<const HolidayItem> items);
@@ -67,13 +71,15 @@ public:
     // Israel: the 14 Jewish holidays of the year from JewishHolidayTable (2000-9999, the Rosh
     // HaShanah title followed by the Hebrew year); any earlier or later year one notice entry.
     static std::optional<HolidayList> israel(int year);
-    // India: the list of the year from the bundled resource "indian.plist" (2006-2011); any
-    // other year one notice entry. None when the resource is missing or unreadable.
+    // India: the list of the year from the bundled resource "indian.plist" (2006-2011; none
+    // when the resource is missing or unreadable); any other year the row of computed days
+    // (computedIndia, NationalHolidayRows.cpp).
     static std::optional<HolidayList> india(int year);
+    static std::optional<HolidayList> computedIndia(int year);
 
     // Title texts.
     static constexpr const char* kJewishNotice = "Jewish Holidays (2000~2049 only)";
-    static constexpr const char* kIndianNotice = "Indian Holidays (2006~2011 only)";
+    static constexpr const char* kIndianNotice = "Indian Holidays (2006~2011 only)";  // no longer shown
 };
 
 }  // namespace pk

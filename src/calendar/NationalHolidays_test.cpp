@@ -132,8 +132,8 @@ TEST(NationalHolidays, Australia2010) {
         2010-09-05 | Father's Day
         2010-12-25 | Christmas Day
         2010-12-26 | Boxing Day
-        2010-12-27 | Christmas Day Public Holiday
-        2010-12-28 | Boxing Day Public Holiday
+        2010-12-27 | Christmas Day (observed)
+        2010-12-28 | Boxing Day (observed)
     )"));
 }
 
@@ -143,9 +143,10 @@ TEST(NationalHolidays, AustraliaDayPublicHolidayOnlyWhenMoved) {
     };
     EXPECT_TRUE(has(2013, "2013-01-28\tAustralia Day Public Holiday\n"));  // Saturday 26th
     EXPECT_FALSE(has(2012, "Australia Day Public Holiday"));               // Thursday 26th
-    EXPECT_TRUE(has(2011, "2011-12-26\tChristmas Day Public Holiday\n"));
-    EXPECT_TRUE(has(2011, "2011-12-27\tBoxing Day Public Holiday\n"));
-    EXPECT_FALSE(has(2012, "Boxing Day Public Holiday"));
+    // Christmas on a Sunday: Boxing Day keeps Monday, Christmas is made up on Tuesday.
+    EXPECT_TRUE(has(2011, "2011-12-27\tChristmas Day (observed)\n"));
+    EXPECT_FALSE(has(2011, "Boxing Day (observed)"));
+    EXPECT_FALSE(has(2012, "(observed)"));
 }
 
 TEST(NationalHolidays, Brazil2012) {
@@ -573,7 +574,8 @@ TEST(NationalHolidays, SaudiArabia2006And2009) {
 
 TEST(NationalHolidays, SouthAfrica2012) {
     EXPECT_EQ(listOf("ZA", 2012), expected(R"(
-        2012-01-02 | New Year's Day | 2012-01-01
+        2012-01-01 | New Year's Day
+        2012-01-02 | New Year's Day (observed)
         2012-03-21 | Human Rights Day
         2012-04-06 | Good Friday
         2012-04-09 | Family Day
@@ -582,7 +584,8 @@ TEST(NationalHolidays, SouthAfrica2012) {
         2012-06-16 | Youth Day
         2012-08-09 | National Women's Day
         2012-09-24 | Heritage Day
-        2012-12-17 | Day of Reconcilation | 2012-12-16
+        2012-12-16 | Day of Reconcilation
+        2012-12-17 | Day of Reconcilation (observed)
         2012-12-25 | Christmas Day
         2012-12-26 | Day of Goodwill
     )"));
@@ -679,8 +682,8 @@ TEST(NationalHolidays, Turkey2006And2010) {
 TEST(NationalHolidays, UnitedKingdom2010To2012) {
     EXPECT_EQ(listOf("GB", 2012), expected(R"(
         2012-01-01 | New Year's Day
-        2012-01-02 | New Year's Day Public Holiday
-        2012-01-03 | Second of January(Scotland)
+        2012-01-02 | Second of January(Scotland)
+        2012-01-03 | New Year's Day (observed)
         2012-03-01 | Saint David's Day(Wales)
         2012-03-17 | St Patrick's Day(Northern Ireland)
         2012-03-18 | Mothering Sunday
@@ -699,9 +702,9 @@ TEST(NationalHolidays, UnitedKingdom2010To2012) {
     )"));
     EXPECT_EQ(listOf("GB", 2011), expected(R"(
         2011-01-01 | New Year's Day
-        2011-01-03 | Second of January(Scotland)
-        2011-01-03 | New Year's Day Public Holiday
-        2011-01-04 | Second of January Public Holiday(Scotland)
+        2011-01-02 | Second of January(Scotland)
+        2011-01-03 | New Year's Day (observed)
+        2011-01-04 | Second of January(Scotland) (observed)
         2011-03-01 | Saint David's Day(Wales)
         2011-03-17 | St Patrick's Day(Northern Ireland)
         2011-04-03 | Mothering Sunday
@@ -717,13 +720,12 @@ TEST(NationalHolidays, UnitedKingdom2010To2012) {
         2011-11-30 | St Andrew's Day(Scotland)
         2011-12-25 | Christmas Day
         2011-12-26 | Boxing Day
-        2011-12-26 | Christmas Day Public Holiday
-        2011-12-27 | Boxing Day Public Holiday
+        2011-12-27 | Christmas Day (observed)
     )"));
     const std::string y2010 = listOf("GB", 2010);
-    EXPECT_NE(y2010.find("2010-01-04\tSecond of January(Scotland)\n"), std::string::npos);
-    EXPECT_NE(y2010.find("2010-12-27\tChristmas Day Public Holiday\n"), std::string::npos);
-    EXPECT_NE(y2010.find("2010-12-28\tBoxing Day Public Holiday\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-01-04\tSecond of January(Scotland) (observed)\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-12-27\tChristmas Day (observed)\n"), std::string::npos);
+    EXPECT_NE(y2010.find("2010-12-28\tBoxing Day (observed)\n"), std::string::npos);
 }
 
 TEST(NationalHolidays, UnitedStates2011) {
@@ -757,6 +759,7 @@ TEST(NationalHolidays, UnitedStates2011) {
         2011-11-24 | Thanksgiving Day
         2011-12-24 | Christmas Eve
         2011-12-25 | Christmas Day
+        2011-12-26 | Christmas Day (observed)
         2011-12-31 | New Year's Eve
     )"));
     EXPECT_NE(listOf("US", 2012).find("2012-11-06\tElection Day\n"), std::string::npos);
@@ -792,8 +795,53 @@ TEST(NationalHolidays, India2010AndOutsideItsYears) {
         2010-10-02 | Gandhi Jayanti
         2010-12-25 | Christmas
     )"));
-    EXPECT_EQ(listOf("IN", 2012), "-\tIndian Holidays (2006~2011 only)\n");
-    EXPECT_EQ(listOf("IN", 2005), "-\tIndian Holidays (2006~2011 only)\n");
+    // Any other year: the computed list of the central government's holidays, no notice.
+    for (int year : {1990, 2005, 2012, 2030}) {
+        const std::string list = listOf("IN", year);
+        EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), year < 2015 ? 16 : 17) << year << "\n" << list;
+        EXPECT_EQ(list.find("-\t"), std::string::npos) << list;
+    }
+}
+
+// The feasts of India's lists by the Hindu calendar (and the Islamic ones a day after Mecca), as
+// the central government's yearly lists give them: each reference moment of the rows (sunrise,
+// sunset, the afternoon, the end of the full moon's first half) in years where it decides.
+TEST(NationalHolidays, IndiaFeastsOfTheCentralGovernmentLists) {
+    struct Case {
+        int year;
+        const char* line;
+    };
+    constexpr Case kCases[] = {
+        {2023, "2023-03-08\tHoli\n"},  // the full moon's first half ends after midnight, 7 March
+        {2024, "2024-03-25\tHoli\n"},
+        {2025, "2025-03-14\tHoli\n"},
+        {2026, "2026-03-04\tHoli\n"},
+        {2025, "2025-04-10\tMahavir Jayanti\n"},
+        {2026, "2026-03-31\tMahavir Jayanti\n"},
+        {2025, "2025-05-12\tBuddha Purnima\n"},
+        {2026, "2026-05-01\tBuddha Purnima\n"},
+        {2023, "2023-09-07\tJanmashtami\n"},  // the lunar day begins in the afternoon of the 6th
+        {2025, "2025-08-16\tJanmashtami\n"},
+        {2026, "2026-09-04\tJanmashtami\n"},
+        {2024, "2024-10-12\tDussehra\n"},  // in the afternoon of the 12th, over by the 13th's
+        {2025, "2025-10-02\tDussehra\n"},
+        {2026, "2026-10-20\tDussehra\n"},
+        {2023, "2023-11-12\tDiwali (Deepavali)\n"},
+        {2024, "2024-10-31\tDiwali (Deepavali)\n"},  // new moon's day at sunset, not at sunrise
+        {2026, "2026-11-08\tDiwali (Deepavali)\n"},
+        {2025, "2025-11-05\tGuru Nanak's Birthday\n"},
+        {2026, "2026-11-24\tGuru Nanak's Birthday\n"},
+        {2025, "2025-03-31\tIdu'l Fitr\n"},
+        {2026, "2026-03-21\tIdu'l Fitr\n"},
+        {2025, "2025-07-06\tMuharram\n"},
+        {2026, "2026-08-26\tMilad-un-Nabi (Prophet's Birthday)\n"},
+        {2026, "2026-01-26\tRepublic Day\n"},
+        {2026, "2026-10-02\tGandhi Jayanti\n"},
+    };
+    for (const auto& c : kCases) {
+        const std::string list = listOf("IN", c.year);
+        EXPECT_NE(list.find(c.line), std::string::npos) << c.line << "in\n" << list;
+    }
 }
 
 TEST(NationalHolidays, Macedonia2011) {
@@ -882,14 +930,16 @@ TEST(NationalHolidays, YearPastTheTablesTakesTheComputedCalendars) {
         2050-02-01 | Federal Territory Day(KUL LBN PJY)
         2050-01-23 | Chinese New Year
         2050-01-24 | Chinese New Year, Day 2
+        2050-01-25 | Chinese New Year (observed)
         2050-11-27 | The Prophet's Birthday (Maulidur Rasul)
         2050-05-01 | Labor Day
         2050-06-04 | Wesak Day(Birth of Buddha)
-        2050-06-05 | King's Birthday
+        2050-06-06 | King's Birthday
         2050-08-31 | National Day
         2050-09-16 | Malaysia Day
         2050-06-21 | Hari Raya Puasa (End of Ramadan) (estimated)
         2050-06-22 | Hari Raya Puasa Holiday (estimated)
+        2050-11-13 | Deepavali
         2050-08-28 | Hari Raya Qurban (Feast of Sacrifice) (estimated)
         2050-09-18 | Awal Muharram(Islamic New Year)(1473)
         2050-12-25 | Christmas Day
@@ -903,8 +953,9 @@ TEST(NationalHolidays, YearPastTheTablesTakesTheComputedCalendars) {
     EXPECT_EQ(count("MK", 2050), 19);
     EXPECT_EQ(count("CN", 2050), 29);  // with the lunar days, 2 May and 1-3 October; no solstice
     // Australia 2050: 1 January a Saturday gives its public holiday; 26 January (Wednesday)
-    // and 25 April (Monday) give none; no 2010/2011 rows: 17 entries.
-    EXPECT_EQ(count("AU", 2050), 17);
+    // and 25 April (Monday) give none; Christmas on a Sunday is made up on Tuesday 27 December,
+    // Boxing Day keeping Monday: 18 entries.
+    EXPECT_EQ(count("AU", 2050), 18);
     // Past the Umm al-Qura calendar (Hijri 1600 ends in 2174) the Islamic feasts are left out.
     EXPECT_EQ(listOf("SA", 2200), "2200-02-22\tFounding Day\n2200-09-23\tNational Day\n");
 }
@@ -965,11 +1016,11 @@ protected:
 
 TEST_F(IndiaListResource, MissingListGivesNone) {
     EXPECT_FALSE(NationalHolidays::holidaysForIndexOfCountry(86, 2010));
-    // Outside its years India gives the notice whether or not the list is there.
-    auto notice = NationalHolidays::holidaysForIndexOfCountry(86, 2012);
-    ASSERT_TRUE(notice);
-    ASSERT_EQ(notice->size(), 1u);
-    EXPECT_TRUE((*notice)[0].isNotice());
+    // Outside its years India gives the computed list whether or not the resource is there.
+    auto computed = NationalHolidays::holidaysForIndexOfCountry(86, 2012);
+    ASSERT_TRUE(computed);
+    ASSERT_EQ(computed->size(), 16u);  // before the Ambedkar holiday of 2015
+    EXPECT_FALSE((*computed)[0].isNotice());
 }
 
 TEST_F(IndiaListResource, StoredUtcPlusNineMidnightsGiveTheirCalendarDayAnywhere) {
@@ -1058,7 +1109,7 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
 
     const std::set<std::string> chineseCalendar = {"CN", "HK", "MO", "TW", "SG", "MY", "ID", "PH", "MU"};
     int entries = 0, lunarMoved = 0, equinoxMoved = 0, changedLaw = 0;
-    int mended[4] = {0, 0, 0, 0};  // by test::MendedRow::Kind
+    int mended[test::MendedRow::kKinds] = {};  // by test::MendedRow::Kind
     for (const auto& [code, year] : lists) {
         const auto list =
             NationalHolidays::holidaysForIndexOfCountry(HolidayCountry::indexOfCode(code), year);
@@ -1103,7 +1154,7 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
                 ++changedLaw;
                 continue;
             }
-            if (auto kind = test::mendedAway(code, year, old.title, old.date, *list)) {
+            if (auto kind = test::mendedAway(code, year, old, *list)) {
                 ++mended[*kind];
                 continue;
             }
@@ -1123,12 +1174,17 @@ TEST(NationalHolidays, EveryListOf1990To2030KeepsItsDaysApartFromTheMendedCalend
     EXPECT_GT(mended[test::MendedRow::ToMonday], 0);
     EXPECT_GT(mended[test::MendedRow::DaysOff], 0);
     EXPECT_GT(mended[test::MendedRow::FeastDays], 0);
+    EXPECT_GT(mended[test::MendedRow::DayInLieu], 0);
+    EXPECT_GT(mended[test::MendedRow::FrozenRow], 0);
+    EXPECT_EQ(mended[test::MendedRow::India], 41 - 6);  // every year but 2006-2011
     std::printf("%d entries; moved: %d lunar days, %d equinoxes; %d ended or moved by law; mended rows: "
                 "%d split into days, %d days the law gives instead, %d moved to Mondays, %d Islamic feast "
-                "days by the law's count\n",
+                "days by the law's count, %d kept their day with a day in lieu, %d frozen rows moved to "
+                "their years or calendars, %d India notices\n",
                 entries, lunarMoved, equinoxMoved, changedLaw, mended[test::MendedRow::Split],
                 mended[test::MendedRow::DaysOff], mended[test::MendedRow::ToMonday],
-                mended[test::MendedRow::FeastDays]);
+                mended[test::MendedRow::FeastDays], mended[test::MendedRow::DayInLieu],
+                mended[test::MendedRow::FrozenRow], mended[test::MendedRow::India]);
 }
 
 }  // namespace
