@@ -99,10 +99,19 @@ endfunction()
 # for the Qt-free libraries and their tests).
 # The QML is compiled to byte code only: the C++ that ahead-of-time compilation generates for
 # every binding costs far more build time than it saves at run time on these small views.
+#
+# The generated C++ of the views (one file of byte code per QML file, each reading Qt's QML
+# headers) is compiled as one unity source per module: the headers are read once per module, not
+# once per view. The module's own C++ sources stay files of their own.
 function(pk_add_qml_module target)
     set(CMAKE_AUTOMOC ON)
     qt_add_qml_module(${target} ${ARGN})
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode")
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode"
+        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    cmake_parse_arguments(Q "" "" "SOURCES" ${ARGN})
+    if(Q_SOURCES)
+        set_source_files_properties(${Q_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
 endfunction()
 
 # pk_add_tool_module(<target> URI <Pocketkit.Name>
@@ -216,3 +225,61 @@ if(POCKETKIT_BUILD_TESTS AND POCKETKIT_TEST_PCH)
             <QtQuick/QQuickItem> <QtQuick/QQuickWindow> <QtQuick/QQuickView> <QtTest/QTest>)
     endif()
 endif()
+
+# Precompiled headers for the application's libraries: the standard headers every library reads
+# and, for the libraries over Qt, Qt's object, string, variant and QML registration headers
+# (the headers of the compiled views too). Each is compiled once into a header that the libraries
+# built with the same flags reuse (pk_precompiled_headers, applied in src/CMakeLists.txt).
+option(POCKETKIT_PCH "Precompile the headers the application's libraries share" ON)
+if(POCKETKIT_PCH)
+    set(pch_library_source ${CMAKE_BINARY_DIR}/pk_library_pch.cpp)
+    file(CONFIGURE OUTPUT ${pch_library_source} CONTENT "// Owner of a precompiled header.\n")
+    set(pk_standard_pch_headers <string> <string_view> <vector> <array> <map> <optional> <memory>
+        <functional> <utility> <cstdint> <algorithm>)
+    add_library(pk_core_pch STATIC EXCLUDE_FROM_ALL ${pch_library_source})
+    target_precompile_headers(pk_core_pch PRIVATE ${pk_standard_pch_headers})
+    if(POCKETKIT_BUILD_UI)
+        add_library(pk_qt_pch STATIC EXCLUDE_FROM_ALL ${pch_library_source})
+        # Built with the definitions every library over Qt has (Qt Core's): a library may have more
+        # (Qt Gui, QML, Qt Quick), but one that lacks a definition the header was made with cannot
+        # use it. The QML headers are found without QML's definitions.
+        target_link_libraries(pk_qt_pch PRIVATE Qt6::Core)
+        target_include_directories(pk_qt_pch PRIVATE $<TARGET_PROPERTY:Qt6::Qml,INTERFACE_INCLUDE_DIRECTORIES>)
+        target_precompile_headers(pk_qt_pch PRIVATE ${pk_standard_pch_headers}
+            <QObject> <QString> <QStringList> <QVariant> <QVariantList> <QVariantMap>
+            <QtQml/qqmlregistration.h> <QtQml/qqml.h> <QtQml/qqmlprivate.h>)
+    endif()
+endif()
+
+# pk_precompiled_headers(<directory>): every library of the application in <directory> and the
+# folders below it reuses the shared precompiled header of its kind (with Qt or without). The
+# libraries Qt generates for a QML module (plugins, resources, loaders) are left as they are.
+function(pk_precompiled_headers directory)
+    if(NOT POCKETKIT_PCH)
+        return()
+    endif()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        pk_precompiled_headers(${subdirectory})
+    endforeach()
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "STATIC_LIBRARY" OR NOT target MATCHES "^pk_" OR target MATCHES "plugin$|_pch$")
+            continue()
+        endif()
+        get_target_property(own ${target} PRECOMPILE_HEADERS)
+        get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        if(own OR reused)
+            continue()
+        endif()
+        get_target_property(libraries ${target} LINK_LIBRARIES)
+        set(pch pk_core_pch)
+        if(libraries MATCHES "Qt6::" AND TARGET pk_qt_pch)
+            set(pch pk_qt_pch)
+        elseif(libraries MATCHES "Qt6::")
+            continue()
+        endif()
+        target_precompile_headers(${target} REUSE_FROM ${pch})
+    endforeach()
+endfunction()
