@@ -28,7 +28,8 @@ constexpr const char* kFamilies[] = {
 std::string makeConfiguration() {
     std::string accept;
     for (const char* family : kFamilies)
-        accept += std::string("<pattern><patelt name=\"family\"><string>") + family + "</string></patelt></pattern>";
+        accept += std::string("<pattern><patelt name=\"family\"><string>") + family +
+                  "</string></patelt></pattern>";
     // The font folders and caches are the system's; only the fonts of the families above are
     // kept (and the TrueType file of the icon font, which is also installed as WOFF and WOFF2
     // under its family name: decompressing those costs more than drawing the springboard).
@@ -116,10 +117,10 @@ const char* AppFontSet::configuration() {
 
 bool AppFontSet::install() {
     FcConfig* config = FcConfigCreate();
-    bool ok = config &&
-              FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration()),
-                                             FcTrue) &&
-              FcConfigBuildFonts(config) && drawsDefaultFamily(config) && FcConfigSetCurrent(config);
+    bool ok =
+        config &&
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration()), FcTrue) &&
+        FcConfigBuildFonts(config) && drawsDefaultFamily(config) && FcConfigSetCurrent(config);
     if (config) FcConfigDestroy(config);  // the current configuration holds its own reference
     if (!ok) {
         std::fprintf(stderr, "The application's fonts (%s) are not installed; using the system's font set\n",
