@@ -30,6 +30,7 @@
 //                                  is closed; a running Pocketkit shows its own)
 // One Pocketkit runs per application home: a second start on the same home hands the running one
 // its request (bring the window to the front, open the tool asked for) and exits.
+#include "AppFontSet.h"
 #include "AppShell.h"
 #include "HangulFont.h"
 #include "InstanceChannel.h"
@@ -51,7 +52,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <string>
 #include <sys/file.h>
 #include <time.h>
@@ -180,21 +180,6 @@ void measureToolOpen(pk::AppShell& shell, QQuickWindow& window, int toolId) {
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-// The icon font is installed as TrueType and also as WOFF and WOFF2 under the same family name, and
-// fontconfig may hand Qt the WOFF2 file, whose decompression costs more than drawing the whole
-// springboard. This process's font set leaves the web formats out (the package that installs them
-// installs the TrueType file too).
-void leaveOutWebFonts() {
-    FcConfig* config = FcInitLoadConfig();  // the configuration files, fonts not yet listed
-    if (!config) return;
-    static const FcChar8 rule[] = "<fontconfig><selectfont><rejectfont>"
-                                  "<glob>*.woff</glob><glob>*.woff2</glob>"
-                                  "</rejectfont></selectfont></fontconfig>";
-    if (FcConfigParseAndLoadFromMemory(config, rule, FcFalse) && FcConfigBuildFonts(config))
-        FcConfigSetCurrent(config);  // holds its own reference
-    FcConfigDestroy(config);
-}
-
 // Opens a tool the way a tap on its springboard icon does (its passcode guard included), once the
 // start has settled; a tool already in front is first closed back to the springboard.
 void openToolWhenSettled(pk::AppShell& shell, int toolId) {
@@ -241,7 +226,7 @@ int main(int argc, char** argv) {
     if (tour && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QUICK_BACKEND", "software");
-    leaveOutWebFonts();
+    pk::AppFontSet::install();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Pocketkit");
     // The installed desktop entry's name: Wayland's app id, and the entry the launcher badge names.

@@ -32,6 +32,9 @@ Item {
         sourceSize.width: 320 * Theme.pictureScale
         sourceSize.height: 460 * Theme.pictureScale
         fillMode: Image.Stretch
+        // The picture is made at the window's scale and drawn pixel for pixel: without filtering
+        // the renderer copies it (a filtered draw of a picture this large is split over threads).
+        smooth: false
     }
 
     // ---- top bar ---------------------------------------------------------------------------
