@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,16 +69,6 @@ constexpr double kReadableDateEnd = 253402300800.0;  // 10000-01-01T00:00:00Z
 // node's binary form instead, where a lone date is "bplist00", the marker 0x33 and a big-endian
 // double.
 std::optional<double> storedDateSeconds(plist_t node) {
-    // Most dates are whole seconds well inside the accessor's range: there it is defined, and a
-    // node that compares equal to the whole second it gives holds exactly that value. Anything
-    // else (fractions, far dates, not a number) takes the binary form below.
-    constexpr int32_t kLow = std::numeric_limits<int32_t>::min() + 1;
-    constexpr int32_t kHigh = std::numeric_limits<int32_t>::max() - 1;
-    if (plist_date_val_compare(node, kLow, 0) > 0 && plist_date_val_compare(node, kHigh, 0) < 0) {
-        int32_t sec = 0, usec = 0;
-        plist_get_date_val(node, &sec, &usec);
-        if (usec == 0 && plist_date_val_compare(node, sec, 0) == 0) return double(sec);
-    }
     plist_t lone = plist_copy(node);
     char* bin = nullptr;
     uint32_t len = 0;

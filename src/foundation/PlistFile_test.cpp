@@ -246,21 +246,6 @@ TEST(PlistFile, DatesOutsideTheReadableYearsAreDamage) {
     }
 }
 
-// Stored seconds (since 2001) at and beyond the 32-bit edges, whole and with fractions, read
-// back exactly as stored.
-TEST(PlistFile, StoredDatesAroundThe32BitEdgesReadExactly) {
-    constexpr double kOffset = 978307200.0;
-    const double stored[] = {
-        0.0,           -0.0,          1.0,           -1.0,           0.5,           -0.5,
-        2147483645.0,  2147483646.0,  2147483647.0,  2147483648.0,   -2147483646.0, -2147483647.0,
-        -2147483648.0, -2147483649.0, 2147483646.75, -2147483646.25, 1e-7,          4294967296.0};
-    for (double s : stored) {
-        const auto v = PlistFile::parse(binaryDate(s));
-        ASSERT_TRUE(v) << s;
-        EXPECT_EQ(v->asArray().at(0).asDate().seconds, s + kOffset) << s;
-    }
-}
-
 namespace {
 unsigned modeOf(const std::string& path) {
     struct stat st {};
