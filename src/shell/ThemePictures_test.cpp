@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -177,6 +178,34 @@ TEST(ResourcePictures, ServesResourcePngsAtTheAskedSizeAndNothingElse) {
     EXPECT_EQ(size, file.size());
     EXPECT_EQ(provider.requestImage(flag, &size, {file.width() / 2, 0}).height(),
               qRound(file.height() / 2.0));
+    // Every picture of the resources at its own size (decoded here) and at other sizes (by Qt's
+    // reader), exactly as Qt's reader gives it, format included.
+    const QString root = qs(Resources::path(""));
+    QStringList pictures;
+    for (QDirIterator it(root, {"*.png"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        pictures << QDir(root).relativeFilePath(it.next());
+    EXPECT_GT(pictures.size(), 200);
+    int compared = 0;
+    for (const QString& picture : pictures) {
+        const QString path = root + "/" + picture;
+        for (const QSize asked : {QSize(), QSize(60, 40), QSize(30, 20), QSize(17, 0)}) {
+            QImageReader reader(path, "png");
+            QSize scaledTo = asked;
+            if (asked.height() == 0 && asked.width() > 0) {
+                const QSize own = QImageReader(path, "png").size();
+                scaledTo.setHeight(qMax(1, qRound(double(own.height()) * asked.width() / own.width())));
+            }
+            if (scaledTo.isValid()) reader.setScaledSize(scaledTo);
+            const QImage expected = reader.read();
+            const QImage served = provider.requestImage(picture, &size, asked);
+            ASSERT_FALSE(expected.isNull()) << picture.toStdString();
+            EXPECT_EQ(served.format(), expected.format()) << picture.toStdString();
+            EXPECT_TRUE(served == expected)
+                << picture.toStdString() << " at " << asked.width() << "x" << asked.height();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, pictures.size() * 4);
 
     for (const QString bad : {"../resources/flags/world.png", "flags/../../etc/passwd.png", "/etc/hosts.png",
                               "strings/en.plist", "flags/nowhere.png", ""})
