@@ -49,6 +49,12 @@
 #include <sys/file.h>
 #include <time.h>
 #include <unistd.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 // The shell's own QML modules; the tools' modules come with registerToolModules().
 Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
@@ -126,6 +132,9 @@ void measureToolOpen(pk::AppShell& shell, QQuickWindow& window, int toolId) {
                              QObject::connect(
                                  &window, &QQuickWindow::frameSwapped, &window,
                                  [toolId, timer, screen] {
+                                     // Under callgrind (--instr-atstart=no) only the span from
+                                     // the tap to this frame is counted; elsewhere a no-op.
+                                     CALLGRIND_STOP_INSTRUMENTATION;
                                      const double ms = timer->nsecsElapsed() / 1e6,
                                                   cpuMs = processCpuMs() - tapCpuMs;
                                      QMetaObject::invokeMethod(
@@ -142,6 +151,7 @@ void measureToolOpen(pk::AppShell& shell, QQuickWindow& window, int toolId) {
                              window.update();
                          });
         QTimer::singleShot(0, &window, [&shell, toolId, timer] {
+            CALLGRIND_START_INSTRUMENTATION;
             timer->start();
             tapCpuMs = processCpuMs();
             const int position = shell.main().indexForToolID(toolId);
