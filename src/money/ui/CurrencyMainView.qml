@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pocketkit.Common
@@ -31,21 +33,33 @@ ToolScreen {
         // True while the card turns.
         readonly property bool moving: turn.running
 
-        front: CurrencyPickerView {
+        // Each face is made when it is first shown (the other one when the card first turns),
+        // and kept from then on.
+        property bool pickerMade: !flipped
+        property bool tableMade: flipped
+        onFlippedChanged: flipped ? tableMade = true : pickerMade = true
+
+        front: Loader {
             anchors.fill: parent
-            controller: screen.controller.pickerView
-            arrived: screen.arrived
+            active: card.pickerMade
             visible: !card.flipped || rotation.angle < 90
-            onFlipClicked: screen.controller.flipView()
-            onHelpClicked: screen.controller.helpButton()
+            sourceComponent: CurrencyPickerView {
+                controller: screen.controller.pickerView
+                arrived: screen.arrived
+                onFlipClicked: screen.controller.flipView()
+                onHelpClicked: screen.controller.helpButton()
+            }
         }
-        back: CurrencyListView {
+        back: Loader {
             anchors.fill: parent
-            controller: screen.controller.tableView
-            arrived: screen.arrived
+            active: card.tableMade
             visible: card.flipped || rotation.angle > 90
-            onFlipClicked: screen.controller.flipView()
-            onHelpClicked: screen.controller.helpButton()
+            sourceComponent: CurrencyListView {
+                controller: screen.controller.tableView
+                arrived: screen.arrived
+                onFlipClicked: screen.controller.flipView()
+                onHelpClicked: screen.controller.helpButton()
+            }
         }
         transform: Rotation {
             id: rotation
