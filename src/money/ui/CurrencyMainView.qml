@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Pocketkit.Common
@@ -33,33 +31,21 @@ ToolScreen {
         // True while the card turns.
         readonly property bool moving: turn.running
 
-        // Each face is made when it is first shown (the other one when the card first turns),
-        // and kept from then on.
-        property bool pickerMade: !flipped
-        property bool tableMade: flipped
-        onFlippedChanged: flipped ? tableMade = true : pickerMade = true
-
-        front: Loader {
+        front: CurrencyPickerView {
             anchors.fill: parent
-            active: card.pickerMade
+            controller: screen.controller.pickerView
+            arrived: screen.arrived
             visible: !card.flipped || rotation.angle < 90
-            sourceComponent: CurrencyPickerView {
-                controller: screen.controller.pickerView
-                arrived: screen.arrived
-                onFlipClicked: screen.controller.flipView()
-                onHelpClicked: screen.controller.helpButton()
-            }
+            onFlipClicked: screen.controller.flipView()
+            onHelpClicked: screen.controller.helpButton()
         }
-        back: Loader {
+        back: CurrencyListView {
             anchors.fill: parent
-            active: card.tableMade
+            controller: screen.controller.tableView
+            arrived: screen.arrived
             visible: card.flipped || rotation.angle > 90
-            sourceComponent: CurrencyListView {
-                controller: screen.controller.tableView
-                arrived: screen.arrived
-                onFlipClicked: screen.controller.flipView()
-                onHelpClicked: screen.controller.helpButton()
-            }
+            onFlipClicked: screen.controller.flipView()
+            onHelpClicked: screen.controller.helpButton()
         }
         transform: Rotation {
             id: rotation
