@@ -39,6 +39,7 @@
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -232,6 +233,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QUICK_BACKEND", "software");
     leaveOutWebFonts();
     QGuiApplication app(argc, argv);
+    // Qt's raster painting splits each fill taller than about a hundred lines over the global
+    // thread pool, one thread per core: for a phone-sized window that wakes a dozen threads at
+    // every frame (a ticking clock face) to save microseconds. One pool thread keeps the pixels
+    // the same and the wake-ups few.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QGuiApplication::setApplicationName("Pocketkit");
     // The installed desktop entry's name: Wayland's app id, and the entry the launcher badge names.
     // Under X11 the window's class is the application name, "Pocketkit" (the entry's
