@@ -2,8 +2,12 @@
 
 #include "foundation/Resources.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
 #include <csetjmp>
 #include <cstring>
 #include <png.h>
@@ -89,9 +93,54 @@ QImage decodePlainPng(const QByteArray& file) {
     return image;
 }
 
+// A picture decoded and scaled by Qt's reader, kept as raw pixels: a small header, then the rows
+// in the reader's own format (ARGB32 or RGB32), so that the copy is the reader's picture exactly.
+constexpr char kMagic[4] = {'P', 'K', 'R', 'P'};
+struct CachedHeader {
+    char magic[4];
+    qint32 width, height, format;
+};
+static_assert(sizeof(CachedHeader) == 16);
+
+QImage readCached(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() < qint64(sizeof(CachedHeader)) || in.size() > (64 << 20))
+        return {};
+    const QByteArray bytes = in.readAll();
+    CachedHeader h{};
+    std::memcpy(&h, bytes.constData(), sizeof h);
+    const auto format = QImage::Format(h.format);
+    if (std::memcmp(h.magic, kMagic, 4) != 0 ||
+        (format != QImage::Format_ARGB32 && format != QImage::Format_RGB32) || h.width <= 0 ||
+        h.height <= 0 || h.width > 4096 || h.height > 4096 ||
+        bytes.size() != qsizetype(sizeof h) + qsizetype(h.width) * 4 * h.height)
+        return {};
+    QImage image(h.width, h.height, format);
+    if (image.isNull()) return {};
+    for (int y = 0; y < h.height; ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + sizeof h + qsizetype(y) * h.width * 4,
+                    size_t(h.width) * 4);
+    return image;
+}
+
+void writeCached(const QString& file, const QImage& image) {
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32) return;
+    QDir().mkpath(QFileInfo(file).path());
+    const CachedHeader h{
+        {kMagic[0], kMagic[1], kMagic[2], kMagic[3]}, image.width(), image.height(), qint32(image.format())};
+    // Written whole or not at all.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return;
+    out.write(reinterpret_cast<const char*>(&h), sizeof h);
+    for (int y = 0; y < image.height(); ++y)
+        out.write(reinterpret_cast<const char*>(image.constScanLine(y)), qint64(image.width()) * 4);
+    out.commit();
+}
+
 }  // namespace
 
-ResourceImageProvider::ResourceImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+ResourceImageProvider::ResourceImageProvider(QString cacheDir)
+    : QQuickImageProvider(QQuickImageProvider::Image), cacheDir_(std::move(cacheDir)) {}
 
 QImage ResourceImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const QString relative = id.section(QLatin1Char('?'), 0, 0);
@@ -132,13 +181,31 @@ QImage ResourceImageProvider::requestImage(const QString& id, QSize* size, const
     // Another size (Qt's reader scales with a filter of its own while decoding, which the
     // pictures keep), other kinds of PNG (palettes, grey, 16 bits, interlaced, transparency
     // chunks) and damaged files (which the reader refuses): Qt's reader.
+    // Scaled pictures are kept in the cache folder under a digest of the file's bytes, the size and
+    // the Qt that scaled them, so a changed picture or another Qt never finds an old copy.
+    QString cached;
+    if (!cacheDir_.isEmpty() && !own.isEmpty()) {
+        const QSize scaled = scaledFor(own);
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        digest.addData(bytes);
+        digest.addData(QByteArray::number(scaled.width()) + 'x' + QByteArray::number(scaled.height()) + '-' +
+                       qVersion());
+        cached = QDir(cacheDir_).filePath(QString::fromLatin1(digest.result().toHex().left(32)) + ".pkrp");
+        QImage image = readCached(cached);
+        if (!image.isNull() && image.size() == scaled) {
+            if (size) *size = own;
+            return image;
+        }
+    }
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize readerOwn = reader.size();
     if (!readerOwn.isValid()) return {};
     if (size) *size = readerOwn;
     if (const QSize scaled = scaledFor(readerOwn); scaled != readerOwn) reader.setScaledSize(scaled);
-    return reader.read();
+    const QImage image = reader.read();
+    if (!image.isNull() && !cached.isEmpty() && readerOwn == own) writeCached(cached, image);
+    return image;
 }
 
 }  // namespace pk

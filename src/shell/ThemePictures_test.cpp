@@ -211,3 +211,43 @@ TEST(ResourcePictures, ServesResourcePngsAtTheAskedSizeAndNothingElse) {
                               "strings/en.plist", "flags/nowhere.png", ""})
         EXPECT_TRUE(provider.requestImage(bad, &size, {}).isNull()) << bad.toStdString();
 }
+
+// Pictures scaled by Qt's reader are kept in the cache folder and served from there the same, also
+// after a damaged copy (which is read again and replaced).
+TEST(ResourcePictures, ScaledPicturesComeBackFromTheCacheTheSame) {
+    app();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cache = dir.path() + "/resource-pictures";
+    const QStringList pictures = {"flags/world.png", "flags/kr.png", "flags/bg_flag_glossy.png"};
+    for (const QString& picture : pictures) {
+        QImageReader reader(qs(Resources::path(picture.toStdString())), "png");
+        reader.setScaledSize({30, 20});
+        const QImage expected = reader.read();
+        ASSERT_FALSE(expected.isNull()) << picture.toStdString();
+        QSize size;
+        EXPECT_TRUE(ResourceImageProvider(cache).requestImage(picture, &size, {30, 20}) == expected);
+        const QImage again = ResourceImageProvider(cache).requestImage(picture, &size, {30, 20});
+        EXPECT_TRUE(again == expected) << picture.toStdString();
+        EXPECT_EQ(again.format(), expected.format());
+        EXPECT_EQ(size, QSize(60, 40));
+    }
+    const QStringList files = QDir(cache).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), pictures.size());
+    for (const QByteArray damage : {QByteArray("PKRP"), QByteArray(16 + 30 * 20 * 4, 'x'), QByteArray()}) {
+        for (const QString& name : files) {
+            QFile f(cache + "/" + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damage);
+        }
+        for (const QString& picture : pictures) {
+            QImageReader reader(qs(Resources::path(picture.toStdString())), "png");
+            reader.setScaledSize({30, 20});
+            EXPECT_TRUE(ResourceImageProvider(cache).requestImage(picture, nullptr, {30, 20}) ==
+                        reader.read());
+        }
+    }
+    // Asked for at another size, a picture gets a copy of its own.
+    ResourceImageProvider(cache).requestImage("flags/world.png", nullptr, {45, 30});
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files).size(), pictures.size() + 1);
+}
