@@ -7,8 +7,8 @@
 // flags. The plain 8-bit RGB and RGBA pictures the resources hold are therefore decoded here with
 // libpng, into the very pixels Qt's reader gives, where they are asked for at their own size (as
 // at twice the scale); other sizes and kinds go to Qt's reader, and what it scaled is kept as raw
-// pixels in a cache folder for the next time. Only relative
-// paths of ".png" files inside the resources folder are served.
+// pixels in a cache folder for the next time. Only relative paths of ".png" files inside the
+// resources folder are served.
 
 #include <QQuickImageProvider>
 #include <QString>
