@@ -2,8 +2,9 @@
 // screen's tool chosen as the one to open at start, off screen with software rendering), all at
 // once so that the whole table takes one stretch; after they have settled, what each process
 // costs over the idle stretch: processor seconds per minute (user and system, all threads),
-// context switches per second (all threads; a thread that sleeps until its next timer switches
-// once per wake-up) and its threads. Beside them an idle Qt Quick Controls window with one
+// wake-ups per second (voluntary context switches of all threads: a thread that sleeps until its
+// next timer switches once per wake-up), all context switches per second (with those the system
+// forces on a busy machine) and its threads. Beside them an idle Qt Quick Controls window with one
 // Button. PK_IDLE_SECONDS sets the stretch (60 by default). Budget per screen: 0.05 CPU-s per
 // minute and 2 wake-ups a second.
 #include "BenchProcess.h"
@@ -55,12 +56,13 @@ const std::vector<Screen>& screens() {
 struct Usage {
     double cpuSeconds = 0;                   // user + system, all threads
     std::map<std::string, double> switches;  // voluntary + involuntary, by thread
+    std::map<std::string, double> wakeups;   // voluntary, by thread
     int threads = 0;
 };
 
 struct Result {
     bool ok = false;
-    double cpuPerMinute = 0, switchesPerSecond = 0;
+    double cpuPerMinute = 0, switchesPerSecond = 0, wakeupsPerSecond = 0;
     int threads = 0;
     std::string error;
 };
@@ -139,20 +141,26 @@ Usage usageOf(pid_t pid) {
         ++u.threads;
         std::ifstream status(task.path() / "status");
         double& n = u.switches[task.path().filename().string()];
+        double& w = u.wakeups[task.path().filename().string()];
         for (std::string l; std::getline(status, l);) {
-            if (l.rfind("voluntary_ctxt_switches:", 0) == 0 || l.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                n += std::stod(l.substr(l.find(':') + 1));
+            const bool voluntary = l.rfind("voluntary_ctxt_switches:", 0) == 0;
+            if (voluntary || l.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+                const double count = std::stod(l.substr(l.find(':') + 1));
+                n += count;
+                if (voluntary) w += count;
+            }
         }
     }
     return u;
 }
 
 // The switches of the threads alive at the end since the start (pool threads come and go).
-double switchesBetween(const Usage& before, const Usage& after) {
+double switchesBetween(const std::map<std::string, double>& before,
+                       const std::map<std::string, double>& after) {
     double sum = 0;
-    for (const auto& [thread, n] : after.switches) {
-        const auto it = before.switches.find(thread);
-        sum += n - (it == before.switches.end() ? 0 : it->second);
+    for (const auto& [thread, n] : after) {
+        const auto it = before.find(thread);
+        sum += n - (it == before.end() ? 0 : it->second);
     }
     return sum;
 }
@@ -193,7 +201,8 @@ void measureAll(const std::filesystem::path& root) {
         }
         r.ok = true;
         r.cpuPerMinute = (after.cpuSeconds - before[i].cpuSeconds) * 60 / seconds;
-        r.switchesPerSecond = switchesBetween(before[i], after) / seconds;
+        r.switchesPerSecond = switchesBetween(before[i].switches, after.switches) / seconds;
+        r.wakeupsPerSecond = switchesBetween(before[i].wakeups, after.wakeups) / seconds;
         r.threads = after.threads;
     }
 }
@@ -207,6 +216,7 @@ void Idle(benchmark::State& state, std::string name) {
         }
         state.SetIterationTime(idleSeconds());
         state.counters["cpu_s_per_min"] = r.cpuPerMinute;
+        state.counters["wakeups_per_s"] = r.wakeupsPerSecond;
         state.counters["switches_per_s"] = r.switchesPerSecond;
         state.counters["threads"] = r.threads;
     }
@@ -229,16 +239,16 @@ int main(int argc, char** argv) {
 
     std::printf("\nleft alone for %.0f s after settling (budget per screen: 0.05 CPU-s/min, 2 wake-ups/s):\n",
                 idleSeconds());
-    std::printf("  %-22s %12s %12s %8s\n", "screen", "CPU-s/min", "switches/s", "threads");
+    std::printf("  %-22s %12s %12s %12s %8s\n", "screen", "CPU-s/min", "wake-ups/s", "switches/s", "threads");
     for (const Screen& s : screens()) {
         const Result& r = results[s.name];
         if (!r.ok) {
             std::printf("  %-22s %s\n", s.name.c_str(), r.error.c_str());
             continue;
         }
-        const bool over = s.toolId != -2 && (r.cpuPerMinute > 0.05 || r.switchesPerSecond > 2);
-        std::printf("  %-22s %12.3f %12.1f %8d%s\n", s.name.c_str(), r.cpuPerMinute, r.switchesPerSecond,
-                    r.threads, over ? "  over budget" : "");
+        const bool over = s.toolId != -2 && (r.cpuPerMinute > 0.05 || r.wakeupsPerSecond > 2);
+        std::printf("  %-22s %12.3f %12.1f %12.1f %8d%s\n", s.name.c_str(), r.cpuPerMinute,
+                    r.wakeupsPerSecond, r.switchesPerSecond, r.threads, over ? "  over budget" : "");
     }
     return 0;
 }
