@@ -3,6 +3,7 @@
 //
 //   empty_quick_window              an empty Qt Quick Window
 //   empty_quick_window --controls   an ApplicationWindow with one Qt Quick Controls Button
+//   ... --stay                      keeps running (the idle benchmark's baseline)
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QUICK_BACKEND", "software");
     const bool controls = argc > 1 && !std::strcmp(argv[1], "--controls");
+    const bool stay = argc > 2 && !std::strcmp(argv[2], "--stay");
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     if (controls)
@@ -24,7 +26,9 @@ int main(int argc, char** argv) {
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) return 1;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    if (!stay)
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
     return app.exec();
 }

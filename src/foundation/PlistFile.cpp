@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +64,26 @@ constexpr double kWideDateMax = 253402300799.0;  // 9999-12-31T23:59:59Z
 // one that is not a number at all, marks the file as damaged.
 constexpr double kReadableDateMin = -62135596800.0;  // 0001-01-01T00:00:00Z
 constexpr double kReadableDateEnd = 253402300800.0;  // 10000-01-01T00:00:00Z
+
+// The seconds of a date node read from an XML list, whose dates the library reads as whole
+// seconds: found by halving with the library's comparison, which is sound for seconds from 0 to
+// 2^31 - 2 (years 2001 to 2069); nothing for others, which then take the binary form.
+std::optional<double> wholeDateSeconds(plist_t node) {
+    constexpr int32_t kLast = std::numeric_limits<int32_t>::max() - 1;
+    if (plist_date_val_compare(node, 0, 0) < 0 || plist_date_val_compare(node, kLast, 0) > 0)
+        return std::nullopt;
+    int64_t low = 0, high = kLast;
+    while (low <= high) {
+        const int64_t mid = low + (high - low) / 2;
+        const int c = plist_date_val_compare(node, static_cast<int32_t>(mid), 0);
+        if (c == 0) return static_cast<double>(mid);
+        if (c > 0)
+            low = mid + 1;
+        else
+            high = mid - 1;
+    }
+    return std::nullopt;  // between two whole seconds
+}
 
 // The seconds since 2001 a date node holds, exactly as the library keeps them: its accessor
 // converts to 32-bit integers (undefined outside their range), so the value is taken from the
@@ -178,7 +199,7 @@ plist_t wideDateNode(double seconds) {
     return out ? out : plist_new_date(0, 0);
 }
 
-bool fromNode(plist_t node, PlistValue& out, int depth) {
+bool fromNode(plist_t node, PlistValue& out, int depth, bool fromXml) {
     if (!node || depth > kMaxDepth) return false;
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
@@ -209,7 +230,8 @@ bool fromNode(plist_t node, PlistValue& out, int depth) {
         return true;
     }
     case PLIST_DATE: {
-        const auto stored = storedDateSeconds(node);
+        auto stored = fromXml ? wholeDateSeconds(node) : std::nullopt;
+        if (!stored) stored = storedDateSeconds(node);
         if (!stored || !std::isfinite(*stored)) return false;
         const double seconds = *stored + kReferenceDateOffset;
         if (!(seconds >= kReadableDateMin && seconds < kReadableDateEnd)) return false;
@@ -232,7 +254,7 @@ bool fromNode(plist_t node, PlistValue& out, int depth) {
         arr.reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
             PlistValue item;
-            if (!fromNode(plist_array_get_item(node, i), item, depth + 1)) return false;
+            if (!fromNode(plist_array_get_item(node, i), item, depth + 1, fromXml)) return false;
             arr.push_back(std::move(item));
         }
         out = PlistValue(std::move(arr));
@@ -256,7 +278,7 @@ bool fromNode(plist_t node, PlistValue& out, int depth) {
             char* key = nullptr;
             plist_get_key_val(keyNode, &key);
             PlistValue item;
-            const bool ok = fromNode(val, item, depth + 1);
+            const bool ok = fromNode(val, item, depth + 1, fromXml);
             if (ok) dict.emplace(key ? key : "", std::move(item));
             std::free(key);
             if (!ok) {
@@ -339,7 +361,7 @@ std::optional<PlistValue> PlistFile::parse(const std::string& bytes) {
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
     if (!root) return std::nullopt;
     PlistValue out;
-    bool ok = (!binary || !binaryHoldsNulText(bytes)) && fromNode(root, out, 0);
+    bool ok = (!binary || !binaryHoldsNulText(bytes)) && fromNode(root, out, 0, !binary);
     plist_free(root);
     if (!ok) return std::nullopt;
     return out;

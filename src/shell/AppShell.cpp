@@ -72,7 +72,9 @@ std::unique_ptr<QQuickWindow> AppShell::load(QQmlEngine& engine) {
     // Drawn theme pictures are kept beside the data folder, not in it: they are never backed up.
     engine.addImageProvider(QStringLiteral("theme"), new ThemeImageProvider(QString::fromStdString(
                                                          context_->paths.home() + "/Caches")));
-    engine.addImageProvider(QStringLiteral("resource"), new ResourceImageProvider);
+    engine.addImageProvider(QStringLiteral("resource"),
+                            new ResourceImageProvider(QString::fromStdString(context_->paths.home() +
+                                                                             "/Caches/resource-pictures")));
     engine.addImageProvider(QString::fromLatin1(PrivatePictures::kProviderName), new PrivateImageProvider);
     Theme::setPicturesAvailable(true);
     const QScreen* screen = QGuiApplication::primaryScreen();

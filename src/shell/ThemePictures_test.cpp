@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -177,8 +178,76 @@ TEST(ResourcePictures, ServesResourcePngsAtTheAskedSizeAndNothingElse) {
     EXPECT_EQ(size, file.size());
     EXPECT_EQ(provider.requestImage(flag, &size, {file.width() / 2, 0}).height(),
               qRound(file.height() / 2.0));
+    // Every picture of the resources at its own size (decoded here) and at other sizes (by Qt's
+    // reader), exactly as Qt's reader gives it, format included.
+    const QString root = qs(Resources::path(""));
+    QStringList pictures;
+    for (QDirIterator it(root, {"*.png"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        pictures << QDir(root).relativeFilePath(it.next());
+    EXPECT_GT(pictures.size(), 200);
+    int compared = 0;
+    for (const QString& picture : pictures) {
+        const QString path = root + "/" + picture;
+        for (const QSize asked : {QSize(), QSize(60, 40), QSize(30, 20), QSize(17, 0)}) {
+            QImageReader reader(path, "png");
+            QSize scaledTo = asked;
+            if (asked.height() == 0 && asked.width() > 0) {
+                const QSize own = QImageReader(path, "png").size();
+                scaledTo.setHeight(qMax(1, qRound(double(own.height()) * asked.width() / own.width())));
+            }
+            if (scaledTo.isValid()) reader.setScaledSize(scaledTo);
+            const QImage expected = reader.read();
+            const QImage served = provider.requestImage(picture, &size, asked);
+            ASSERT_FALSE(expected.isNull()) << picture.toStdString();
+            EXPECT_EQ(served.format(), expected.format()) << picture.toStdString();
+            EXPECT_TRUE(served == expected)
+                << picture.toStdString() << " at " << asked.width() << "x" << asked.height();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, pictures.size() * 4);
 
     for (const QString bad : {"../resources/flags/world.png", "flags/../../etc/passwd.png", "/etc/hosts.png",
                               "strings/en.plist", "flags/nowhere.png", ""})
         EXPECT_TRUE(provider.requestImage(bad, &size, {}).isNull()) << bad.toStdString();
+}
+
+// Pictures scaled by Qt's reader are kept in the cache folder and served from there the same, also
+// after a damaged copy (which is read again and replaced).
+TEST(ResourcePictures, ScaledPicturesComeBackFromTheCacheTheSame) {
+    app();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cache = dir.path() + "/resource-pictures";
+    const QStringList pictures = {"flags/world.png", "flags/kr.png", "flags/bg_flag_glossy.png"};
+    for (const QString& picture : pictures) {
+        QImageReader reader(qs(Resources::path(picture.toStdString())), "png");
+        reader.setScaledSize({30, 20});
+        const QImage expected = reader.read();
+        ASSERT_FALSE(expected.isNull()) << picture.toStdString();
+        QSize size;
+        EXPECT_TRUE(ResourceImageProvider(cache).requestImage(picture, &size, {30, 20}) == expected);
+        const QImage again = ResourceImageProvider(cache).requestImage(picture, &size, {30, 20});
+        EXPECT_TRUE(again == expected) << picture.toStdString();
+        EXPECT_EQ(again.format(), expected.format());
+        EXPECT_EQ(size, QSize(60, 40));
+    }
+    const QStringList files = QDir(cache).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), pictures.size());
+    for (const QByteArray damage : {QByteArray("PKRP"), QByteArray(16 + 30 * 20 * 4, 'x'), QByteArray()}) {
+        for (const QString& name : files) {
+            QFile f(cache + "/" + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damage);
+        }
+        for (const QString& picture : pictures) {
+            QImageReader reader(qs(Resources::path(picture.toStdString())), "png");
+            reader.setScaledSize({30, 20});
+            EXPECT_TRUE(ResourceImageProvider(cache).requestImage(picture, nullptr, {30, 20}) ==
+                        reader.read());
+        }
+    }
+    // Asked for at another size, a picture gets a copy of its own.
+    ResourceImageProvider(cache).requestImage("flags/world.png", nullptr, {45, 30});
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files).size(), pictures.size() + 1);
 }

@@ -47,6 +47,7 @@
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,12 @@
 #include <sys/file.h>
 #include <time.h>
 #include <unistd.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 // The shell's own QML modules; the tools' modules come with registerToolModules().
 Q_IMPORT_QML_PLUGIN(Pocketkit_CommonPlugin)
@@ -147,6 +154,9 @@ void measureToolOpen(pk::AppShell& shell, QQuickWindow& window, int toolId) {
                              QObject::connect(
                                  &window, &QQuickWindow::frameSwapped, &window,
                                  [toolId, timer, screen] {
+                                     // Under callgrind (--instr-atstart=no) only the span from
+                                     // the tap to this frame is counted; elsewhere a no-op.
+                                     CALLGRIND_STOP_INSTRUMENTATION;
                                      const double ms = timer->nsecsElapsed() / 1e6,
                                                   cpuMs = processCpuMs() - tapCpuMs;
                                      QMetaObject::invokeMethod(
@@ -163,6 +173,7 @@ void measureToolOpen(pk::AppShell& shell, QQuickWindow& window, int toolId) {
                              window.update();
                          });
         QTimer::singleShot(0, &window, [&shell, toolId, timer] {
+            CALLGRIND_START_INSTRUMENTATION;
             timer->start();
             tapCpuMs = processCpuMs();
             const int position = shell.main().indexForToolID(toolId);
@@ -228,6 +239,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QUICK_BACKEND", "software");
     pk::AppFontSet::install();
     QGuiApplication app(argc, argv);
+    // Qt's raster painting splits each fill taller than about a hundred lines over the global
+    // thread pool, one thread per core: for a phone-sized window that wakes a dozen threads at
+    // every frame (a ticking clock face) to save microseconds. One pool thread keeps the pixels
+    // the same and the wake-ups few.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QGuiApplication::setApplicationName("Pocketkit");
     // The installed desktop entry's name: Wayland's app id, and the entry the launcher badge names.
     // Under X11 the window's class is the application name, "Pocketkit" (the entry's

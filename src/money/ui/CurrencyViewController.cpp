@@ -39,6 +39,7 @@ CurrencyViewController::CurrencyViewController(AppContext& context,
     ctx_.settings.registerDefault("CurrencyConversionValue", PlistValue("0.00"));
     ANumPadViewControllerDelegate d;
     d.valueChanged = [this] {
+        if (appearing_) return;  // viewWillAppear converts once itself
         convert();
         fillPocketGuide();
     };
@@ -138,7 +139,9 @@ void CurrencyViewController::viewWillAppear() {
     }
     numPad_->setTextfield(std::nullopt);
     numPad_->setText(q(CurrencyFormats::padDisplayText(stored, numPad_->editor().decimalSeparatorString())));
-    numPad_->evaluateAndSet(false);  // result and state follow the stored amount; converts
+    appearing_ = true;
+    numPad_->evaluateAndSet(false);  // result and state follow the stored amount
+    appearing_ = false;
     update_.setLastUpdate(favorites_.empty() ? std::nullopt : favorites_.front().rateTimeSeconds());
     convert();
     fillPocketGuide();
@@ -215,8 +218,11 @@ void CurrencyViewController::convert() {
 
     if (numPad_->state() == 0) {
         amount_ = numPad_->result();
-        ctx_.settings.setString("CurrencyConversionValue", CurrencyFormats::storedValueText(amount_));
-        ctx_.settings.synchronize();
+        const std::string stored = CurrencyFormats::storedValueText(amount_);
+        if (ctx_.settings.stringForKey("CurrencyConversionValue") != stored) {
+            ctx_.settings.setString("CurrencyConversionValue", stored);
+            ctx_.settings.synchronize();
+        }
     } else {
         amount_ = 0;
     }

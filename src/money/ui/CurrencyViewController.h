@@ -127,6 +127,7 @@ private:
     QVariantList guide_;
     bool hintVisible_ = false;
     int showings_ = 0;
+    bool appearing_ = false;  // inside viewWillAppear, which converts once at its end
 };
 
 }  // namespace pk

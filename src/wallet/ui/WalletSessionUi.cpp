@@ -77,12 +77,23 @@ bool WalletDocument::reload() {
     return wallet_.has_value();
 }
 
+namespace {
+// Preparing a key takes tens of milliseconds of work: it runs on a pool of its own, never on the
+// global pool, whose thread Qt's painting waits for.
+QThreadPool& keyPreparationPool() {
+    // Owned by the application, which waits for its work when it ends.
+    static QPointer<QThreadPool> pool;
+    if (!pool) pool = new QThreadPool(QCoreApplication::instance());
+    return *pool;
+}
+}  // namespace
+
 bool WalletDocument::prepareKey(QObject* receiver, std::function<void()> ready) {
     const auto key = store_.currentKey();
     if (!key) return false;  // the key screen comes first
     auto job = store_.keyPreparation(*key);
     if (!job) return false;
-    QThreadPool::globalInstance()->start(
+    keyPreparationPool().start(
         [job = std::move(job), target = QPointer<QObject>(receiver), ready = std::move(ready)] {
             job();
             // `target` is only looked at on the application's thread, where it lives.

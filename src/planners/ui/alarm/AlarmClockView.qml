@@ -43,8 +43,8 @@ Rectangle {
         FacePicture { name: "dayTens"; controller: face.controller; shown: face.ready }
         FacePicture { name: "dayOnes"; controller: face.controller; shown: face.ready }
         FacePicture { name: "ampm"; controller: face.controller; shown: face.ready }
-        FacePicture { name: "colon"; controller: face.controller; shown: face.ready }
-        FacePicture { name: "secondDot"; controller: face.controller; shown: face.ready }
+        FacePicture { name: "colon"; controller: face.controller; shown: face.ready; blinks: true }
+        FacePicture { name: "secondDot"; controller: face.controller; shown: face.ready; blinks: true }
         // The digits: pictures on LCD themes, cards on flip themes.
         Repeater {
             model: ["hourTens", "hourOnes", "minuteTens", "minuteOnes", "secondTens", "secondOnes"]
@@ -132,13 +132,17 @@ Rectangle {
         required property AlarmClockViewController controller
         required property string name
         property bool shown: true
+        // A piece that blinks (the colon, the seconds dot) goes dark instead of away: a sibling
+        // that comes and goes makes the renderer lay out and repaint all the face's pieces again.
+        property bool blinks: false
         // Each value of the piece tells only when it changes: a tick redraws what changed.
         readonly property AlarmFacePiece piece: picture.controller.piece(picture.name)
         x: picture.piece.x
         y: picture.piece.y
         width: picture.piece.w
         height: picture.piece.h
-        visible: picture.shown && picture.piece.visible
+        visible: picture.shown && (picture.blinks || picture.piece.visible)
+        opacity: picture.blinks && !picture.piece.visible ? 0 : 1
         // Pictures not shown (the other kind of digits, the buttons, the alarm mark) load when
         // they are.
         source: picture.shown ? picture.piece.source : ""
@@ -165,7 +169,8 @@ Rectangle {
         visible: card.shown && card.piece.visible
 
         onUpperChanged: {
-            if (card.shownUpper !== "" && card.shownUpper !== card.upper && card.controller.animateCards) {
+            // Cards of the other kind of face (hidden) change without turning over.
+            if (card.shown && card.shownUpper !== "" && card.shownUpper !== card.upper && card.controller.animateCards) {
                 folding.source = card.shownUpper
                 fold.yScale = 1
                 folding.visible = true
