@@ -221,7 +221,10 @@ TEST_F(CurrencyViews, EditScreenTakesARateTypedByHand) {
         QTest::keyClick(w.window.get(), Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : text) QTest::keyClick(w.window.get(), c.toLatin1());
         QTest::keyClick(w.window.get(), Qt::Key_Return);
-        return test::waitForFrame(*w.window);
+        // The entry is taken on Return; the frame after it is only a settle (an unchanged screen
+        // may draw none).
+        test::waitForFrame(*w.window, 1000);
+        return true;
     };
     auto thb = [&] {
         return *findCurrency(currencyListFromPlist(PlistFile::read(path).value_or(PlistValue())), "THB");
