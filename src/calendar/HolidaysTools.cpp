@@ -11,6 +11,7 @@ std::vector<ToolModule> toolModules_holidays() {
         s.registerDefault("HolidayShowLunarDate", "NO");
         s.registerDefault("HolidaySortWithDate", "YES");
     };
+    holidays.dataFiles = {"holidayNations.db"};
     return {holidays};
 }
 

@@ -4,10 +4,10 @@
 namespace pk {
 
 std::vector<ToolModule> toolModules_translator() {
-    return {
-        {ToolIds::Translator, "Translator", "translator", "TranslatorMainViewController", "translate",
-         0x0fa39b},
-    };
+    ToolModule translator{ToolIds::Translator, "Translator", "translator", "TranslatorMainViewController",
+                          "translate",         0x0fa39b};
+    translator.dataFiles = {"translatorFavorites.db"};
+    return {translator};
 }
 
 }  // namespace pk

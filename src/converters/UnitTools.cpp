@@ -4,9 +4,9 @@
 namespace pk {
 
 std::vector<ToolModule> toolModules_units() {
-    return {
-        {ToolIds::Unit, "Unit", "unit", "UnitMainViewController", "sync_alt", 0xaf52de},
-    };
+    ToolModule unit{ToolIds::Unit, "Unit", "unit", "UnitMainViewController", "sync_alt", 0xaf52de};
+    unit.dataFiles = {"unitFavorites.db", "unitConverterFavoriteData.db", "unitConverterData.db"};
+    return {unit};
 }
 
 }  // namespace pk

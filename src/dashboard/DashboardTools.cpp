@@ -4,9 +4,10 @@
 namespace pk {
 
 std::vector<ToolModule> toolModules_dashboard() {
-    return {
-        {ToolIds::Dashboard, "Dashboard", "dashboard", "DashboardViewController", "dashboard", 0x5856d6},
-    };
+    ToolModule dashboard{ToolIds::Dashboard,        "Dashboard", "dashboard",
+                         "DashboardViewController", "dashboard", 0x5856d6};
+    dashboard.dataFiles = {"dashboardSettings.db", "dashboardBackground.png"};
+    return {dashboard};
 }
 
 }  // namespace pk

@@ -1,7 +1,7 @@
 #pragma once
 // What the application knows of one tool before any of its code runs: its ID, its default name,
-// the launcher's picture of it, the screen that opening it shows, the settings that never leave
-// the device and the defaults it registers at start. Each tool's folder describes
+// the launcher's picture of it, the screen that opening it shows, the files it owns, the settings
+// that never leave the device and the defaults it registers at start. Each tool's folder describes
 // its tools (pk_add_tool in CMake); the registry, the launcher's pictures and the start-up read
 // the descriptions the build brings together, so no central table names a tool.
 
@@ -26,6 +26,9 @@ struct ToolModule {
     // Settings keys that hold secrets or this device's state: never written to a backup, never
     // taken from one.
     std::vector<const char*> secretSettings = {};
+    // The files the tool keeps in the data folder (versions before 1.7 kept them in the documents
+    // folder, from where the start-up moves them).
+    std::vector<const char*> dataFiles = {};
     // Registers the tool's application-wide defaults (the start-up's second group); may be empty.
     std::function<void(SettingsStore&)> registerDefaults = {};
 };

@@ -10,6 +10,7 @@ std::vector<ToolModule> toolModules_currency() {
     currency.registerDefaults = [](SettingsStore& s) {
         s.registerDefault("kDefaultCurrencyUpdateRatesAuto", "YES");
     };
+    currency.dataFiles = {"currencyCodesData.db"};
     return {currency};
 }
 

@@ -4,9 +4,10 @@
 namespace pk {
 
 std::vector<ToolModule> toolModules_alarm() {
-    return {
-        {ToolIds::AlarmClock, "Alarm Clock", "alarm", "AlarmClockViewController", "alarm", 0xff453a},
-    };
+    ToolModule alarm{ToolIds::AlarmClock,        "Alarm Clock", "alarm",
+                     "AlarmClockViewController", "alarm",       0xff453a};
+    alarm.dataFiles = {"alarms.db"};
+    return {alarm};
 }
 
 }  // namespace pk

@@ -13,6 +13,7 @@ std::vector<ToolModule> toolModules_daysuntil() {
         s.registerDefault("kUserDefautsUsePhotoView", "YES");
         s.registerDefault("kUserDefautsBadgeType", 0);
     };
+    daysUntil.dataFiles = {"DDayData.db"};
     return {daysUntil};
 }
 

@@ -13,6 +13,7 @@ std::vector<ToolModule> toolModules_wallet() {
                              "kWalletSecretInformation",   WalletKey::RequireAfterMinutes,
                              WalletKey::LastTimeActive,    WalletKey::HintOld,
                              WalletKey::HintEncrypted};
+    wallet.dataFiles = {"wallet.db"};
     return {wallet};
 }
 
