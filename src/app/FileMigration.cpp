@@ -2,6 +2,7 @@
 
 #include "foundation/AppPaths.h"
 #include "foundation/PlistFile.h"
+#include "foundation/ToolModule.h"
 
 #include <filesystem>
 
@@ -9,21 +10,12 @@ namespace pk {
 
 namespace fs = std::filesystem;
 
-const char* const FileMigration::kMovedFiles[] = {
-    "holidayNations.db",
-    "currencyCodesData.db",
-    "DDayData.db",
-    "blossomData.db",
-    "translatorFavorites.db",
-    "unitFavorites.db",
-    "unitConverterFavoriteData.db",
-    "unitConverterData.db",
-    "wallet.db",
-    "alarms.db",
-    "dashboardSettings.db",
-    "dashboardBackground.png",
-    nullptr,
-};
+std::vector<std::string> FileMigration::movedFiles() {
+    std::vector<std::string> names;
+    for (const ToolModule& m : toolModules())
+        for (const char* name : m.dataFiles) names.emplace_back(name);
+    return names;
+}
 
 namespace {
 
@@ -103,9 +95,9 @@ void FileMigration::migrateFilesForV1_7(const AppPaths& paths,
             fs::remove(docsRegistry, ec);
     }
 
-    for (const char* const* name = kMovedFiles; *name; ++name) {
-        const bool moved = moveItem(paths, *name);
-        if (moved && std::string(*name) == "DDayData.db") moveDaysUntilPictures(paths);
+    for (const std::string& name : movedFiles()) {
+        const bool moved = moveItem(paths, name);
+        if (moved && name == "DDayData.db") moveDaysUntilPictures(paths);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -21,8 +22,9 @@ public:
     // file) left in the data and documents folders. Runs at every launch, before anything reads.
     static void removeInterruptedWrites(const AppPaths& paths);
 
-    // The data files moved, in order (the Days Until pictures follow their event file).
-    static const char* const kMovedFiles[];
+    // The data files moved: every tool's, in the order of the tools' IDs (the Days Until
+    // pictures follow their event file).
+    static std::vector<std::string> movedFiles();
 };
 
 }  // namespace pk

@@ -186,3 +186,29 @@ TEST(FileMigration, MovedFilesKeepTheirModeAndTheWalletBecomesPrivate) {
     EXPECT_EQ(modeOf(t.paths.dataPath("alarms.db")), 0640u);
     EXPECT_EQ(modeOf(t.paths.dataPath("toolsconf.db")), 0640u);
 }
+
+// Every tool's data file of the older versions comes over, whichever folder describes it.
+TEST(FileMigration, EveryToolsDataFileMoves) {
+    test::TestContext t;
+    const std::vector<std::string> files = {"holidayNations.db",
+                                            "currencyCodesData.db",
+                                            "DDayData.db",
+                                            "blossomData.db",
+                                            "translatorFavorites.db",
+                                            "unitFavorites.db",
+                                            "unitConverterFavoriteData.db",
+                                            "unitConverterData.db",
+                                            "wallet.db",
+                                            "alarms.db",
+                                            "dashboardSettings.db",
+                                            "dashboardBackground.png"};
+    for (const auto& name : files) put(t.paths.documentsPath(name), "old " + name);
+
+    FileMigration::migrateFilesForV1_7(t.paths);
+
+    for (const auto& name : files) {
+        EXPECT_EQ(readWholeFile(t.paths.dataPath(name)), "old " + name) << name;
+        EXPECT_FALSE(fs::exists(t.paths.documentsPath(name))) << name;
+    }
+    EXPECT_EQ(FileMigration::movedFiles().size(), files.size());
+}

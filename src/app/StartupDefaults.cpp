@@ -1,5 +1,7 @@
 #include "app/StartupDefaults.h"
 
+#include "foundation/ToolModule.h"
+
 namespace pk {
 
 void StartupDefaults::registerFirstGroup(SettingsStore& s) {
@@ -14,13 +16,10 @@ void StartupDefaults::registerFirstGroup(SettingsStore& s) {
 }
 
 void StartupDefaults::registerSecondGroup(SettingsStore& s) {
-    s.registerDefault("HolidayShowLunarDate", "NO");
-    s.registerDefault("HolidaySortWithDate", "YES");
     s.registerDefault("kDefaultSoundEffectOn", "YES");
-    s.registerDefault("kDefaultCurrencyUpdateRatesAuto", "YES");
-    s.registerDefault("kUserDefautsUseCountDown", "NO");
-    s.registerDefault("kUserDefautsUsePhotoView", "YES");
-    s.registerDefault("kUserDefautsBadgeType", 0);
+    // Each tool's own defaults, as its folder describes them.
+    for (const ToolModule& m : toolModules())
+        if (m.registerDefaults) m.registerDefaults(s);
 }
 
 }  // namespace pk

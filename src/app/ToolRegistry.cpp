@@ -4,6 +4,7 @@
 #include "foundation/PlistFile.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/Strings.h"
+#include "foundation/ToolModule.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,41 +66,12 @@ void appendMissing(std::vector<ToolEntry>& list, const std::vector<int>& ids, bo
 // ---- tool kinds --------------------------------------------------------------------------------
 
 const std::vector<ToolKind>& ToolRegistry::kinds() {
-    static const std::vector<ToolKind> table = {
-        {0, "Currency", "currency", "CurrencyMainViewController"},
-        {1, "Date Calc", "datecalc", "DateCalcMainViewController"},
-        {2, "Days Until", "daysuntil", "DaysUntilMainViewController"},
-        {3, "Holidays", "holiday", "NationalHolidayViewController"},
-        {4, "Level", "clinometer", "InclinometerViewController"},
-        {5, "Loan", "loan", "LoanCalculatorViewController"},
-        {6, "pCalendar", "pcalc", "BlossomCalendarViewController"},
-        {7, "Tip Calc", "tip", "TipsViewController"},
-        {8, "Unit", "unit", "UnitMainViewController"},
-        {9, "Price Grab", "price", "PriceCompareViewController"},
-        {10, "Sale Price", "sale", "SalePriceViewController"},
-        {11, "Flashlight", "flashlight", "FlashlightViewController"},
-        {12, "Random", "random", "RandomViewController"},
-        {13, "System Info", "sysinfo", "SysInfoViewController"},
-        {14, nullptr, "webapp", "WebAppViewController"},
-        {15, "Battery Life", "battery", "BatteryViewControllerV2"},
-        {16, "Ruler", "ruler", "RulerViewController"},
-        {17, "Dashboard", "dashboard", "DashboardViewController"},
-        {18, "Translator", "translator", "TranslatorMainViewController"},
-        {19, "Wallet", "securewallet", "WalletTypeViewController"},
-        {20, "Alarm Clock", "alarm", "AlarmClockViewController"},
-        {21, "Mirror", "mirror", "MirrorViewController"},
-        {10001, "Web Games", "webgames", "WebAppViewController"},
-        {10002, "Google Books", "gbooks", "WebAppViewController"},
-        {10003, "Google Reader", "greader", "WebAppViewController"},
-        {10004, "Google Talk", "gtalk", "WebAppViewController"},
-        {10005, "Google News", "gnews", "WebAppViewController"},
-        {10006, "Gmail", "gmail", "WebAppViewController"},
-        {10007, "Google Docs", "gdocs", "WebAppViewController"},
-        {10008, "Google Buzz", "gbuzz", "WebAppViewController"},
-        {10009, "Google Calendar", "gcalendar", "WebAppViewController"},
-        {10010, "iGoogle", "igoogle", "WebAppViewController"},
-        {10100, "Yahoo!", "yahoo", "WebAppViewController"},
-    };
+    static const std::vector<ToolKind> table = [] {
+        std::vector<ToolKind> out;
+        for (const ToolModule& m : toolModules())
+            out.push_back({m.toolId, m.defaultName, m.iconName, m.screenName});
+        return out;
+    }();
     return table;
 }
 

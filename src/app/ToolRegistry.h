@@ -4,6 +4,7 @@
 // included); the in-memory copy holds only the shown tools.
 
 #include "foundation/PlistValue.h"
+#include "foundation/ToolIds.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,21 +26,13 @@ struct ToolEntry {
 };
 
 // One kind of tool: its ID, default name (a "common" string-table key), icon base name and the
-// screen that opening it shows.
+// screen that opening it shows, as the tool's folder describes it (foundation/ToolModule.h).
 struct ToolKind {
     int toolId;
     const char* defaultName;
     const char* iconName;
     const char* screenName;
 };
-
-namespace ToolIds {
-constexpr int Currency = 0, DateCalc = 1, DaysUntil = 2, Holidays = 3, Level = 4, Loan = 5, PCalendar = 6,
-              TipCalc = 7, Unit = 8, PriceGrab = 9, SalePrice = 10, Flashlight = 11, Random = 12,
-              SystemInfo = 13, WebApp = 14, BatteryLife = 15, Ruler = 16, Dashboard = 17, Translator = 18,
-              Wallet = 19, AlarmClock = 20, Mirror = 21;
-constexpr int FirstBuiltInWeb = 10001, LastBuiltInWeb = 10010, Yahoo = 10100;
-}  // namespace ToolIds
 
 // The settings keys the registry load reads and writes.
 namespace RegistryKeys {

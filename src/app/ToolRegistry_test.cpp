@@ -1,7 +1,9 @@
 #include "app/ToolRegistry.h"
 
+#include "app/StartupDefaults.h"
 #include "foundation/PlistFile.h"
 #include "foundation/Strings.h"
+#include "foundation/ToolModule.h"
 #include "foundation/testing/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -295,4 +297,37 @@ TEST(RegistryCompletion, MissingKindsAreAppendedHiddenInTheirOrder) {
     }
     EXPECT_EQ(ToolRegistry::completedWithMissingKinds(list, false).size(), 31u);
     EXPECT_EQ(ToolRegistry::completedWithMissingKinds(done, true).size(), 32u);  // nothing twice
+}
+
+// The tools come from their folders' descriptions: every ID once, each with its screen and its
+// launcher picture, in the order of their IDs.
+TEST(ToolCatalogue, EveryToolIsDescribedOnceWithItsScreenAndPicture) {
+    std::vector<int> expected;
+    for (int id = ToolIds::Currency; id <= ToolIds::Mirror; ++id) expected.push_back(id);
+    for (int id = ToolIds::FirstBuiltInWeb; id <= ToolIds::LastBuiltInWeb; ++id) expected.push_back(id);
+    expected.push_back(ToolIds::Yahoo);
+    std::vector<int> described;
+    for (const ToolModule& m : toolModules()) {
+        described.push_back(m.toolId);
+        EXPECT_NE(std::string(m.screenName), "") << m.toolId;
+        EXPECT_NE(std::string(m.iconName), "") << m.toolId;
+        EXPECT_NE(std::string(m.glyph), "apps") << m.toolId;
+        EXPECT_EQ(m.defaultName == nullptr, m.toolId == ToolIds::WebApp) << m.toolId;
+    }
+    EXPECT_EQ(described, expected);
+    ASSERT_EQ(ToolRegistry::kinds().size(), expected.size());
+    EXPECT_STREQ(ToolRegistry::kind(ToolIds::BatteryLife)->screenName, "BatteryViewControllerV2");
+    EXPECT_EQ(findToolModule(12345), nullptr);
+}
+
+// The start-up registers the tools' own defaults beside the application's.
+TEST(ToolCatalogue, StartupRegistersTheToolsDefaults) {
+    test::TestContext t;
+    StartupDefaults::registerSecondGroup(t.settings);
+    EXPECT_EQ(t.settings.stringForKey("kDefaultSoundEffectOn").value_or(""), "YES");
+    EXPECT_EQ(t.settings.stringForKey("kDefaultCurrencyUpdateRatesAuto").value_or(""), "YES");
+    EXPECT_EQ(t.settings.stringForKey("HolidayShowLunarDate").value_or(""), "NO");
+    EXPECT_EQ(t.settings.stringForKey("kUserDefautsUsePhotoView").value_or(""), "YES");
+    EXPECT_EQ(t.settings.integerForKey("kUserDefautsBadgeType"), 0);
+    ASSERT_TRUE(t.settings.objectForKey("kUserDefautsBadgeType"));
 }

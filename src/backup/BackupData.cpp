@@ -8,6 +8,7 @@
 #include "foundation/Resources.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/StampedName.h"
+#include "foundation/ToolModule.h"
 #include "planners/AlarmClock.h"
 #include "planners/BlossomData.h"
 #include "planners/DaysUntilData.h"
@@ -295,13 +296,12 @@ const std::vector<std::string>& backupExcludedSettings() {
         std::vector<std::string> k;
         for (const char* key : PasscodeLock::protectedKeys()) k.emplace_back(key);
         for (const char* key :
-             {"kDefaultLastTimeEnterBackground", "kDefaultSettingsLastTimeActive",
-              "kDefaultDaysUntilLastTimeActive", "kDefaultPCalendarLastTimeActive", BackupKeys::CloudAccount,
-              BackupKeys::CloudCredentials, WalletStore::PasswordEnabled, "KeyWalletRegisteredPassword",
-              "kWalletSecretInformation", "kWalletRequireKeyAfterMinutes", "kWalletLastTimeKeyActive",
-              "KeyWalletPasswordHint", "KeyWalletPasswordHintEncrypted", BackupKeys::BackupFilePath,
-              BackupKeys::AddAndRestore})
+             {"kDefaultLastTimeEnterBackground", "kDefaultSettingsLastTimeActive", BackupKeys::CloudAccount,
+              BackupKeys::CloudCredentials, BackupKeys::BackupFilePath, BackupKeys::AddAndRestore})
             k.emplace_back(key);
+        // The settings each tool keeps to the device.
+        for (const ToolModule& m : toolModules())
+            for (const char* key : m.secretSettings) k.emplace_back(key);
         std::sort(k.begin(), k.end());
         k.erase(std::unique(k.begin(), k.end()), k.end());
         return k;

@@ -476,3 +476,14 @@ TEST(Restore, WalletPicturesArchiveTakesOnlyPictures) {
 
 }  // namespace
 }  // namespace pk
+
+// The settings the tools keep to the device stay out of every backup.
+TEST(BackupSettings, TheToolsDeviceSettingsAreExcluded) {
+    for (const char* key :
+         {"kWalletSecretInformation", "KeyWalletRegisteredPassword", "KeyWalletPasswordEnabled",
+          "kWalletRequireKeyAfterMinutes", "kWalletLastTimeKeyActive", "KeyWalletPasswordHint",
+          "KeyWalletPasswordHintEncrypted", "kDefaultDaysUntilLastTimeActive",
+          "kDefaultPCalendarLastTimeActive", "kDefaultSettingsLastTimeActive"})
+        EXPECT_TRUE(pk::isBackupExcludedSetting(key)) << key;
+    EXPECT_FALSE(pk::isBackupExcludedSetting("kUserDefautsBadgeType"));
+}

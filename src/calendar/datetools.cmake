@@ -1,6 +1,10 @@
 # The Holidays and Date Calc tools: their Qt-free rules (pk_datetools) and their screens (QML
 # modules Pocketkit.Holidays and Pocketkit.DateCalc).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(datecalc DESCRIPTOR DateCalcTools.cpp)
+pk_add_tool(holidays DESCRIPTOR HolidaysTools.cpp)
+
 add_library(pk_datetools STATIC
     HolidayNationLists.cpp HolidayNationLists.h
     HolidayNationsFile.cpp HolidayNationsFile.h

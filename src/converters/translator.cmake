@@ -1,6 +1,9 @@
 # Translator: the language table, the two translation services, the loopback Apertium server
 # (Qt-free core pk_translator), its command, and its screens (QML module Pocketkit.Translator).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(translator DESCRIPTOR TranslatorTools.cpp)
+
 add_library(pk_translator STATIC
     translator/GoogleTranslateLanguage.cpp translator/GoogleTranslateLanguage.h
     translator/TranslationText.cpp translator/TranslationText.h

@@ -1,6 +1,9 @@
 # Unit converter: the unit tables, conversion rules, favourites and state files (Qt-free core
 # pk_units), its command, and its screens (QML module Pocketkit.Units).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(units DESCRIPTOR UnitTools.cpp)
+
 add_library(pk_units STATIC
     UnitConversion.cpp UnitConversion.h
     UnitTables.cpp

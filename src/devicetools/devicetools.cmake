@@ -1,6 +1,9 @@
 # Level, ruler, flashlight and random numbers: their rules (Qt-free core pk_devicetools) and
 # their screens (QML module Pocketkit.DeviceTools).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(devicetools DESCRIPTOR DeviceTools.cpp)
+
 add_library(pk_devicetools STATIC
     InclinometerMath.cpp InclinometerMath.h
     RulerScale.cpp RulerScale.h

@@ -1,6 +1,9 @@
 # Currency converter: favourites, conversion and the rate update (Qt-free core pk_currency),
 # and its screens (QML module Pocketkit.Currency).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(currency DESCRIPTOR CurrencyTools.cpp)
+
 add_library(pk_currency STATIC
     CurrencyRecord.cpp CurrencyRecord.h
     CurrencyFavorites.cpp CurrencyFavorites.h

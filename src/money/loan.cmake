@@ -1,6 +1,9 @@
 # Loan calculator: the payment arithmetic, the amortization schedule and its e-mail report
 # (Qt-free core pk_loan), and its screens (QML module Pocketkit.Loan).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(loan DESCRIPTOR LoanTools.cpp)
+
 add_library(pk_loan STATIC
     LoanCalculator.cpp LoanCalculator.h
     LoanFormats.cpp LoanFormats.h

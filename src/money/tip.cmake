@@ -1,6 +1,9 @@
 # Tip calculator, sale price and "Price Grab": their arithmetic and texts (Qt-free core pk_tip),
 # and their screens (QML module Pocketkit.Tip).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(tip DESCRIPTOR TipTools.cpp)
+
 add_library(pk_tip STATIC
     MoneyTexts.cpp MoneyTexts.h
     TipCalculator.cpp TipCalculator.h

@@ -1,6 +1,9 @@
 # Alarm clock: the alarm file, its rules and the ringing engine (Qt-free core pk_alarm), and its
 # screens (QML module Pocketkit.AlarmClock).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(alarm DESCRIPTOR AlarmTools.cpp)
+
 add_library(pk_alarm STATIC
     AlarmStore.cpp AlarmStore.h
     AlarmRules.cpp AlarmRules.h

@@ -1,6 +1,9 @@
 # Days Until: count-down events with photos and the icon badge (Qt-free core pk_daysuntil), and
 # its screens (QML module Pocketkit.DaysUntil).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(daysuntil DESCRIPTOR DaysUntilTools.cpp)
+
 add_library(pk_daysuntil STATIC
     LocalDateTime.cpp LocalDateTime.h
     DaysUntilData.cpp DaysUntilData.h

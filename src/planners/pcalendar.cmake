@@ -1,6 +1,9 @@
 # pCalendar: recorded periods, their predictions and the month plates (Qt-free core
 # pk_pcalendar), and its screens (QML module Pocketkit.PCalendar).
 
+# What the launcher knows of the tools this folder adds.
+pk_add_tool(pcalendar DESCRIPTOR PCalendarTools.cpp)
+
 add_library(pk_pcalendar STATIC
     BlossomData.cpp BlossomData.h
     BlossomEditor.cpp BlossomEditor.h

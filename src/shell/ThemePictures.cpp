@@ -2,6 +2,7 @@
 
 #include "app/SpringboardTheme.h"
 #include "app/ToolRegistry.h"
+#include "foundation/ToolModule.h"
 
 #include <QFont>
 #include <QHash>
@@ -22,42 +23,14 @@ struct ToolLook {
     QRgb color;
 };
 
+// Each tool's glyph and colour, as its folder describes it, by icon name.
 const QHash<QString, ToolLook>& toolLooks() {
-    static const QHash<QString, ToolLook> looks = {
-        {"currency", {"currency_exchange", 0x2fb457}},
-        {"datecalc", {"date_range", 0xff9500}},
-        {"daysuntil", {"hourglass_bottom", 0xff2d55}},
-        {"holiday", {"celebration", 0xe8453c}},
-        {"clinometer", {"architecture", 0x34aadc}},
-        {"loan", {"account_balance", 0x1e6fd9}},
-        {"pcalc", {"favorite", 0xff6482}},
-        {"tip", {"restaurant", 0xf2a900}},
-        {"unit", {"sync_alt", 0xaf52de}},
-        {"price", {"shopping_cart", 0x22a6b3}},
-        {"sale", {"sell", 0xff7a00}},
-        {"flashlight", {"flashlight_on", 0xe6b800}},
-        {"random", {"casino", 0x9b59d0}},
-        {"sysinfo", {"memory", 0x3b8ea5}},
-        {"webapp", {"public", 0x0a84ff}},
-        {"battery", {"battery_charging_full", 0x30b94d}},
-        {"ruler", {"straighten", 0xa2845e}},
-        {"dashboard", {"dashboard", 0x5856d6}},
-        {"translator", {"translate", 0x0fa39b}},
-        {"securewallet", {"account_balance_wallet", 0x8e5d3b}},
-        {"alarm", {"alarm", 0xff453a}},
-        {"mirror", {"face", 0x7d8a99}},
-        {"webgames", {"sports_esports", 0xff375f}},
-        {"gbooks", {"menu_book", 0x4285f4}},
-        {"greader", {"rss_feed", 0xf29900}},
-        {"gtalk", {"chat", 0x0f9d58}},
-        {"gnews", {"newspaper", 0x3b78e7}},
-        {"gmail", {"mail", 0xdb4437}},
-        {"gdocs", {"description", 0x4285f4}},
-        {"gbuzz", {"campaign", 0xf4b400}},
-        {"gcalendar", {"event", 0x1a73e8}},
-        {"igoogle", {"home", 0x34a853}},
-        {"yahoo", {"search", 0x6001d2}},
-    };
+    static const QHash<QString, ToolLook> looks = [] {
+        QHash<QString, ToolLook> out;
+        for (const ToolModule& m : toolModules())
+            out.insert(QString::fromLatin1(m.iconName), {m.glyph, m.colour});
+        return out;
+    }();
     return looks;
 }
 

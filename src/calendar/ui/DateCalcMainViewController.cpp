@@ -2,6 +2,7 @@
 
 #include "calendar/MRKDateLib.h"
 #include "foundation/Strings.h"
+#include "foundation/ToolIds.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace pk {
 
 namespace {
 constexpr const char* kLastViewKey = "kDefaultLastViewDateCalc";
-constexpr std::int64_t kToolID = 1;
+constexpr std::int64_t kToolID = ToolIds::DateCalc;
 }  // namespace
 
 DateCalcMainViewController::DateCalcMainViewController(QObject* parent)

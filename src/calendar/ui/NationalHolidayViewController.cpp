@@ -11,6 +11,7 @@
 #include "foundation/CommonUI.h"
 #include "foundation/InstructionAlert.h"
 #include "foundation/Strings.h"
+#include "foundation/ToolIds.h"
 
 #include <QVariantMap>
 
@@ -18,7 +19,7 @@ namespace pk {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-constexpr std::int64_t kToolID = 3;
+constexpr std::int64_t kToolID = ToolIds::Holidays;
 }  // namespace
 
 NationalHolidayViewController::NationalHolidayViewController(QObject* parent)

@@ -5,6 +5,7 @@
 
 #include "UnitConverterViewControllerV2.h"
 #include "foundation/AppContext.h"
+#include "foundation/ToolIds.h"
 
 #include <QObject>
 #include <QString>
@@ -24,7 +25,7 @@ class UnitMainViewController : public QObject {
     Q_PROPERTY(pk::UnitConverterViewControllerV2* currentTab READ currentTab NOTIFY selectedTabChanged)
 
 public:
-    static constexpr int kToolID = 8;
+    static constexpr int kToolID = ToolIds::Unit;
     static constexpr const char* kSelectedViewKey = "kDefaultUnitSelectedView";
 
     explicit UnitMainViewController(QObject* parent = nullptr);

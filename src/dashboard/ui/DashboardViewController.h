@@ -9,6 +9,7 @@
 #ifndef Q_MOC_RUN
 #include "dashboard/DashboardData.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 #endif
 #include "app/PasscodeGuard.h"
 #include "foundation/AppContext.h"
@@ -104,7 +105,7 @@ class DashboardViewController : public QObject {
     Q_PROPERTY(QString batteryLabel READ batteryLabel CONSTANT)
 
 public:
-    static constexpr int kToolId = 17;
+    static constexpr int kToolId = ToolIds::Dashboard;
     static constexpr double kUpdateInterval = 1.0;
 
     explicit DashboardViewController(QObject* parent = nullptr);

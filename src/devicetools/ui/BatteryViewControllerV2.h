@@ -7,6 +7,7 @@
 
 #include "devicetools/BatteryLife.h"
 #include "foundation/AppContext.h"
+#include "foundation/ToolIds.h"
 
 #include <QObject>
 #include <QString>
@@ -35,7 +36,7 @@ class BatteryViewControllerV2 : public QObject {
     Q_PROPERTY(bool timersRunning READ timersRunning NOTIFY timersChanged)
 
 public:
-    static constexpr int kToolID = 15;
+    static constexpr int kToolID = ToolIds::BatteryLife;
 
     explicit BatteryViewControllerV2(QObject* parent = nullptr);
     explicit BatteryViewControllerV2(AppContext& context, QObject* parent = nullptr);

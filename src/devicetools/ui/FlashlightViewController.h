@@ -8,6 +8,7 @@
 #include "devicetools/FlashlightEffects.h"
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 
 #include <QObject>
 #include <QString>
@@ -43,7 +44,7 @@ class FlashlightViewController : public QObject {
     Q_PROPERTY(QStringList thumbnailSources READ thumbnailSources CONSTANT)
 
 public:
-    static constexpr int kToolID = 11;
+    static constexpr int kToolID = ToolIds::Flashlight;
     static constexpr double kMenuIdleTime = 5.0;
     enum Submenu { NoSubmenu = -1, Brightness = 1, ColorMenu = 2, Effects = 3, Pictures = 4 };
     Q_ENUM(Submenu)

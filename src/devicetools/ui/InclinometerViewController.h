@@ -11,6 +11,7 @@
 #include "devicetools/InclinometerMath.h"
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 
 #include <QObject>
 #include <QString>
@@ -46,7 +47,7 @@ class InclinometerViewController : public QObject {
     Q_PROPERTY(QString noSensorMessage READ noSensorMessage CONSTANT)
 
 public:
-    static constexpr int kToolID = 4;
+    static constexpr int kToolID = ToolIds::Level;
     static constexpr double kToolbarTime = 3.0;  // seconds the toolbar stays after a touch
     static constexpr const char* kBarOffsetKey = "kCalibrationOffsetKeyForBubble";
     static constexpr const char* kSurfaceXOffsetKey = "kCalibrationOffsetXKeyForSurface";

@@ -5,6 +5,7 @@
 
 #include "devicetools/MirrorGestures.h"
 #include "foundation/AppContext.h"
+#include "foundation/ToolIds.h"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +26,7 @@ class MirrorViewController : public QObject {
     Q_PROPERTY(QString noCameraText READ noCameraText CONSTANT)
 
 public:
-    static constexpr int kToolID = 21;
+    static constexpr int kToolID = ToolIds::Mirror;
     static constexpr const char* kHelpDismissedKey = "kMirrorHelpDismissed";
     static constexpr double kTransformAnimation = 0.025;
 

@@ -7,6 +7,7 @@
 #include "devicetools/RandomNumber.h"
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 #include "numpad/ui/ANumPadViewController.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ class RandomViewController : public QObject {
     Q_PROPERTY(pk::ANumPadViewController* numPad READ numPad CONSTANT)
 
 public:
-    static constexpr int kToolID = 12;
+    static constexpr int kToolID = ToolIds::Random;
     static constexpr double kTickInterval = 0.1;
     static constexpr double kBlinkInterval = 0.6;
     enum Input { Lowest = 0, Highest = 1 };

@@ -8,6 +8,7 @@
 #include "devicetools/PhysicalRuler.h"
 #include "devicetools/RulerScale.h"
 #include "foundation/AppContext.h"
+#include "foundation/ToolIds.h"
 
 #include <QObject>
 #include <QString>
@@ -48,7 +49,7 @@ class RulerViewController : public QObject {
     Q_PROPERTY(qreal cardLength READ cardLength NOTIFY physicalScaleChanged)
 
 public:
-    static constexpr int kToolID = 16;
+    static constexpr int kToolID = ToolIds::Ruler;
     static constexpr double kNeedleGrip = 24;  // points either side of the needle that grab it
 
     explicit RulerViewController(QObject* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "devicetools/SystemUsage.h"
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 
 #include <QObject>
 #include <QString>
@@ -31,7 +32,7 @@ class SysInfoViewController : public QObject {
     Q_PROPERTY(bool updating READ updating NOTIFY updatingChanged)
 
 public:
-    static constexpr int kToolID = 13;
+    static constexpr int kToolID = ToolIds::SystemInfo;
 
     explicit SysInfoViewController(QObject* parent = nullptr);
     explicit SysInfoViewController(AppContext& context, QObject* parent = nullptr);

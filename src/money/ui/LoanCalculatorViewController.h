@@ -9,6 +9,7 @@
 
 #include "LoanCalculatorSubViewController.h"
 #include "foundation/AppContext.h"
+#include "foundation/ToolIds.h"
 #include "numpad/ShakeToClear.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ class LoanCalculatorViewController : public QObject {
     Q_PROPERTY(pk::LoanCalculatorSubViewController* currentTab READ currentTab NOTIFY selectedTabChanged)
 
 public:
-    static constexpr int kToolID = 5;
+    static constexpr int kToolID = ToolIds::Loan;
 
     // From QML: the application's current context.
     explicit LoanCalculatorViewController(QObject* parent = nullptr);

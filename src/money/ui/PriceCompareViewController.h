@@ -6,6 +6,7 @@
 
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 #include "money/MoneyTexts.h"
 #include "money/PriceCheckerBarChartView.h"
 #include "numpad/ShakeToClear.h"
@@ -41,7 +42,7 @@ class PriceCompareViewController : public QObject {
     Q_PROPERTY(bool markerVisible READ markerVisible NOTIFY markerVisibleChanged)
 
 public:
-    static constexpr int kToolID = 9;
+    static constexpr int kToolID = ToolIds::PriceGrab;
     static constexpr double kBlinkInterval = 0.6;
 
     // Positions in arrayOfInputs (the order "Next" follows).

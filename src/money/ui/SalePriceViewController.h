@@ -7,6 +7,7 @@
 
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 #include "money/MoneyTexts.h"
 #include "numpad/ShakeToClear.h"
 #include "numpad/ui/ANumPadViewController.h"
@@ -41,7 +42,7 @@ class SalePriceViewController : public QObject {
     Q_PROPERTY(bool markerVisible READ markerVisible NOTIFY markerVisibleChanged)
 
 public:
-    static constexpr int kToolID = 10;
+    static constexpr int kToolID = ToolIds::SalePrice;
     static constexpr double kBlinkInterval = 0.6;
 
     // Positions in arrayOfInputs; the slider of a percentage field has the same number.

@@ -11,6 +11,7 @@
 
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 #include "money/MoneyTexts.h"
 #include "numpad/ShakeToClear.h"
 #include "numpad/ui/ANumPadViewController.h"
@@ -69,7 +70,7 @@ class TipsViewController : public QObject {
     Q_PROPERTY(bool roundDragging READ roundDragging NOTIFY choicesChanged)
 
 public:
-    static constexpr int kToolID = 7;
+    static constexpr int kToolID = ToolIds::TipCalc;
     static constexpr double kBlinkInterval = 0.6;  // seconds
     static constexpr double kSegmentWidth = 70;    // points; a control is four segments wide
     static constexpr double kControlWidth = 280;

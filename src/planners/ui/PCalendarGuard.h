@@ -10,6 +10,7 @@
 // them, not even behind the prompt. `changed` is called whenever that answer changes.
 
 #include "app/PasscodeGuard.h"
+#include "foundation/ToolIds.h"
 
 #include <functional>
 
@@ -19,7 +20,7 @@ struct AppContext;
 
 class PCalendarGuard : public PasscodeGuard {
 public:
-    static constexpr int kToolId = 6;
+    static constexpr int kToolId = ToolIds::PCalendar;
 
     PCalendarGuard(AppContext& context, const char* screenName, std::function<void()> changed);
     ~PCalendarGuard() override;

@@ -6,6 +6,7 @@
 #include "converters/translator/TranslationService.h"
 #include "foundation/AppContext.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 
 #include <QObject>
 #include <QString>
@@ -47,7 +48,7 @@ class TranslatorViewController : public QObject {
     Q_PROPERTY(QString translateTitle READ translateTitle CONSTANT)
 
 public:
-    static constexpr int kToolID = 18;
+    static constexpr int kToolID = ToolIds::Translator;
     static constexpr const char* kSourceLanguageKey = "kDefaultSourceLanguageCode";
     static constexpr const char* kTargetLanguageKey = "kDefaultTargetLanguageCode";
     static constexpr const char* kSourceTextKey = "kDefaultSourceText";

@@ -7,6 +7,7 @@
 #include "DaysUntilDocument.h"
 #include "app/PasscodeGuard.h"
 #include "foundation/Lifetime.h"
+#include "foundation/ToolIds.h"
 
 #include <QObject>
 #include <QString>
@@ -37,7 +38,7 @@ class DaysUntilMainViewController : public QObject {
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
 
 public:
-    static constexpr int kToolId = 2;
+    static constexpr int kToolId = ToolIds::DaysUntil;
 
     explicit DaysUntilMainViewController(QObject* parent = nullptr);
     explicit DaysUntilMainViewController(AppContext& context, QObject* parent = nullptr);
