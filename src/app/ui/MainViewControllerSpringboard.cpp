@@ -130,6 +130,7 @@ void MainViewController::setAreaHeight(double height) {
     setButtonFrame();
     emit springboardChanged();
     setCurrentPage(layout_.pageOf(firstShown));
+    buttons_->pagesChanged(currentPage_);
 }
 
 void MainViewController::updatePageCount() {
