@@ -19,6 +19,13 @@ constexpr double kLabelHeight = 12;
 
 SpringboardLayout::SpringboardLayout(std::string style) : style_(std::move(style)) {}
 
+void SpringboardLayout::setAreaHeight(double height) {
+    // ST06's fixed places do not grow.
+    const double extra = std::max(0.0, height - kAreaHeight);
+    rows_ = kRows;
+    if (!fixedPlaces() && std::isfinite(extra)) rows_ += static_cast<int>(std::min(20.0, extra / rowPitch()));
+}
+
 double SpringboardLayout::rowPitch() const {
     if (style_ == "ST02") return 80;
     if (style_ == "ST04") return 85;
@@ -72,10 +79,10 @@ int SpringboardLayout::toolIndexByPoint(double x, double y, int icons) const {
     const int page = std::max(0, static_cast<int>(std::floor(x / kPageWidth)));
     const double px = x - page * kPageWidth;
     // A point exactly on a page's or the area's top or left edge belongs to the first column or
-    // row, and a point below the fifth row to the fifth: the position never leaves the page.
+    // row, and a point below the last row to the last: the position never leaves the page.
     const int column = std::clamp(static_cast<int>(std::ceil(px / 80.0)), 1, kColumns);
-    const int row = std::clamp(static_cast<int>(std::ceil(y / rowPitch())), 1, kRows);
-    const int position = column + kColumns * row + kColumns * kRows * page - 5;
+    const int row = std::clamp(static_cast<int>(std::ceil(y / rowPitch())), 1, rows_);
+    const int position = column + kColumns * (row - 1) + kColumns * rows_ * page - 1;
     return std::clamp(position, 0, icons - 1);
 }
 

@@ -30,11 +30,16 @@ public:
     explicit SpringboardLayout(std::string style);
 
     const std::string& style() const { return style_; }
-    // ST06 places 16 icons per page at fixed places; every other style uses the 4 x 5 grid.
+    // A taller paged area holds more rows of the grid: every whole row pitch beyond the
+    // 419-point area adds one. The icons keep their order; only the pages they fall on change.
+    void setAreaHeight(double height);
+    int rows() const { return rows_; }
+    // ST06 places 16 icons per page at fixed places; every other style uses the 4 x 5 grid (or
+    // more rows in a taller area).
     bool fixedPlaces() const { return style_ == "ST06"; }
     // Long press, drag and delete (not under ST06; ST03 has no grid at all).
     bool editingAvailable() const { return style_ != "ST06" && style_ != "ST03"; }
-    int iconsPerPage() const { return fixedPlaces() ? 16 : kColumns * kRows; }
+    int iconsPerPage() const { return fixedPlaces() ? 16 : kColumns * rows_; }
     double rowPitch() const;
     double iconWidth() const;
     double iconHeight() const;
@@ -48,7 +53,7 @@ public:
     // Total width of the paged area.
     double contentWidth(int icons) const { return pageCount(icons) * kPageWidth; }
 
-    // `getToolIndexByPoint:`: the grid position under a point, limited to 0 .. icons - 1.
+    // The grid position under a point, limited to 0 .. icons - 1.
     int toolIndexByPoint(double x, double y, int icons) const;
 
     // The page a drag at `x` turns to from `page`, if any: from the first page to the next when
@@ -58,6 +63,7 @@ public:
 
 private:
     std::string style_;
+    int rows_ = kRows;
 };
 
 }  // namespace pk

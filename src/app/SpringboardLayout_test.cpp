@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 using namespace pk;
 
@@ -70,6 +71,39 @@ TEST(SpringboardLayout, GridPlacesPitchesAndPages) {
         EXPECT_DOUBLE_EQ(l.iconFrame(0).width, s.w) << s.name;
         EXPECT_DOUBLE_EQ(l.iconFrame(0).height, s.h) << s.name;
         EXPECT_TRUE(l.editingAvailable());
+    }
+}
+
+// A taller area holds a row more for each whole pitch beyond 419 points; the icons keep their
+// order, fill the rows of a page before the next, and stay within the area.
+TEST(SpringboardLayout, TallerAreasHoldMoreRows) {
+    struct Case {
+        const char* style;
+        double height;
+        int rows;
+    } cases[] = {{"ST08", 419, 5}, {"ST08", 502.9, 5}, {"ST08", 503, 6}, {"ST08", 706, 8},   {"ST02", 706, 8},
+                 {"ST04", 706, 8}, {"ST08", 100, 5},   {"ST06", 706, 5}, {"ST08", 1e300, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.style) + " " + std::to_string(c.height));
+        SpringboardLayout l(c.style);
+        l.setAreaHeight(c.height);
+        EXPECT_EQ(l.rows(), c.rows);
+        if (l.fixedPlaces()) {
+            EXPECT_EQ(l.iconsPerPage(), 16);
+            continue;
+        }
+        const int perPage = 4 * c.rows;
+        EXPECT_EQ(l.iconsPerPage(), perPage);
+        EXPECT_EQ(l.pageCount(perPage), 1);
+        EXPECT_EQ(l.pageCount(perPage + 1), 2);
+        EXPECT_DOUBLE_EQ(l.iconFrame(perPage).x - l.iconFrame(0).x, 320);
+        for (int i = 0; i < 2 * perPage; ++i) {
+            const LayoutRect r = l.iconFrame(i);
+            EXPECT_EQ(l.pageOf(i), i / perPage);
+            EXPECT_EQ(l.toolIndexByPoint(r.centerX(), r.centerY(), 2 * perPage), i);
+            if (c.height > 419 && c.height < 1000)
+                EXPECT_LE(l.labelFrame(i).y + l.labelFrame(i).height, c.height);
+        }
     }
 }
 

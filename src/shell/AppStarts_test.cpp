@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -48,6 +49,22 @@ QString runTour(const QString& home, const QStringList& arguments) {
     return output;
 }
 
+// The tallest run of identical rows below the status and navigation bars (the top tenth of a
+// tall picture), as a share of the picture's height: an empty band the layout left.
+double emptyBand(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const qsizetype bytes = image.bytesPerLine();
+    int longest = 0, run = 0;
+    for (int row = image.height() / 10; row < image.height(); ++row) {
+        run =
+            run > 0 && std::memcmp(image.constScanLine(row), image.constScanLine(row - 1), size_t(bytes)) == 0
+                ? run + 1
+                : 1;
+        longest = std::max(longest, run);
+    }
+    return double(longest) / image.height();
+}
+
 }  // namespace
 
 // Every tool's screen in taller windows: 9:19.5 and 9:21, each picture of the whole window.
@@ -67,7 +84,16 @@ TEST(AppStartsOffscreen, ToolScreensInTallerWindows) {
         EXPECT_GE(pictures.size(), 18);
         for (const QString& file : pictures) {
             EXPECT_TRUE(file.startsWith("tool-")) << file.toStdString();
-            EXPECT_EQ(QImage(shots + "/" + file).size(), c.picture) << file.toStdString();
+            const QImage picture(shots + "/" + file);
+            EXPECT_EQ(picture.size(), c.picture) << file.toStdString();
+            // The screens use the height: no empty band taller than 15 % of the window. The
+            // light and the mirror are one colour by design, the alarm shows its face under a
+            // notice, and the lists (events, dashboard, wallet) end where their rows end. Price
+            // Grab's chart is drawn at fixed rows and still keeps to the top.
+            static const QStringList oneColourOrList = {
+                "tool-flashlight.png", "tool-mirror.png",       "tool-alarm.png", "tool-daysuntil.png",
+                "tool-dashboard.png",  "tool-securewallet.png", "tool-price.png"};
+            EXPECT_LE(oneColourOrList.contains(file) ? 0.0 : emptyBand(picture), 0.15) << file.toStdString();
         }
         EXPECT_EQ(output.count("Opened "), pictures.size());
     }

@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void pageControlValueChanged(int page);
     Q_INVOKABLE void scrollViewWillBeginDragging();
     Q_INVOKABLE void scrollViewDidScroll(double offsetX);
+    // The paged area's height in points: a taller one holds more rows per page.
+    Q_INVOKABLE void setAreaHeight(double height);
     Q_INVOKABLE void scrollViewDidEndDecelerating();
     // Theme ST03: a designed button (by tag), a special icon, a web app (tag 22000 + k).
     Q_INVOKABLE void designedButtonTapped(int tag);
@@ -109,6 +111,7 @@ public:
     int draggedButton() const { return buttonSelected_; }
     int previousButtonIndex() const { return previousButtonIndex_; }
     int pageCount() const { return pageCount_; }
+    int rowsPerPage() const { return layout_.rows(); }
     bool pageIndicatorVisible() const { return pageCount_ > 1; }
     double contentWidth() const { return pageCount_ * SpringboardLayout::kPageWidth; }
     int currentPage() const { return currentPage_; }
@@ -206,6 +209,7 @@ private:
     std::unique_ptr<SpringboardButtonModel> buttons_;
     std::vector<int> toolbuttons_;
     ThemeChoice theme_;
+    double areaHeight_ = SpringboardLayout::kAreaHeight;
     SpringboardLayout layout_{"ST08"};
     QVariantList designedItems_;
     int nextButtonId_ = 1;

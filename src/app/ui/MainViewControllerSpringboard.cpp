@@ -45,6 +45,7 @@ void MainViewController::buildSpringBoardView() {
     cleanToolAndSpringboard();
     theme_ = ThemeChoice::fromSettings(ctx_.settings);
     layout_ = SpringboardLayout(theme_.springboard);
+    layout_.setAreaHeight(areaHeight_);
     const auto& tools = registry_->toolsconf();
 
     std::vector<SpringboardButton> buttons;
@@ -116,6 +117,20 @@ void MainViewController::setButtonFrame() {
             b.labelHeight = label.height;
         });
     }
+}
+
+void MainViewController::setAreaHeight(double height) {
+    areaHeight_ = height;
+    const int rows = layout_.rows();
+    const int firstShown = currentPage_ * layout_.iconsPerPage();
+    layout_.setAreaHeight(height);
+    if (layout_.rows() == rows || designedPages()) return;
+    // The icon that led the page on screen stays on the page shown.
+    pageCount_ = layout_.pageCount(int(toolbuttons_.size()));
+    setButtonFrame();
+    emit springboardChanged();
+    setCurrentPage(layout_.pageOf(firstShown));
+    buttons_->pagesChanged(currentPage_);
 }
 
 void MainViewController::updatePageCount() {

@@ -117,7 +117,10 @@ Item {
         objectName: "pager"
         y: 41
         width: board.pageWidth
-        height: 419
+        // A taller board holds more rows per page (the controller places them).
+        height: board.height - 41
+        onHeightChanged: board.controller.setAreaHeight(height)
+        Component.onCompleted: board.controller.setAreaHeight(height)
         contentWidth: board.controller.contentWidth
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick

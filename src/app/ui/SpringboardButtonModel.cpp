@@ -97,6 +97,10 @@ void SpringboardButtonModel::showOnlyPage(int page) {
     endResetModel();
 }
 
+void SpringboardButtonModel::pagesChanged(int page) {
+    if (onlyPage_) showOnlyPage(page);
+}
+
 void SpringboardButtonModel::showAllPages() {
     if (!onlyPage_) return;
     onlyPage_.reset();

@@ -70,6 +70,8 @@ public:
     void showOnlyPage(int page);
     // The held buttons join as rows after the others.
     void showAllPages();
+    // While rows are held, the buttons now on `page` become the rows (the pages changed).
+    void pagesChanged(int page);
 
 signals:
     void countChanged();

@@ -93,6 +93,38 @@ TEST_F(SpringboardTest, TwentyToolsFitOnePageTwentyOneNeedTwo) {
                               QString::fromStdString(ToolRegistry::iconName(last->toolId)) + ".png");
 }
 
+// A taller area takes more rows per page: the pages follow, the stored order does not change, and
+// the icon that led the page on screen is still on the page shown; back at 419 points the 4 x 5
+// grid returns.
+TEST_F(SpringboardTest, TallerAreaFitsMoreRowsAndKeepsTheStoredOrder) {
+    writeRegistry(40);
+    auto& main = launch();
+    ASSERT_EQ(main.pageCount(), 2);
+    const auto before = file();
+    main.pageControlValueChanged(1);
+    ASSERT_EQ(main.currentPage(), 1);
+    const int leading = main.buttonIdAt(20);
+
+    const int icons = main.buttonModel()->count();
+    main.setAreaHeight(706);  // 8 rows of 84 points
+    EXPECT_EQ(main.rowsPerPage(), 8);
+    EXPECT_EQ(main.pageCount(), (icons - 1) / 32 + 1);
+    const auto* icon = main.buttonModel()->find(leading);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->page, 0);
+    EXPECT_DOUBLE_EQ(icon->y, main.buttonModel()->find(main.buttonIdAt(0))->y + 5 * 84);
+    EXPECT_EQ(main.currentPage(), 0);
+    EXPECT_EQ(ids(file(), false), ids(before, false));
+
+    main.setAreaHeight(SpringboardLayout::kAreaHeight);
+    EXPECT_EQ(main.rowsPerPage(), 5);
+    EXPECT_EQ(main.buttonModel()->find(leading)->page, 1);
+    // A springboard built again (a theme chosen) keeps the taller area's rows.
+    main.setAreaHeight(706);
+    main.buildSpringBoardView();
+    EXPECT_EQ(main.rowsPerPage(), 8);
+}
+
 // At start the view may take only the page on screen as rows; the other pages' buttons join at
 // the end, each with the state it reached while held back.
 TEST_F(SpringboardTest, RowsHeldToThePageOnScreenJoinLater) {
@@ -109,6 +141,11 @@ TEST_F(SpringboardTest, RowsHeldToThePageOnScreenJoinLater) {
     model.remove(main.buttonIdAt(20));
     EXPECT_EQ(model.rowCount(), 20);
     EXPECT_EQ(model.count(), 21);
+    // A taller area while held: the first page takes every button, then the 4 x 5 grid again.
+    main.setAreaHeight(706);
+    EXPECT_EQ(model.rowCount(), 21);
+    main.setAreaHeight(SpringboardLayout::kAreaHeight);
+    EXPECT_EQ(model.rowCount(), 20);
 
     model.showAllPages();
     ASSERT_EQ(model.rowCount(), 21);

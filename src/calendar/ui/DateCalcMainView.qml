@@ -20,6 +20,7 @@ ToolScreen {
         anchors.right: parent.right
         anchors.bottom: tabs.top
         page: screen.controller.currentPage
+        extraHeight: screen.extraHeight
     }
 
     Rectangle {

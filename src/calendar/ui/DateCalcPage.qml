@@ -11,11 +11,14 @@ Item {
     id: view
     required property DateCalcViewControllers page
     readonly property int mode: page ? page.viewMode : 0
+    // The height beyond the 320 x 480 layout: half goes to the wheels (or the keypad), the rest
+    // above the heading and the result card, a sixth each.
+    property real extraHeight: 0
 
     Text {
         id: heading
         x: 14
-        y: 8
+        y: 8 + view.extraHeight / 6
         font.pixelSize: 13
         font.capitalization: Font.AllUppercase
         color: Style.secondaryText
@@ -137,7 +140,7 @@ Item {
         id: result
         objectName: "dateCalcResult"
         anchors.top: fields.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: 8 + view.extraHeight / 6
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 20
         height: resultColumn.height + 14
@@ -179,7 +182,7 @@ Item {
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 150
+        height: 150 + view.extraHeight / 2
         color: "#f9f9fb"
         visible: !view.page.keypadVisible
         Rectangle { width: parent.width; height: 1; color: Style.separator }
@@ -187,7 +190,7 @@ Item {
             objectName: "dateCalcWheels"
             anchors.centerIn: parent
             width: parent.width
-            wheelHeight: 140
+            wheelHeight: 140 + view.extraHeight / 2
             firstYear: 1800
             yearCount: 500
             year: view.page.pickerYear
@@ -200,7 +203,7 @@ Item {
         objectName: "dateCalcKeypad"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 150
+        height: 150 + view.extraHeight / 2
         visible: view.page.keypadVisible
         onDigit: value => view.page.typeDigit(value)
         onBackspace: view.page.deleteDigit()

@@ -33,11 +33,13 @@ ToolScreen {
         }
     }
 
+    // A taller screen gives the table's rows a little of its extra height and shares the rest
+    // between the gaps.
     Column {
         x: 16
-        y: 12
+        y: 12 + screen.extraHeight / 8
         width: parent.width - 32
-        spacing: 8
+        spacing: 8 + screen.extraHeight / 8
 
         // The gauge: a battery outline filled to the level.
         Item {
@@ -158,7 +160,7 @@ ToolScreen {
                         id: row
                         required property var modelData
                         width: table.width
-                        height: row.modelData.hidden ? 0 : 24
+                        height: row.modelData.hidden ? 0 : 24 + screen.extraHeight / 24
                         visible: !row.modelData.hidden
                         Text { x: 12; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: Style.bodySize; color: "white"; text: row.modelData.caption }
                         Text {

@@ -24,7 +24,8 @@ ToolScreen {
         Column {
             id: form
             x: 16
-            y: 18 - pad.lift
+            // A taller screen shares its extra height between the three gaps and the result.
+            y: 18 + screen.extraHeight / 4 - pad.lift
             width: parent.width - 32
             spacing: 10
 
@@ -81,10 +82,10 @@ ToolScreen {
         Rectangle {
             id: resultBox
             anchors.top: form.bottom
-            anchors.topMargin: 18
+            anchors.topMargin: 18 + screen.extraHeight / 4
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 32
-            height: 120
+            height: 120 + screen.extraHeight / 4
             radius: 16
             gradient: Gradient {
                 GradientStop { position: 0; color: "#2b5876" }
@@ -107,7 +108,7 @@ ToolScreen {
         Rectangle {
             objectName: "generateButton"
             anchors.top: resultBox.bottom
-            anchors.topMargin: 18
+            anchors.topMargin: 18 + screen.extraHeight / 4
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 32
             height: 50

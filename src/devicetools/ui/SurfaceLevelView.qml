@@ -7,11 +7,13 @@ Item {
     id: view
     required property InclinometerViewController level
     readonly property real radius: 110
+    // On a taller screen the readouts move a third of the extra height towards the glass.
+    readonly property real extraHeight: Math.max(0, height - Style.baseScreenHeight)
 
     Text {
         objectName: "surfaceReadout1"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 24
+        y: 24 + view.extraHeight / 3
         color: "#e8f5e0"
         font.pixelSize: 34
         font.bold: true
@@ -64,7 +66,7 @@ Item {
         objectName: "surfaceReadout2"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: glass.bottom
-        anchors.topMargin: 14
+        anchors.topMargin: 14 + view.extraHeight / 3
         color: "#e8f5e0"
         font.pixelSize: 34
         font.bold: true

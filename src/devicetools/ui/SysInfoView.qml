@@ -17,28 +17,33 @@ ToolScreen {
     readonly property var storageColors: ["#34c759", "#007aff"]
 
     Column {
+        id: cards
         x: 12
-        y: 12
+        // A taller screen grows the cards by a third of the extra height each and shares the
+        // rest between the gaps; the charts stay centred in their cards.
+        readonly property real grow: screen.extraHeight / 3
+        readonly property real gap: screen.extraHeight / 9
+        y: 12 + gap
         width: parent.width - 24
-        spacing: 12
+        spacing: 12 + gap
 
         Rectangle {
             width: parent.width
-            height: 160
+            height: 160 + cards.grow
             radius: 10
             color: Style.groupBackground
             border.color: Style.separator
             Text { x: 12; y: 8; font.pixelSize: Style.bodySize; font.bold: true; color: Style.text; text: info.text("Memory") }
             SysInfoPieChartView {
                 objectName: "memoryPie"
-                x: 10; y: 42
+                x: 10; y: 42 + cards.grow / 2
                 width: 100; height: 100
                 value: info.memorySlices
                 colors: screen.memoryColors
             }
             SysInfoColorIndexView {
                 objectName: "memoryLegend"
-                x: 118; y: 52
+                x: 118; y: 52 + cards.grow / 2
                 width: parent.width - 118 - 8
                 colors: screen.memoryColors
                 captions: [info.text("Free"), info.text("Wired"), info.text("Active"), info.text("Inactive")]
@@ -48,21 +53,21 @@ ToolScreen {
 
         Rectangle {
             width: parent.width
-            height: 160
+            height: 160 + cards.grow
             radius: 10
             color: Style.groupBackground
             border.color: Style.separator
             Text { x: 12; y: 8; font.pixelSize: Style.bodySize; font.bold: true; color: Style.text; text: info.text("Storage") }
             SysInfoPieChartView {
                 objectName: "storagePie"
-                x: 10; y: 42
+                x: 10; y: 42 + cards.grow / 2
                 width: 100; height: 100
                 value: info.storageSlices
                 colors: screen.storageColors
             }
             SysInfoColorIndexView {
                 objectName: "storageLegend"
-                x: 118; y: 60
+                x: 118; y: 60 + cards.grow / 2
                 width: parent.width - 118 - 8
                 colors: ["transparent", screen.storageColors[0], screen.storageColors[1]]
                 captions: [info.text("Total Size"), info.text("Free Space"), info.text("Used Space")]

@@ -12,6 +12,8 @@ Item {
     required property LoanCalculatorViewController tool
     // The pad's resting top within this view: inputs must stay above it while it is shown.
     property real padTop: height
+    // The height beyond the 320 x 480 layout, shared between the column's gaps and its margins.
+    property real extraHeight: 0
 
     function tr(key) { return tool.text(key) }
 
@@ -44,9 +46,9 @@ Item {
 
         Column {
             x: 10
-            y: 6
+            y: 6 + view.extraHeight / 8
             width: parent.width - 20
-            spacing: 6
+            spacing: 6 + view.extraHeight / 8
 
             // ---- inputs ------------------------------------------------------------------
             Rectangle {

@@ -34,6 +34,7 @@ ToolScreen {
             sub: loan.amortization
             tool: loan
             padTop: pad.shownY
+            extraHeight: screen.extraHeight
         }
         // The Comparison tab is made the first time it is chosen and then kept.
         Loader {

@@ -105,11 +105,12 @@ ToolScreen {
                 }
             }
 
+            // A taller screen shares its extra height between the margins and the gap.
             Column {
                 x: 10
-                y: 8
+                y: 8 + screen.extraHeight / 3
                 width: parent.width - 20
-                spacing: 8
+                spacing: 8 + screen.extraHeight / 3
 
                 Rectangle {
                     width: parent.width

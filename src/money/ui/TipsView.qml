@@ -84,9 +84,10 @@ ToolScreen {
             Column {
                 id: form
                 x: 10
-                y: 8
+                // A taller screen shares its extra height between the margins and the gaps.
+                y: 8 + screen.extraHeight / 6
                 width: parent.width - 20
-                spacing: 7
+                spacing: 7 + screen.extraHeight / 6
 
                 // ---- the bill ----------------------------------------------------------------
                 Rectangle {

@@ -12,6 +12,8 @@ QtObject {
     readonly property color destructive: "#ff3b30"
     readonly property color navigationBar: "#f7f7f7"
     readonly property int navigationBarHeight: 44
+    // A screen's height in the 320 x 480 layout (below the status bar).
+    readonly property int baseScreenHeight: 460
     readonly property int rowHeight: 44
     readonly property int titleSize: 17
     readonly property int bodySize: 15

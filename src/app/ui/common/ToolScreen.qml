@@ -10,6 +10,9 @@ Rectangle {
     property string rightButtonText: ""
     property bool showAppsButton: true
     property string backButtonText: ""          // set for screens pushed inside a tool
+    // The height beyond the 320 x 480 layout (a taller window): fixed panels spread it between
+    // their rows, so the pictures at 2:3 stay as they were.
+    readonly property real extraHeight: Math.max(0, height - Style.baseScreenHeight)
     default property alias content: contentArea.data
     signal rightButtonClicked()
     signal appsButtonClicked()
