@@ -7,12 +7,14 @@
 // first run.
 //
 // The programs are found beside the benchmark in the build (POCKETKIT_APP, EMPTY_QUICK_WINDOW
-// override them).
+// override them). POCKETKIT_APP_BEFORE names another build of the application (an earlier
+// commit's, say) measured in the same run as a row of its own, "before".
 #include "BenchProcess.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +54,9 @@ void ControlsWindowToFirstFrame(benchmark::State& state) {
     measure(state, "controls", baseline(), {"--controls", "--size", windowSize});
 }
 void AppToFirstFrame(benchmark::State& state) { measure(state, "app", app(), {"--first-frame"}); }
+void AppBeforeToFirstFrame(benchmark::State& state, const std::string& program) {
+    measure(state, "before", program, {"--first-frame"});
+}
 
 }  // namespace
 
@@ -78,6 +83,18 @@ int main(int argc, char** argv) {
         const std::string size = first.out.substr(at + 12, first.out.find('\n', at) - at - 12);
         if (!size.empty()) windowSize = size;
     }
+    if (const char* before = std::getenv("POCKETKIT_APP_BEFORE"); before && *before) {
+        if (!runProcess(before, {"--first-frame"}).ok) {
+            std::fprintf(stderr, "%s did not start\n", before);
+            return 1;
+        }
+        benchmark::RegisterBenchmark("AppBeforeToFirstFrame", AppBeforeToFirstFrame, std::string(before))
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -88,7 +105,7 @@ int main(int argc, char** argv) {
     std::printf("\nstart-up to first frame (median of %zu), against the Controls window (all windows %s):\n",
                 controls.seconds.size(), windowSize.c_str());
     std::printf("  %-10s %9s %7s %9s %7s\n", "program", "time ms", "ratio", "peak MiB", "ratio");
-    for (const char* subject : {"empty", "controls", "app"}) {
+    for (const char* subject : {"empty", "controls", "before", "app"}) {
         const auto it = samples.find(subject);
         if (it == samples.end() || it->second.seconds.empty()) continue;
         const double t = median(it->second.seconds), m = median(it->second.peakMiB);
