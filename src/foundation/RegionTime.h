@@ -15,6 +15,12 @@ public:
     static std::string shortTime(double instant);
     // Whether the region writes the hours of the day from 0 to 23 (no AM/PM).
     static bool usesTwentyFourHours();
+
+    // Whether the region's short time style is written without ICU (a few common regions), and
+    // ICU's own answers, which the other regions get.
+    static bool hasBuiltInStyle();
+    static std::string icuShortTime(double instant);
+    static bool icuUsesTwentyFourHours();
 };
 
 }  // namespace pk

@@ -45,3 +45,22 @@ TEST(RegionTime, TwentyFourHoursWhereTheRegionCountsThem) {
         EXPECT_EQ(RegionTime::usesTwentyFourHours(), expected) << locale;
     }
 }
+
+// The regions written without ICU write every minute of a day exactly as ICU does.
+TEST(RegionTime, BuiltInStylesWriteWhatIcuWrites) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    const double midnight = 1797292800;  // 2026-12-15 00:00 UTC
+    for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR", "es_ES", "it_IT", "ko_KR"}) {
+        test::ScopedRegion region(locale);
+        ASSERT_TRUE(RegionTime::hasBuiltInStyle()) << locale;
+        EXPECT_EQ(RegionTime::usesTwentyFourHours(), RegionTime::icuUsesTwentyFourHours()) << locale;
+        for (int minute = 0; minute < 24 * 60; minute += 1) {
+            const double instant = midnight + minute * 60 + 59.5;
+            ASSERT_EQ(RegionTime::shortTime(instant), RegionTime::icuShortTime(instant))
+                << locale << " minute " << minute;
+        }
+    }
+    test::ScopedRegion region("ja_JP");
+    EXPECT_FALSE(RegionTime::hasBuiltInStyle());
+}

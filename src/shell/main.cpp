@@ -8,7 +8,8 @@
 //                                  only the tour's stops whose names start with PREFIX ("tool-")
 //   pocketkit --text-tour          off screen: the same tour without pictures and with shorter
 //                                  pauses (with POCKETKIT_MISSING_STRINGS: a language's texts)
-//   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn
+//   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn, printing
+//                                  the window's size ("first-frame WxH")
 //   pocketkit --open-tool ID       once the springboard is up, taps the tool ID as a finger would
 //                                  and prints the milliseconds from the tap to the tool screen's
 //                                  first frame, wall and processor time ("open-tool ID SCREEN MS
@@ -308,8 +309,15 @@ int main(int argc, char** argv) {
     if (!window) return 1;
 
     if (options.firstFrame) {
+        // The window's size goes to standard output, so a benchmark can compare it with a window
+        // of the same size.
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
+            window, &QQuickWindow::frameSwapped, &app,
+            [window] {
+                std::printf("first-frame %dx%d\n", window->width(), window->height());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            },
             Qt::QueuedConnection);
     }
     if (options.openTool >= 0)
