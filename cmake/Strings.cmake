@@ -5,7 +5,20 @@
 # msgfmt --check and that a complete language does not leave its texts in English.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-file(GLOB POCKETKIT_PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+# The languages, one po/<lang>.po each (named here rather than globbed, so that a build with no
+# change runs no step; a new language adds its code).
+set(POCKETKIT_LANGUAGES de en es fr it ko)
+set(POCKETKIT_PO_FILES)
+foreach(lang IN LISTS POCKETKIT_LANGUAGES)
+    list(APPEND POCKETKIT_PO_FILES ${CMAKE_SOURCE_DIR}/po/${lang}.po)
+endforeach()
+file(GLOB po_present RELATIVE ${CMAKE_SOURCE_DIR}/po ${CMAKE_SOURCE_DIR}/po/*.po)
+foreach(file IN LISTS po_present)
+    string(REGEX REPLACE "\\.po$" "" lang "${file}")
+    if(NOT lang IN_LIST POCKETKIT_LANGUAGES)
+        message(FATAL_ERROR "po/${file} is not in POCKETKIT_LANGUAGES (cmake/Strings.cmake)")
+    endif()
+endforeach()
 set(POCKETKIT_STRINGS_DIR ${CMAKE_BINARY_DIR}/strings)
 add_custom_command(
     OUTPUT ${POCKETKIT_STRINGS_DIR}/made
