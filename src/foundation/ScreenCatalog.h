@@ -2,6 +2,8 @@
 // The screens the front end can show, by controller name. A tool whose screen is not in the
 // catalog opens nothing.
 
+#include "foundation/PlistValue.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +24,8 @@ struct TourStop {
     std::string expectedScreen = {};
     // Runs after the picture, before the next stop: takes down what the stop left running.
     std::function<void(AppContext&)> tearDown = {};
+    // The arguments each pushed screen is opened with (after setUp); none when absent.
+    std::function<PlistDict(AppContext&, const std::string& screen)> arguments = {};
 };
 
 class ScreenCatalog {

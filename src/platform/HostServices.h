@@ -3,6 +3,8 @@
 // motion, audio, torch and camera, device state, network, pictures, sharing and presentation.
 // Everything is called on the main thread and every callback arrives on the main thread.
 
+#include "platform/PlistValue.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +19,26 @@ namespace pk {
 using TimerId = std::uint64_t;
 using TransferId = std::uint64_t;
 using Bytes = std::vector<std::uint8_t>;
+
+// What a screen is opened with: its arguments, and the callback that receives its result. The
+// screen calls `done` at most once, with what it answers (an edited item, a chosen file); a screen
+// left without answering never calls it.
+struct ScreenRequest {
+    PlistDict arguments;
+    std::function<void(const PlistDict& result)> done;
+
+    // The argument `key`, or a null value when it is absent.
+    const PlistValue& argument(const std::string& key) const {
+        static const PlistValue none;
+        const auto it = arguments.find(key);
+        return it == arguments.end() ? none : it->second;
+    }
+    bool has(const std::string& key) const { return arguments.count(key) != 0; }
+    // Hands the result to whoever opened the screen, once.
+    void answer(const PlistDict& result) {
+        if (auto fn = std::exchange(done, nullptr)) fn(result);
+    }
+};
 
 // ---- notifications ---------------------------------------------------------------------------
 
@@ -363,12 +385,21 @@ public:
     // (or only) button had been pressed; what their answers present closes too. The application
     // does it whenever it leaves the front, so that nothing waits over the screen on return.
     virtual void dismissPresented() = 0;
-    // Screens are named by their controller class; the front end maps names to views.
-    virtual void pushScreen(const std::string& screenName, bool animated) = 0;
+    // Screens are named by their controller class; the front end maps names to views. A screen
+    // is opened with a request (its arguments and where its result goes), which stays with the
+    // screen while it is shown; its controller reads it with visibleScreenRequest() as the view
+    // creates it. The two-argument forms open a screen with no arguments.
+    virtual void pushScreen(const std::string& screenName, bool animated, ScreenRequest request) = 0;
+    void pushScreen(const std::string& screenName, bool animated) { pushScreen(screenName, animated, {}); }
     virtual void popScreen(bool animated) = 0;
     virtual void popToRootScreen(bool animated) = 0;
     // Modal screens: shown over the navigation stack (and over each other), closed from the top.
-    virtual void presentScreen(const std::string& screenName, bool animated) = 0;
+    virtual void presentScreen(const std::string& screenName, bool animated, ScreenRequest request) = 0;
+    void presentScreen(const std::string& screenName, bool animated) {
+        presentScreen(screenName, animated, {});
+    }
+    // The request the visible screen was opened with; an empty one when it had none.
+    virtual ScreenRequest visibleScreenRequest() = 0;
     virtual void dismissScreen(bool animated) = 0;
     // The screen the user sees: the newest presented screen, else the top of the navigation
     // stack; "" for the main screen.

@@ -579,3 +579,42 @@ TEST(QtHostHandOver, DaysUntilNotificationsBecomeTimerUnits) {
         if (c.size() == 5 && c[2] == "enable") enabled.push_back(c[4]);
     EXPECT_EQ(enabled, std::vector<std::string>{unit + ".timer"});
 }
+
+// A screen's request stays with it while it is shown: the top one answers visibleScreenRequest(),
+// presented screens over the stack first; a screen without a view keeps none.
+TEST(QtHostScreens, RequestsFollowTheScreensShown) {
+    test::TestContext t;
+    QtHostOptions options = desktopHostOptions(t.paths);
+    options.resolveView = [](const std::string& name) { return name == "NoView" ? "" : name + ".qml"; };
+    QtHost host(options);
+    std::vector<PlistDict> answers;
+    const auto opened = [&answers](const char* name) {
+        return ScreenRequest{{{"name", name}}, [&answers](const PlistDict& r) { answers.push_back(r); }};
+    };
+    const auto visible = [&host] { return host.visibleScreenRequest().argument("name").toString(); };
+
+    EXPECT_TRUE(host.visibleScreenRequest().arguments.empty()) << "the main screen has none";
+    host.pushScreen("List", false, opened("list"));
+    host.pushScreen("Editor", false, opened("editor"));
+    host.pushScreen("NoView", false, opened("lost"));
+    EXPECT_EQ(visible(), "editor");
+    host.presentScreen("Picker", false, opened("picker"));
+    EXPECT_EQ(visible(), "picker");
+    host.pushScreen("Plain", false);  // the form without arguments, under the presented screen
+    EXPECT_EQ(visible(), "picker");
+    EXPECT_EQ(host.topScreen(), "Plain");
+
+    ScreenRequest picker = host.visibleScreenRequest();
+    picker.answer({{"chosen", 3}});
+    picker.answer({{"chosen", 4}});  // a second answer goes nowhere
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]["chosen"].toInteger(), 3);
+    host.dismissScreen(false);
+    EXPECT_TRUE(host.visibleScreenRequest().arguments.empty()) << "Plain has none";
+    host.popScreen(false);
+    EXPECT_EQ(visible(), "editor");
+    host.popScreen(false);
+    EXPECT_EQ(visible(), "list");
+    host.popToRootScreen(false);
+    EXPECT_TRUE(host.visibleScreenRequest().arguments.empty());
+}

@@ -198,6 +198,7 @@ std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
         for (const auto& screen : stop.screens) screens.push_back(QString::fromStdString(screen));
         auto setUp = stop.setUp;
         auto tearDown = stop.tearDown;
+        auto arguments = stop.arguments;
         out.push_back({QString::fromStdString(stop.name), screens,
                        [setUp](AppShell& shell) {
                            if (setUp) setUp(shell.context());
@@ -205,6 +206,9 @@ std::vector<ScreenshotTour::Stop> ScreenshotTour::stops() {
                        stop.settleMs, QString::fromStdString(stop.expectedScreen),
                        [tearDown](AppShell& shell) {
                            if (tearDown) tearDown(shell.context());
+                       },
+                       [arguments](AppShell& shell, const std::string& screen) {
+                           return arguments ? arguments(shell.context(), screen) : PlistDict{};
                        }});
     }
     // Every tool whose screen is part of the application, opened the way the springboard opens it.
@@ -300,7 +304,11 @@ void ScreenshotTour::visit(size_t index) {
     reset();
     const Stop& stop = stops_[index];
     if (stop.setUp) stop.setUp(shell_);
-    for (const auto& screen : stop.screens) shell_.host().pushScreen(screen.toStdString(), false);
+    for (const auto& screen : stop.screens) {
+        const std::string name = screen.toStdString();
+        shell_.host().pushScreen(
+            name, false, ScreenRequest{stop.arguments ? stop.arguments(shell_, name) : PlistDict{}, {}});
+    }
     QTimer::singleShot(textsOnly_ ? stop.settleMs / 4 : stop.settleMs, this, [this, index] { shoot(index); });
 }
 

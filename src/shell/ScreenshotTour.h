@@ -36,6 +36,8 @@ public:
         int settleMs = 450;                         // time for animations and pictures before the shot
         QString expectedScreen = {};  // on top when the picture is taken; default: the last pushed
         std::function<void(AppShell&)> tearDown = {};  // runs after the picture, before the next stop
+        // The arguments each pushed screen is opened with; none when absent.
+        std::function<PlistDict(AppShell&, const std::string& screen)> arguments = {};
     };
     // The stops in order: the table of fixed stops, then one per tool screen registered.
     static std::vector<Stop> stops();

@@ -8,6 +8,7 @@
 
 #include "foundation/DesktopHostOptions.h"
 #include "foundation/PlistFile.h"
+#include "foundation/ScreenCatalog.h"
 #include "foundation/Strings.h"
 #include "foundation/testing/TestContext.h"
 #include "platform/qt/QtHost.h"
@@ -86,6 +87,9 @@ struct CloudRclone : ::testing::TestWithParam<Storage> {
     int pops = 0;
 
     CloudRclone() {
+        // The list is driven without its view; named in the catalog, it is a screen the host
+        // shows and keeps the request of.
+        ScreenCatalog::registerScreen("DropBoxFileListViewController", "qrc:/DropBoxFileList.qml");
         fs::create_directories(store);
         std::string config;
         if (GetParam() == Storage::WebDav) {

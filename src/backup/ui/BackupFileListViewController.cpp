@@ -13,7 +13,7 @@ BackupFileListViewController::BackupFileListViewController(QObject* parent)
     : BackupFileListViewController(AppContext::require(ScreenName), parent) {}
 
 BackupFileListViewController::BackupFileListViewController(AppContext& context, QObject* parent)
-    : QObject(parent), ctx_(context) {
+    : QObject(parent), ctx_(context), request_(context.host.visibleScreenRequest()) {
     reload();
 }
 
@@ -69,8 +69,7 @@ void BackupFileListViewController::tapRow(int index) {
         [this, alive, path](int button) {
             if (!alive.alive()) return;
             if (button == 0) {
-                ctx_.settings.setBool(BackupSettings::AddAndRestore, true);
-                ctx_.settings.setString(BackupSettings::FilePath, path);
+                request_.answer({{"path", path}, {"replace", true}});
                 ctx_.host.popScreen(true);
                 return;
             }
@@ -81,10 +80,7 @@ void BackupFileListViewController::tapRow(int index) {
         });
 }
 
-void BackupFileListViewController::back() {
-    ctx_.settings.removeObject(BackupSettings::FilePath);
-    ctx_.host.popScreen(true);
-}
+void BackupFileListViewController::back() { ctx_.host.popScreen(true); }
 
 void BackupFileListViewController::toggleEdit() {
     editing_ = !editing_;

@@ -1,10 +1,11 @@
 #pragma once
 // "Select File" for file sharing: the ".backup" files of the Documents folder. A file that does
 // not open as a backup archive is grey. Tapping one asks whether to replace the data; "Replace"
-// hands the file back to Data Management through "BackupFilePath" and "AddAndRestore".
+// answers the screen's request with the file ({"path", "replace"}) for Data Management.
 // "Edit" lets the user delete files; the list closes when none is left.
 
 #include "foundation/Lifetime.h"
+#include "platform/HostServices.h"
 
 #include <QObject>
 #include <QString>
@@ -59,6 +60,7 @@ private:
         bool grey = false;
     };
     AppContext& ctx_;
+    ScreenRequest request_;  // answered with the chosen file
     std::vector<Row> rows_;
     int checked_ = -1;
     bool editing_ = false;

@@ -352,20 +352,26 @@ void DMMenuViewController::viewWillAppear() {
         return;
     }
     returningFromList_ = false;
-    const auto path = ctx_.settings.stringForKey(BackupSettings::FilePath);
-    if (!path || path->empty()) {
+    const PlistDict chosen = std::exchange(chosenFile_, {});
+    const auto path = chosen.find("path");
+    if (path == chosen.end() || path->second.toString().empty()) {
         removeActivityIndicator();
         setTableEnabled(true);
         return;
     }
-    replace_ = ctx_.settings.boolForKey(BackupSettings::AddAndRestore);
+    const auto replace = chosen.find("replace");
+    replace_ = replace != chosen.end() && replace->second.toBool();
     const Activity restore =
         activity_ == CloudRestore || segment_ == Cloud ? CloudRestore : FileSharingRestore;
     showActivityIndicator(restore);
     if (restore == FileSharingRestore) updateBackupDateFromiTunes();
-    const std::string chosen = *path;
-    after(kDeferredStart, [this, chosen] { restoreDataFromFile(chosen); });
-    ctx_.settings.removeObject(BackupSettings::FilePath);
+    const std::string file = path->second.toString();
+    after(kDeferredStart, [this, file] { restoreDataFromFile(file); });
+}
+
+ScreenRequest DMMenuViewController::fileListRequest() {
+    // The list answers with the file to restore; without an answer ("Back") nothing is restored.
+    return ScreenRequest{{}, lifetime_.guard([this](const PlistDict& chosen) { chosenFile_ = chosen; })};
 }
 
 void DMMenuViewController::done() {
@@ -705,7 +711,6 @@ void DMMenuViewController::restoreDatafromiTunes() {
     }
     if (found.empty()) return alertNoBackup();
     activity_ = FileSharingRestore;
-    ctx_.settings.setObject(BackupSettings::FilePath, PlistValue(found.back()));
     if (found.size() == 1) {
         setTableEnabled(false);
         const std::string path = found.back();
@@ -714,10 +719,8 @@ void DMMenuViewController::restoreDatafromiTunes() {
                 replace_ = true;
                 showActivityIndicator(FileSharingRestore);
                 after(kDeferredStart, [this, path] { restoreDataFromFile(path); });
-                ctx_.settings.removeObject(BackupSettings::FilePath);
             },
             [this] {
-                ctx_.settings.removeObject(BackupSettings::FilePath);
                 activity_ = None;
                 setTableEnabled(true);
             });
@@ -725,8 +728,7 @@ void DMMenuViewController::restoreDatafromiTunes() {
     }
     setTableEnabled(false);
     returningFromList_ = true;
-    ctx_.settings.removeObject(BackupSettings::FilePath);
-    ctx_.host.pushScreen(FileListScreen, true);
+    ctx_.host.pushScreen(FileListScreen, true, fileListRequest());
 }
 
 void DMMenuViewController::restoreDataFromFile(const std::string& path) {
@@ -1025,13 +1027,12 @@ void DMMenuViewController::restoreDatafromDropBox() {
         return;
     }
     returningFromList_ = true;
-    ctx_.host.pushScreen(CloudListScreen, true);
+    ctx_.host.pushScreen(CloudListScreen, true, fileListRequest());
 }
 
 void DMMenuViewController::startCloudDownload(const std::string& name, std::int64_t size) {
     const std::string local = ctx_.paths.documentsPath(name);
     showActivityIndicator(CloudDownload);
-    ctx_.settings.setObject(BackupSettings::FilePath, PlistValue(local));
     const LifetimeToken alive = lifetime_.token();
     const double total = static_cast<double>(size);
     ctx_.host.cloudDownload(
@@ -1041,7 +1042,6 @@ void DMMenuViewController::startCloudDownload(const std::string& name, std::int6
         },
         [this, alive, local](const CloudResult& r) {
             if (!alive.alive()) return;
-            ctx_.settings.removeObject(BackupSettings::FilePath);
             if (!r.ok) {
                 removeActivityIndicator();
                 setTableEnabled(true);

@@ -28,8 +28,6 @@ namespace pk {
 struct AppContext;
 
 namespace BackupSettings {
-inline constexpr const char* FilePath = "BackupFilePath";          // the archive chosen for a restore
-inline constexpr const char* AddAndRestore = "AddAndRestore";      // a list's "Replace"
 inline constexpr const char* CloudEmail = "DBemailID";             // shown in the link footer
 inline constexpr const char* CloudRemote = "kCloudStorageRemote";  // the linked storage's name
 // "YES" when backups are protected with a password of the user's own (asked for at each backup,
@@ -176,6 +174,9 @@ signals:
     void changed();
 
 private:
+    // The request a file list is opened with: its answer is the file restored on return.
+    ScreenRequest fileListRequest();
+
     enum class Prompt { None, NewPassword, RestorePassword };
     struct ServerDownloads;
     BackupEnvironment env() const;
@@ -229,6 +230,7 @@ private:
     bool serverHasBackup_ = false;
     std::optional<double> serverDate_;
     bool returningFromList_ = false;
+    PlistDict chosenFile_;  // what the file list answered: {"path", "replace"}
     bool replace_ = false;
 
     Prompt prompt_ = Prompt::None;

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The settings key that once carried the chosen archive: no screen leaves a path there.
+const char* const kOldHandOverKey = "BackupFilePath";
+
 const std::string kBackupFailed = "Backup failed. Try again later.";
 const std::string kNoBackup = "Backup data does not exist.";
 const std::string kReplace = "Are you going to replace existing data with the backup data?";
@@ -109,7 +112,7 @@ TEST_F(DataManagement, BackupWritesAnArchiveThatRestoresTheData) {
     ASSERT_TRUE(idle(dm));
     EXPECT_EQ(eventTitle(), "Before");
     EXPECT_TRUE(saidOnly(kRestoreComplete)) << lastAlertMessage();
-    EXPECT_FALSE(t.settings.objectForKey(BackupSettings::FilePath));
+    EXPECT_FALSE(t.settings.objectForKey(kOldHandOverKey));
 
     // A damaged archive says that the restore failed, never that it is complete.
     std::ofstream(t.paths.documentsPath(name), std::ios::binary | std::ios::trunc) << "PK\x03\x04 not a zip";
@@ -164,7 +167,7 @@ TEST_F(DataManagement, RestoreAsksOpensTheListOrSaysThereIsNone) {
             ASSERT_EQ(host.sheets.size(), 1u);
             ASSERT_TRUE(host.pressSheetButton(tb("Cancel")));
             EXPECT_TRUE(dm.tableEnabled());
-            EXPECT_FALSE(t.settings.objectForKey(BackupSettings::FilePath));
+            EXPECT_FALSE(t.settings.objectForKey(kOldHandOverKey));
         } else {
             EXPECT_TRUE(host.sheets.empty());
             EXPECT_EQ(host.screenStack, std::vector<std::string>{"BackupFileListViewController"});
@@ -222,6 +225,9 @@ TEST_F(DataManagement, FileListBackReplaceAndDeletingTheLastRow) {
     const std::string good = makeBackup(dm);
     std::ofstream(t.paths.documentsPath("broken.backup")) << "not an archive";
     host.screenStack = {"DMMenuViewController", "BackupFileListViewController"};
+    std::vector<PlistDict> answers;
+    host.screenRequests["BackupFileListViewController"] =
+        ScreenRequest{{}, [&answers](const PlistDict& answer) { answers.push_back(answer); }};
 
     BackupFileListViewController list(t.ctx);
     ASSERT_EQ(list.rows().size(), 2);
@@ -230,10 +236,9 @@ TEST_F(DataManagement, FileListBackReplaceAndDeletingTheLastRow) {
         EXPECT_EQ(m["grey"].toBool(), m["name"].toString() == "broken.backup")
             << m["name"].toString().toStdString();
     }
-    // "Back" forgets a chosen path and returns.
-    t.settings.setString(BackupSettings::FilePath, "stale");
+    // "Back" returns without an answer.
     list.back();
-    EXPECT_FALSE(t.settings.objectForKey(BackupSettings::FilePath));
+    EXPECT_TRUE(answers.empty());
     EXPECT_EQ(host.screenStack.size(), 1u);
 
     // "Replace" hands the file back.
@@ -243,8 +248,10 @@ TEST_F(DataManagement, FileListBackReplaceAndDeletingTheLastRow) {
     EXPECT_FALSE(list.buttonsVisible());
     EXPECT_FALSE(list.listEnabled());
     ASSERT_TRUE(host.pressSheetButton(tb("Replace")));
-    EXPECT_TRUE(t.settings.boolForKey(BackupSettings::AddAndRestore));
-    EXPECT_EQ(t.settings.stringForKey(BackupSettings::FilePath), t.paths.documentsPath(good));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]["path"].toString(), t.paths.documentsPath(good));
+    EXPECT_TRUE(answers[0]["replace"].toBool());
+    EXPECT_FALSE(t.settings.objectForKey(kOldHandOverKey));
     EXPECT_EQ(host.screenStack.size(), 1u);
 
     // Deleting both rows deletes the files and closes the list.
@@ -257,7 +264,7 @@ TEST_F(DataManagement, FileListBackReplaceAndDeletingTheLastRow) {
     editing.deleteRow(0);
     EXPECT_TRUE(documents().empty());
     EXPECT_EQ(host.screenStack.size(), 1u);
-    EXPECT_FALSE(t.settings.objectForKey(BackupSettings::FilePath));
+    EXPECT_EQ(answers.size(), 1u) << "deleting answers nothing";
 }
 
 TEST_F(DataManagement, ReturningFromTheListRestoresTheChosenFile) {
@@ -268,11 +275,11 @@ TEST_F(DataManagement, ReturningFromTheListRestoresTheChosenFile) {
     dm.tapRow("restore");
     ASSERT_EQ(host.screenStack, std::vector<std::string>{"BackupFileListViewController"});
     writeEvents("Changed");
-    t.settings.setBool(BackupSettings::AddAndRestore, true);
-    t.settings.setString(BackupSettings::FilePath, t.paths.documentsPath(name));
+    host.screenRequests["BackupFileListViewController"].answer(
+        {{"path", t.paths.documentsPath(name)}, {"replace", true}});
     dm.viewWillAppear();
     EXPECT_TRUE(dm.panelVisible());
-    EXPECT_FALSE(t.settings.objectForKey(BackupSettings::FilePath));
+    EXPECT_FALSE(t.settings.objectForKey(kOldHandOverKey));
     ASSERT_TRUE(idle(dm));
     EXPECT_EQ(eventTitle(), "Kept");
 }
@@ -284,6 +291,9 @@ TEST_F(DataManagement, CloudListIsNewestFirstAndReportsAFailedDeletion) {
     for (const char* name : {"Pocketkit.20240101c.backup", "Pocketkit.20250101c.backup", "notes.txt"})
         cloud.files[std::string("Brightmill/Pocketkit/") + name] = "zip";
     host.screenStack = {"DMMenuViewController", "DropBoxFileListViewController"};
+    PlistDict answer;
+    host.screenRequests["DropBoxFileListViewController"] =
+        ScreenRequest{{}, [&answer](const PlistDict& chosen) { answer = chosen; }};
     DropBoxFileListViewController list(t.ctx);
     EXPECT_EQ(list.names(),
               (std::vector<std::string>{"Pocketkit.20250101c.backup", "Pocketkit.20240101c.backup"}));
@@ -300,7 +310,8 @@ TEST_F(DataManagement, CloudListIsNewestFirstAndReportsAFailedDeletion) {
     list.tapRow(0);
     ASSERT_TRUE(host.pressSheetButton(tb("Replace")));
     const std::string local = t.paths.documentsPath("Pocketkit.20240101c.backup");
-    EXPECT_EQ(t.settings.stringForKey(BackupSettings::FilePath), local);
+    EXPECT_EQ(answer["path"].toString(), local);
+    EXPECT_TRUE(answer["replace"].toBool());
     EXPECT_TRUE(fs::exists(local));
     EXPECT_EQ(host.screenStack.size(), 1u);
 }

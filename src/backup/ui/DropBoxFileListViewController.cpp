@@ -16,7 +16,7 @@ DropBoxFileListViewController::DropBoxFileListViewController(QObject* parent)
     : DropBoxFileListViewController(AppContext::require(ScreenName), parent) {}
 
 DropBoxFileListViewController::DropBoxFileListViewController(AppContext& context, QObject* parent)
-    : QObject(parent), ctx_(context) {
+    : QObject(parent), ctx_(context), request_(context.host.visibleScreenRequest()) {
     reload();
 }
 
@@ -115,8 +115,6 @@ void DropBoxFileListViewController::tapRow(int index) {
                 return;
             }
             const std::string local = ctx_.paths.documentsPath(name);
-            ctx_.settings.setBool(BackupSettings::AddAndRestore, true);
-            ctx_.settings.setString(BackupSettings::FilePath, local);
             downloading_ = true;
             done_ = 0;
             total_ = size;
@@ -129,25 +127,23 @@ void DropBoxFileListViewController::tapRow(int index) {
                     done_ = fraction * size;
                     emit changed();
                 },
-                [this, alive](const CloudResult& r) {
+                [this, alive, local](const CloudResult& r) {
                     if (!alive.alive()) return;
                     downloading_ = false;
                     ctx_.host.setIdleTimerDisabled(false);
                     emit changed();
                     // Done: Data Management restores the file when it shows again. Failed: the
                     // list closes as "Back" does.
-                    if (r.ok)
+                    if (r.ok) {
+                        request_.answer({{"path", local}, {"replace", true}});
                         ctx_.host.popScreen(true);
-                    else
+                    } else
                         back();
                 });
         });
 }
 
-void DropBoxFileListViewController::back() {
-    ctx_.settings.removeObject(BackupSettings::FilePath);
-    ctx_.host.popScreen(true);
-}
+void DropBoxFileListViewController::back() { ctx_.host.popScreen(true); }
 
 void DropBoxFileListViewController::toggleEdit() {
     editing_ = !editing_;

@@ -1,8 +1,8 @@
 #pragma once
 // "Select File" for the cloud: the backups in the linked storage's backup folder, newest name
 // first. Tapping one asks whether to replace the data; "Replace" downloads it into the
-// Documents folder with the progress panel and hands it back to Data Management through
-// "BackupFilePath" and "AddAndRestore". "Edit" deletes backups in the cloud.
+// Documents folder with the progress panel and answers the screen's request with it
+// ({"path", "replace"}) for Data Management. "Edit" deletes backups in the cloud.
 
 #include "foundation/Lifetime.h"
 #include "platform/HostServices.h"
@@ -69,6 +69,7 @@ signals:
 private:
     std::string remote() const;
     AppContext& ctx_;
+    ScreenRequest request_;  // answered with the downloaded file
     std::vector<std::string> names_;
     std::vector<std::int64_t> sizes_;
     int checked_ = -1;

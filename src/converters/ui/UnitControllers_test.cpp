@@ -240,7 +240,8 @@ TEST_F(UnitTest, FavouritesEditorListsCountsThenFavourites) {
     EXPECT_EQ(s(rows[13].toMap().value("name").toString()), Strings::tr("unit", "Temperature"));
     list.selectRow(UnitConversion::Length);
     EXPECT_EQ(t.host.screenStack.back(), "UnitFavoritesItemSetViewController");
-    EXPECT_EQ(UnitFavoritesItemSetViewController::pendingCategory(), UnitConversion::Length);
+    EXPECT_EQ(UnitFavoritesItemSetViewController::categoryFrom(t.host.visibleScreenRequest()),
+              UnitConversion::Length);
 }
 
 TEST_F(UnitTest, ANewFavouriteIsTheLastRowAndRemovalsStopAtTwo) {

@@ -46,8 +46,8 @@ void UnitFavoriteSetViewController::viewWillAppear() {
 
 void UnitFavoriteSetViewController::selectRow(int category) {
     if (!UnitConversion::isCategory(category)) return;
-    UnitFavoritesItemSetViewController::setPendingCategory(category);
-    ctx_.host.pushScreen("UnitFavoritesItemSetViewController", true);
+    ctx_.host.pushScreen("UnitFavoritesItemSetViewController", true,
+                         ScreenRequest{UnitFavoritesItemSetViewController::arguments(category), {}});
 }
 
 void UnitFavoriteSetViewController::doneButton() { ctx_.host.popScreen(true); }

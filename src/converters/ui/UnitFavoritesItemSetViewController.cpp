@@ -9,13 +9,11 @@
 
 namespace pk {
 
-namespace {
-int pending = 0;
-}
-
 UnitFavoritesItemSetViewController::UnitFavoritesItemSetViewController(QObject* parent)
-    : UnitFavoritesItemSetViewController(AppContext::require("UnitFavoritesItemSetViewController"), pending,
-                                         parent) {}
+    : UnitFavoritesItemSetViewController(
+          AppContext::require("UnitFavoritesItemSetViewController"),
+          categoryFrom(AppContext::require("UnitFavoritesItemSetViewController").host.visibleScreenRequest()),
+          parent) {}
 
 UnitFavoritesItemSetViewController::UnitFavoritesItemSetViewController(AppContext& context, int category,
                                                                        QObject* parent)
@@ -23,11 +21,12 @@ UnitFavoritesItemSetViewController::UnitFavoritesItemSetViewController(AppContex
     favorites_ = UnitFavorites::loadOrCreate(ctx_.dataPath(UnitFavorites::kFileName));
 }
 
-void UnitFavoritesItemSetViewController::setPendingCategory(int category) {
-    pending = UnitConversion::isCategory(category) ? category : 0;
-}
+PlistDict UnitFavoritesItemSetViewController::arguments(int category) { return {{"category", category}}; }
 
-int UnitFavoritesItemSetViewController::pendingCategory() { return pending; }
+int UnitFavoritesItemSetViewController::categoryFrom(const ScreenRequest& request) {
+    const auto category = int(request.argument("category").toInteger());
+    return UnitConversion::isCategory(category) ? category : 0;
+}
 
 QString UnitFavoritesItemSetViewController::title() const {
     return QString::fromStdString(Strings::tr("unit", std::string(UnitConversion::categoryName(category_))));

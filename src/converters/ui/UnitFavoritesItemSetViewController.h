@@ -24,12 +24,13 @@ class UnitFavoritesItemSetViewController : public QObject {
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
 
 public:
-    // From QML: the category handed over by the category list (setPendingCategory).
+    // From QML: the category the screen was opened with (arguments()).
     explicit UnitFavoritesItemSetViewController(QObject* parent = nullptr);
     UnitFavoritesItemSetViewController(AppContext& context, int category, QObject* parent = nullptr);
 
-    static void setPendingCategory(int category);
-    static int pendingCategory();
+    // The arguments the category list opens the screen with, and the category read back.
+    static PlistDict arguments(int category);
+    static int categoryFrom(const ScreenRequest& request);
 
     QString title() const;
     QString doneButtonTitle() const;

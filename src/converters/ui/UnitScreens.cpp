@@ -13,7 +13,6 @@ void registerUnitsTour() {
         return [tab, categoryWheel](AppContext& context) {
             UnitMainViewController::storeSample(context, tab);
             UnitConverterViewControllerV2::setOpenOnCategoryWheel(categoryWheel);
-            UnitFavoritesItemSetViewController::setPendingCategory(UnitConversion::Length);
         };
     };
     ScreenCatalog::registerTourStop({"unit-all-categories", {"UnitMainViewController"}, sample(0)});
@@ -21,10 +20,16 @@ void registerUnitsTour() {
     ScreenCatalog::registerTourStop({"unit-favorites", {"UnitMainViewController"}, sample(1)});
     ScreenCatalog::registerTourStop(
         {"unit-favorites-edit", {"UnitMainViewController", "UnitFavoriteSetViewController"}, sample(1)});
-    ScreenCatalog::registerTourStop(
-        {"unit-favorites-units",
-         {"UnitMainViewController", "UnitFavoriteSetViewController", "UnitFavoritesItemSetViewController"},
-         sample(1)});
+    TourStop units{
+        "unit-favorites-units",
+        {"UnitMainViewController", "UnitFavoriteSetViewController", "UnitFavoritesItemSetViewController"},
+        sample(1)};
+    units.arguments = [](AppContext&, const std::string& screen) {
+        return screen == "UnitFavoritesItemSetViewController"
+                   ? UnitFavoritesItemSetViewController::arguments(UnitConversion::Length)
+                   : PlistDict{};
+    };
+    ScreenCatalog::registerTourStop(std::move(units));
 }
 
 }  // namespace pk

@@ -48,28 +48,21 @@ void prepareSamplePhoto(AppContext& c, bool withActionSheet) {
 
 void registerDeviceToolsScreens() {
     const char* level = "InclinometerViewController";
-    ScreenCatalog::registerTourStop({"level-surface",
-                                     {level},
-                                     [](AppContext&) {
-                                         InclinometerViewController::setPendingSample(
-                                             tilted(4.2, -2.5, 0), InclinometerViewController::Surface,
-                                             false);
-                                     },
-                                     1100});
-    ScreenCatalog::registerTourStop({"level-bar",
-                                     {level},
-                                     [](AppContext&) {
-                                         InclinometerViewController::setPendingSample(
-                                             tilted(0, 0, 3.1), InclinometerViewController::Bar, false);
-                                     },
-                                     1100});
-    ScreenCatalog::registerTourStop({"level-calibration",
-                                     {level},
-                                     [](AppContext&) {
-                                         InclinometerViewController::setPendingSample(
-                                             tilted(1, 1, 0), InclinometerViewController::Surface, true);
-                                     },
-                                     1100});
+    // A stop that opens its one screen with these arguments.
+    const auto opened = [](TourStop stop, PlistDict arguments) {
+        stop.arguments = [arguments](AppContext&, const std::string&) { return arguments; };
+        return stop;
+    };
+    ScreenCatalog::registerTourStop(
+        opened({"level-surface", {level}, {}, 1100},
+               InclinometerViewController::sampleArguments(tilted(4.2, -2.5, 0),
+                                                           InclinometerViewController::Surface, false)));
+    ScreenCatalog::registerTourStop(opened({"level-bar", {level}, {}, 1100},
+                                           InclinometerViewController::sampleArguments(
+                                               tilted(0, 0, 3.1), InclinometerViewController::Bar, false)));
+    ScreenCatalog::registerTourStop(opened({"level-calibration", {level}, {}, 1100},
+                                           InclinometerViewController::sampleArguments(
+                                               tilted(1, 1, 0), InclinometerViewController::Surface, true)));
     ScreenCatalog::registerTourStop({"ruler-inch", {"RulerViewController"}, [](AppContext& c) {
                                          c.settings.setInteger("kDefaultRulerUnit", 0);
                                          c.settings.setString("kDefaultRulerLeftToRight", "YES");
@@ -82,26 +75,21 @@ void registerDeviceToolsScreens() {
                                          c.settings.setDouble("kDefaultRulerOffset", 130.0);
                                          c.settings.setDouble("kDefaultRulerNeedlePos", 250.0);
                                      }});
-    ScreenCatalog::registerTourStop({"flashlight-menu",
-                                     {"FlashlightViewController"},
-                                     [](AppContext& c) {
-                                         c.settings.removeObject("keyFlashlightBackgroundImageName");
-                                         FlashlightViewController::setPendingMenu(
-                                             FlashlightViewController::ColorMenu);
-                                     },
-                                     800});
-    ScreenCatalog::registerTourStop({"flashlight-effect", {"FlashlightViewController"}, [](AppContext&) {
-                                         FlashlightViewController::setPendingEffectFrame(
-                                             static_cast<int>(FlashlightEffect::Trippy), 3);
-                                     }});
     ScreenCatalog::registerTourStop(
+        opened({"flashlight-menu",
+                {"FlashlightViewController"},
+                [](AppContext& c) { c.settings.removeObject("keyFlashlightBackgroundImageName"); },
+                800},
+               FlashlightViewController::menuArguments(FlashlightViewController::ColorMenu)));
+    ScreenCatalog::registerTourStop(opened(
+        {"flashlight-effect", {"FlashlightViewController"}},
+        FlashlightViewController::effectFrameArguments(static_cast<int>(FlashlightEffect::Trippy), 3)));
+    ScreenCatalog::registerTourStop(opened(
         {"flashlight-picture",
          {"FlashlightViewController"},
-         [](AppContext& c) {
-             c.settings.setString("keyFlashlightBackgroundImageName", "flashlight_04");
-             FlashlightViewController::setPendingMenu(FlashlightViewController::Pictures);
-         },
-         900});
+         [](AppContext& c) { c.settings.setString("keyFlashlightBackgroundImageName", "flashlight_04"); },
+         900},
+        FlashlightViewController::menuArguments(FlashlightViewController::Pictures)));
     ScreenCatalog::registerTourStop({"random", {"RandomViewController"}, [](AppContext& c) {
                                          c.settings.setString("kDefaultRandomNumberSmallNumber", "1");
                                          c.settings.setString("kDefaultRandomNumberLargeNumber", "49");

@@ -34,23 +34,13 @@ QString pictureUrl(const std::string& name) {
         .toString();
 }
 
-struct Pending {
-    int submenu = FlashlightViewController::NoSubmenu;
-    int effect = -1;
-    int step = 0;
-};
-std::optional<Pending>& pending() {
-    static std::optional<Pending> p;
-    return p;
-}
-
 }  // namespace
 
 FlashlightViewController::FlashlightViewController(QObject* parent)
     : FlashlightViewController(AppContext::require("FlashlightViewController"), parent) {}
 
 FlashlightViewController::FlashlightViewController(AppContext& context, QObject* parent)
-    : QObject(parent), ctx_(context) {
+    : QObject(parent), ctx_(context), request_(context.host.visibleScreenRequest()) {
     registerDefaults(ctx_);
     const SettingsStore& s = ctx_.settings;
     current_ = {unit(s.doubleForKey(kRedKey)), unit(s.doubleForKey(kGreenKey)),
@@ -108,9 +98,9 @@ void FlashlightViewController::registerDefaults(AppContext& context) {
     s.registerDefault(kAskLEDKey, "NO");
 }
 
-void FlashlightViewController::setPendingMenu(int submenu) { pending() = Pending{submenu, -1, 0}; }
-void FlashlightViewController::setPendingEffectFrame(int effect, int step) {
-    pending() = Pending{NoSubmenu, effect, step};
+PlistDict FlashlightViewController::menuArguments(int submenu) { return {{"submenu", submenu}}; }
+PlistDict FlashlightViewController::effectFrameArguments(int effect, int step) {
+    return {{"effect", effect}, {"step", step}};
 }
 
 QString FlashlightViewController::text(const QString& key) const { return q(common(key.toStdString())); }
@@ -144,22 +134,22 @@ void FlashlightViewController::viewDidAppear() {
     if (shown_screen_) return;
     shown_screen_ = true;
     ctx_.host.setIdleTimerDisabled(true);
-    if (auto p = pending()) {
-        pending().reset();
-        if (p->submenu != NoSubmenu) {
-            setMenuVisible(true);
-            showSubmenu(p->submenu);
-        }
-        if (p->effect >= 0) {
-            setEffect(p->effect);
-            stopEffect();
-            // Held on one frame.
-            effect_ = p->effect;
-            step_ = p->step % static_cast<int>(steps_.size());
-            frozen_ = true;
-            paint(steps_[static_cast<std::size_t>(step_)].color);
-            emit effectChanged();
-        }
+    const ScreenRequest request = std::exchange(request_, {});
+    const int submenu = int(request.argument("submenu").toInteger(NoSubmenu));
+    if (submenu != NoSubmenu) {
+        setMenuVisible(true);
+        showSubmenu(submenu);
+    }
+    const int effect = int(request.argument("effect").toInteger(-1));
+    if (effect >= 0) {
+        setEffect(effect);
+        stopEffect();
+        // Held on one frame.
+        effect_ = effect;
+        step_ = int(request.argument("step").toInteger()) % static_cast<int>(steps_.size());
+        frozen_ = true;
+        paint(steps_[static_cast<std::size_t>(step_)].color);
+        emit effectChanged();
     }
     if (!ledAvailable_) return;
     SettingsStore& s = ctx_.settings;

@@ -54,10 +54,10 @@ public:
     ~FlashlightViewController() override;
 
     static void registerDefaults(AppContext& context);
-    // For demonstrations such as the screenshot tour: the next flashlight opened shows its menu
-    // on this submenu, or runs this effect frozen at this step.
-    static void setPendingMenu(int submenu);
-    static void setPendingEffectFrame(int effect, int step);
+    // Arguments for demonstrations such as the screenshot tour: the flashlight opens showing its
+    // menu on this submenu, or running this effect frozen at this step.
+    static PlistDict menuArguments(int submenu);
+    static PlistDict effectFrameArguments(int effect, int step);
 
     qreal red() const { return shown_.r; }
     qreal green() const { return shown_.g; }
@@ -115,6 +115,7 @@ private:
     void setTorchOff();
 
     AppContext& ctx_;
+    ScreenRequest request_;  // what the screen was opened with, acted on as it first appears
     Color current_{1, 1, 1, 1};
     Color shown_{1, 1, 1, 1};
     int picture_ = 0;

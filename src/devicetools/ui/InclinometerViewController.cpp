@@ -13,16 +13,6 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string inclinometer(const std::string& key) { return Strings::tr("inclinometer", key); }
 
-struct PendingSample {
-    AccelerationSample sample;
-    int mode;
-    bool calibrating;
-};
-std::optional<PendingSample>& pending() {
-    static std::optional<PendingSample> p;
-    return p;
-}
-
 }  // namespace
 
 InclinometerViewController::InclinometerViewController(QObject* parent)
@@ -35,13 +25,15 @@ InclinometerViewController::InclinometerViewController(AppContext& context, QObj
     offsetX_ = ctx_.settings.doubleForKey(kSurfaceXOffsetKey);
     offsetY_ = ctx_.settings.doubleForKey(kSurfaceYOffsetKey);
     sensorAvailable_ = ctx_.host.accelerometerAvailable();
-    if (auto p = pending()) {
-        pending().reset();
+    const ScreenRequest request = ctx_.host.visibleScreenRequest();
+    if (request.has("sampleX")) {
         // A settled sample: both filters hold it as if it had arrived for a long time.
-        bar_ = surface_ = InclinometerFilter{p->sample.x, p->sample.y, p->sample.z};
+        bar_ = surface_ =
+            InclinometerFilter{request.argument("sampleX").toDouble(), request.argument("sampleY").toDouble(),
+                               request.argument("sampleZ").toDouble()};
         sensorAvailable_ = true;
-        mode_ = p->mode == Bar ? Bar : Surface;
-        calibrating_ = p->calibrating;
+        mode_ = request.argument("mode").toInteger() == Bar ? Bar : Surface;
+        calibrating_ = request.argument("calibrating").toBool();
         updateReading();
     }
 }
@@ -53,9 +45,13 @@ void InclinometerViewController::registerDefaults(AppContext& context) {
         context.settings.registerDefault(key, 0.0);
 }
 
-void InclinometerViewController::setPendingSample(const AccelerationSample& sample, int mode,
-                                                  bool calibrating) {
-    pending() = PendingSample{sample, mode, calibrating};
+PlistDict InclinometerViewController::sampleArguments(const AccelerationSample& sample, int mode,
+                                                      bool calibrating) {
+    return {{"sampleX", sample.x},
+            {"sampleY", sample.y},
+            {"sampleZ", sample.z},
+            {"mode", mode},
+            {"calibrating", calibrating}};
 }
 
 QString InclinometerViewController::title() const {

@@ -62,9 +62,9 @@ public:
     ~InclinometerViewController() override;
 
     static void registerDefaults(AppContext& context);
-    // For demonstrations such as the screenshot tour: the next level opened shows this settled
-    // sample in this mode (and its calibration view when asked), as if the sensor gave it.
-    static void setPendingSample(const AccelerationSample& sample, int mode, bool calibrating);
+    // Arguments for demonstrations such as the screenshot tour: the level opens showing this
+    // settled sample in this mode (and its calibration view when asked), as if the sensor gave it.
+    static PlistDict sampleArguments(const AccelerationSample& sample, int mode, bool calibrating);
 
     QString title() const;
     int inclinometerMode() const { return mode_; }

@@ -408,8 +408,8 @@ void LoanCalculatorSubViewController::scheduleButton() {
     figures.monthlyPayment = r.monthlyPayment;
     figures.totalPayment = r.totalAmount();
     figures.startDate = pickerDate_;
-    LoanScheduleViewController::setPendingFigures(figures);
-    ctx_.host.pushScreen("LoanScheduleViewController", true);
+    ctx_.host.pushScreen("LoanScheduleViewController", true,
+                         ScreenRequest{LoanScheduleViewController::arguments(figures), {}});
 }
 
 LoanReportContent LoanCalculatorSubViewController::reportContent() const {

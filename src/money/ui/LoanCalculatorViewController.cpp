@@ -66,9 +66,12 @@ void LoanCalculatorViewController::storeSampleLoans(AppContext& context, int tab
     s.setInteger("kLCDefaultsLastView", tab == 1 ? 1 : 0);
     s.setBool(InstructionAlert::shownOnceKey(InstructionTool::LoanCalc), true);
     s.synchronize();
+}
+
+LoanScheduleFigures LoanCalculatorViewController::sampleScheduleFigures(AppContext& context) {
     const LoanResult r = LoanCalculator::calculate(250000, 360, 4.5);
-    LoanScheduleViewController::setPendingFigures(
-        {r.principal, r.monthlyRate, r.months, r.monthlyPayment, r.totalAmount(), start});
+    return {r.principal,      r.monthlyRate,   r.months,
+            r.monthlyPayment, r.totalAmount(), MRKDateLib::justDateWithDate(context.host.now())};
 }
 
 QString LoanCalculatorViewController::title() const {

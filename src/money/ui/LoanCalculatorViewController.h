@@ -10,6 +10,7 @@
 #include "LoanCalculatorSubViewController.h"
 #include "foundation/AppContext.h"
 #include "foundation/ToolIds.h"
+#include "money/LoanSchedule.h"
 #include "numpad/ShakeToClear.h"
 
 #include <QObject>
@@ -43,9 +44,11 @@ public:
 
     // A sample loan in the stored inputs, for demonstrations such as the screenshot tour: the
     // Amortization tab holds 250,000 over 30 years at 4.5 %, the Comparison tab the same loan
-    // against 15 years at 3.9 %; `tab` is the tab the tool opens on. The schedule screen gets
-    // the Amortization loan handed over, and the first-use alert counts as shown.
+    // against 15 years at 3.9 %; `tab` is the tab the tool opens on. The first-use alert counts
+    // as shown.
     static void storeSampleLoans(AppContext& context, int tab);
+    // The Amortization sample loan's figures, as the schedule screen is opened with them.
+    static LoanScheduleFigures sampleScheduleFigures(AppContext& context);
 
     QString title() const;
     int selectedTab() const { return selectedTab_; }

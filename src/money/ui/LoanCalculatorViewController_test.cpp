@@ -528,14 +528,13 @@ TEST_F(LoanTest, ScheduleButtonHandsOverTheLoan) {
     sub.scheduleButton();
     EXPECT_FALSE(sub.numPad()->isVisible());
     EXPECT_EQ(t.host.screenStack.back(), "LoanScheduleViewController");
-    const auto figures = LoanScheduleViewController::pendingFigures();
-    ASSERT_TRUE(figures);
-    EXPECT_DOUBLE_EQ(figures->principal, 100000);
-    EXPECT_EQ(figures->numberOfMonth, 360);
-    EXPECT_DOUBLE_EQ(figures->interestPerMonth, 0.005);
-    EXPECT_NEAR(figures->monthlyPayment, 599.5505251528, 1e-9);
-    EXPECT_DOUBLE_EQ(figures->totalPayment, 360 * figures->monthlyPayment);
-    EXPECT_EQ(figures->startDate, (CalendarDay{2024, 3, 15}));
+    const auto figures = LoanScheduleViewController::figuresFrom(t.host.visibleScreenRequest());
+    EXPECT_DOUBLE_EQ(figures.principal, 100000);
+    EXPECT_EQ(figures.numberOfMonth, 360);
+    EXPECT_DOUBLE_EQ(figures.interestPerMonth, 0.005);
+    EXPECT_NEAR(figures.monthlyPayment, 599.5505251528, 1e-9);
+    EXPECT_DOUBLE_EQ(figures.totalPayment, 360 * figures.monthlyPayment);
+    EXPECT_EQ(figures.startDate, (CalendarDay{2024, 3, 15}));
 }
 
 TEST_F(LoanTest, SampleLoansForDemonstrations) {
@@ -546,9 +545,9 @@ TEST_F(LoanTest, SampleLoansForDemonstrations) {
     EXPECT_NE(s(comparison().monthlyPayment()), texts.zero);
     EXPECT_NE(s(comparison().monthlyPayment2()), texts.zero);
     EXPECT_EQ(amortization().loanFromInputs(0).months, 360);
-    const auto figures = LoanScheduleViewController::pendingFigures();
-    ASSERT_TRUE(figures);
-    EXPECT_DOUBLE_EQ(figures->monthlyPayment, amortization().loanFromInputs(0).monthlyPayment);
+    const auto figures = LoanCalculatorViewController::sampleScheduleFigures(t.ctx);
+    EXPECT_EQ(figures.startDate, MRKDateLib::justDateWithDate(t.host.now()));
+    EXPECT_DOUBLE_EQ(figures.monthlyPayment, amortization().loanFromInputs(0).monthlyPayment);
 }
 
 // ---- e-mail report ---------------------------------------------------------------------------

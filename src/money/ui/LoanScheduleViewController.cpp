@@ -13,25 +13,41 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-std::optional<LoanScheduleFigures>& pending() {
-    static std::optional<LoanScheduleFigures> figures;
-    return figures;
-}
-
-LoanScheduleFigures takePending() {
-    if (!pending()) std::fprintf(stderr, "LoanScheduleViewController: opened without loan figures\n");
-    return pending().value_or(LoanScheduleFigures{});
-}
-
 }  // namespace
 
-void LoanScheduleViewController::setPendingFigures(const LoanScheduleFigures& figures) {
-    pending() = figures;
+PlistDict LoanScheduleViewController::arguments(const LoanScheduleFigures& figures) {
+    return {{"principal", figures.principal},
+            {"interestPerMonth", figures.interestPerMonth},
+            {"numberOfMonth", figures.numberOfMonth},
+            {"monthlyPayment", figures.monthlyPayment},
+            {"totalPayment", figures.totalPayment},
+            {"startYear", std::int64_t(figures.startDate.year)},
+            {"startMonth", std::int64_t(figures.startDate.month)},
+            {"startDay", std::int64_t(figures.startDate.day)}};
 }
-std::optional<LoanScheduleFigures> LoanScheduleViewController::pendingFigures() { return pending(); }
+
+LoanScheduleFigures LoanScheduleViewController::figuresFrom(const ScreenRequest& request) {
+    if (!request.has("numberOfMonth")) {
+        std::fprintf(stderr, "LoanScheduleViewController: opened without loan figures\n");
+        return {};
+    }
+    LoanScheduleFigures f;
+    f.principal = request.argument("principal").toDouble();
+    f.interestPerMonth = request.argument("interestPerMonth").toDouble();
+    f.numberOfMonth = request.argument("numberOfMonth").toInteger();
+    f.monthlyPayment = request.argument("monthlyPayment").toDouble();
+    f.totalPayment = request.argument("totalPayment").toDouble();
+    f.startDate = CalendarDay::make(int(request.argument("startYear").toInteger(1970)),
+                                    int(request.argument("startMonth").toInteger(1)),
+                                    int(request.argument("startDay").toInteger(1)));
+    return f;
+}
 
 LoanScheduleViewController::LoanScheduleViewController(QObject* parent)
-    : LoanScheduleViewController(AppContext::require("LoanScheduleViewController"), takePending(), parent) {}
+    : LoanScheduleViewController(AppContext::require("LoanScheduleViewController"), parent) {}
+
+LoanScheduleViewController::LoanScheduleViewController(AppContext& context, QObject* parent)
+    : LoanScheduleViewController(context, figuresFrom(context.host.visibleScreenRequest()), parent) {}
 
 LoanScheduleViewController::LoanScheduleViewController(AppContext& context,
                                                        const LoanScheduleFigures& figures, QObject* parent)

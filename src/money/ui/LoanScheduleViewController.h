@@ -5,8 +5,8 @@
 // edge of the visible area and the point 400 points below it. A loan of 0 months shows one
 // block asking to fill out the loan, and the table does not scroll.
 //
-// The loan calculator hands over the loan's figures (setPendingFigures) and pushes the screen
-// by name; the controller created with the screen takes them.
+// The loan calculator pushes the screen with the loan's figures as its arguments; the controller
+// created with the screen reads them from the screen's request.
 
 #include "foundation/AppContext.h"
 #include "money/LoanSchedule.h"
@@ -51,12 +51,15 @@ public:
 
     // From QML: the current context and the figures handed over last.
     explicit LoanScheduleViewController(QObject* parent = nullptr);
+    // The figures of the request the visible screen was opened with.
+    explicit LoanScheduleViewController(AppContext& context, QObject* parent = nullptr);
     LoanScheduleViewController(AppContext& context, const LoanScheduleFigures& figures,
                                QObject* parent = nullptr);
 
     // The loan calculator's hand-over before it pushes the screen.
-    static void setPendingFigures(const LoanScheduleFigures& figures);
-    static std::optional<LoanScheduleFigures> pendingFigures();
+    // The arguments the screen is opened with, and the figures read back from its request.
+    static PlistDict arguments(const LoanScheduleFigures& figures);
+    static LoanScheduleFigures figuresFrom(const ScreenRequest& request);
 
     QString title() const;
     QString doneTitle() const;

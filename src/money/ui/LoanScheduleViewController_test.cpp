@@ -133,7 +133,8 @@ TEST_F(ScheduleTest, FiguresOutOfRangeAreCut) {
 }
 
 TEST_F(ScheduleTest, TakesTheHandedOverFiguresAndGoesBack) {
-    LoanScheduleViewController::setPendingFigures(figuresFor(100000, 360, 6));
+    t.host.pushScreen("LoanScheduleViewController", false,
+                      ScreenRequest{LoanScheduleViewController::arguments(figuresFor(100000, 360, 6)), {}});
     AppContext::setCurrent(&t.ctx);
     LoanScheduleViewController c;
     AppContext::setCurrent(nullptr);

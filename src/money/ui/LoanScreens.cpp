@@ -1,6 +1,7 @@
 #include "LoanScreens.h"
 
 #include "LoanCalculatorViewController.h"
+#include "LoanScheduleViewController.h"
 #include "foundation/ScreenCatalog.h"
 
 namespace pk {
@@ -12,8 +13,14 @@ void registerLoanTour() {
     };
     ScreenCatalog::registerTourStop({"loan-amortization", {"LoanCalculatorViewController"}, sample(0)});
     ScreenCatalog::registerTourStop({"loan-comparison", {"LoanCalculatorViewController"}, sample(1)});
-    ScreenCatalog::registerTourStop(
-        {"loan-schedule", {"LoanCalculatorViewController", "LoanScheduleViewController"}, sample(0)});
+    TourStop schedule{
+        "loan-schedule", {"LoanCalculatorViewController", "LoanScheduleViewController"}, sample(0)};
+    schedule.arguments = [](AppContext& context, const std::string& screen) {
+        if (screen != "LoanScheduleViewController") return PlistDict{};
+        return LoanScheduleViewController::arguments(
+            LoanCalculatorViewController::sampleScheduleFigures(context));
+    };
+    ScreenCatalog::registerTourStop(std::move(schedule));
 }
 
 }  // namespace pk

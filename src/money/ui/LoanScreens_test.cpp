@@ -138,8 +138,11 @@ TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
 
 TEST_F(LoanScreensTest, ScheduleScrollsToItsLastRow) {
     const LoanResult r = LoanCalculator::calculate(100000, 360, 6);
-    LoanScheduleViewController::setPendingFigures(
-        {r.principal, r.monthlyRate, r.months, r.monthlyPayment, r.totalAmount(), CalendarDay{2024, 1, 15}});
+    t.host.pushScreen("LoanScheduleViewController", false,
+                      ScreenRequest{LoanScheduleViewController::arguments(LoanScheduleFigures{
+                                        r.principal, r.monthlyRate, r.months, r.monthlyPayment,
+                                        r.totalAmount(), CalendarDay{2024, 1, 15}}),
+                                    {}});
     test::QuickWindow w;
     ASSERT_TRUE(w.loadScreen("LoanScheduleViewController"));
     w.snapshot("loan_schedule");
@@ -160,7 +163,10 @@ TEST_F(LoanScreensTest, ScheduleScrollsToItsLastRow) {
     w.snapshot("loan_schedule_end");
 
     // A loan without a term asks to be filled out.
-    LoanScheduleViewController::setPendingFigures({5000, 0.004, 0, 0, 0, CalendarDay{2024, 1, 15}});
+    t.host.pushScreen("LoanScheduleViewController", false,
+                      ScreenRequest{LoanScheduleViewController::arguments(
+                                        LoanScheduleFigures{5000, 0.004, 0, 0, 0, CalendarDay{2024, 1, 15}}),
+                                    {}});
     test::QuickWindow empty;
     ASSERT_TRUE(empty.loadScreen("LoanScheduleViewController"));
     EXPECT_FALSE(empty.item("scheduleTable")->property("interactive").toBool());
@@ -170,8 +176,11 @@ TEST_F(LoanScreensTest, ScheduleScrollsToItsLastRow) {
 // The navigation bar's export button, tapped: the schedule goes to the mail composer as CSV.
 TEST_F(LoanScreensTest, ScheduleExportButtonMailsTheCsv) {
     const LoanResult r = LoanCalculator::calculate(1000, 2, 12);
-    LoanScheduleViewController::setPendingFigures(
-        {r.principal, r.monthlyRate, r.months, r.monthlyPayment, r.totalAmount(), CalendarDay{2024, 11, 1}});
+    t.host.pushScreen("LoanScheduleViewController", false,
+                      ScreenRequest{LoanScheduleViewController::arguments(LoanScheduleFigures{
+                                        r.principal, r.monthlyRate, r.months, r.monthlyPayment,
+                                        r.totalAmount(), CalendarDay{2024, 11, 1}}),
+                                    {}});
     test::QuickWindow w;
     ASSERT_TRUE(w.loadScreen("LoanScheduleViewController"));
     ASSERT_NE(w.item("rightButton", true), nullptr);

@@ -7,7 +7,6 @@ namespace pk {
 
 namespace {
 
-int g_pendingRow = -1;
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 BlossomEditor makeEditor(const BlossomDocument& doc, int row, const CalendarDay& today) {
@@ -18,12 +17,16 @@ BlossomEditor makeEditor(const BlossomDocument& doc, int row, const CalendarDay&
 
 }  // namespace
 
-void BlossomEditViewController::setPendingRow(int row) { g_pendingRow = row; }
+PlistDict BlossomEditViewController::arguments(int row) { return {{"row", row}}; }
 
 BlossomEditViewController::BlossomEditViewController(QObject* parent)
     : BlossomEditViewController(AppContext::require("BlossomEditViewController"),
                                 BlossomDocument::shared(AppContext::require("BlossomEditViewController")),
-                                g_pendingRow, parent) {}
+                                int(AppContext::require("BlossomEditViewController")
+                                        .host.visibleScreenRequest()
+                                        .argument("row")
+                                        .toInteger(-1)),
+                                parent) {}
 
 BlossomEditViewController::BlossomEditViewController(AppContext& context,
                                                      std::shared_ptr<BlossomDocument> document, int row,

@@ -57,8 +57,8 @@ public:
                               QObject* parent = nullptr);
     ~BlossomEditViewController() override;
 
-    // The list's hand-over before it pushes the editor: the row to edit, -1 for a new period.
-    static void setPendingRow(int row);
+    // The arguments the list opens the editor with: the row to edit, -1 for a new period.
+    static PlistDict arguments(int row);
 
     QString title() const;
     QString header() const;

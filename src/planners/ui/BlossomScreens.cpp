@@ -59,20 +59,18 @@ void registerPCalendarTour() {
     ScreenCatalog::registerTourStop({"pcalendar-list",
                                      {"BlossomCalendarViewController", "BlossomViewController"},
                                      [](AppContext& c) { storeSamplePeriods(c, true); }});
-    ScreenCatalog::registerTourStop(
-        {"pcalendar-edit-new",
-         {"BlossomCalendarViewController", "BlossomViewController", "BlossomEditViewController"},
-         [](AppContext& c) {
-             storeSamplePeriods(c, true);
-             BlossomEditViewController::setPendingRow(-1);
-         }});
-    ScreenCatalog::registerTourStop(
-        {"pcalendar-edit-period",
-         {"BlossomCalendarViewController", "BlossomViewController", "BlossomEditViewController"},
-         [](AppContext& c) {
-             storeSamplePeriods(c, true);
-             BlossomEditViewController::setPendingRow(1);
-         }});
+    // The editor on a new period, and on the second row.
+    for (const auto& [name, row] :
+         {std::pair{"pcalendar-edit-new", -1}, std::pair{"pcalendar-edit-period", 1}}) {
+        TourStop stop{name,
+                      {"BlossomCalendarViewController", "BlossomViewController", "BlossomEditViewController"},
+                      [](AppContext& c) { storeSamplePeriods(c, true); }};
+        stop.arguments = [row = row](AppContext&, const std::string& screen) {
+            return screen == "BlossomEditViewController" ? BlossomEditViewController::arguments(row)
+                                                         : PlistDict{};
+        };
+        ScreenCatalog::registerTourStop(std::move(stop));
+    }
     // Locked: the prompt over the bare backdrop, no period behind it.
     ScreenCatalog::registerTourStop({"pcalendar-locked",
                                      {"BlossomCalendarViewController"},

@@ -59,8 +59,8 @@ int BlossomViewController::scrollToRow() const {
 
 void BlossomViewController::addButton() {
     if (!unlocked()) return;
-    BlossomEditViewController::setPendingRow(-1);
-    ctx_.host.pushScreen("BlossomEditViewController", true);
+    ctx_.host.pushScreen("BlossomEditViewController", true,
+                         ScreenRequest{BlossomEditViewController::arguments(-1), {}});
 }
 
 void BlossomViewController::exportButton() {
@@ -87,8 +87,8 @@ void BlossomViewController::exportButton() {
 void BlossomViewController::selectRow(int row) {
     if (!unlocked()) return;
     if (row < 0 || row >= static_cast<int>(doc_->data().history.size())) return;
-    BlossomEditViewController::setPendingRow(row);
-    ctx_.host.pushScreen("BlossomEditViewController", true);
+    ctx_.host.pushScreen("BlossomEditViewController", true,
+                         ScreenRequest{BlossomEditViewController::arguments(row), {}});
 }
 
 bool BlossomViewController::canDeleteRow(int row) const {

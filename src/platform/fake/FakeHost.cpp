@@ -485,9 +485,10 @@ bool FakeHost::pressSheetButton(const std::string& title) {
     return false;
 }
 
-void FakeHost::pushScreen(const std::string& screenName, bool animated) {
+void FakeHost::pushScreen(const std::string& screenName, bool animated, ScreenRequest request) {
     calls.push_back("pushScreen " + screenName + (animated ? " animated" : ""));
     screenStack.push_back(screenName);
+    screenRequests[screenName] = std::move(request);
 }
 
 void FakeHost::popScreen(bool animated) {
@@ -500,14 +501,20 @@ void FakeHost::popToRootScreen(bool animated) {
     screenStack.clear();
 }
 
-void FakeHost::presentScreen(const std::string& screenName, bool animated) {
+void FakeHost::presentScreen(const std::string& screenName, bool animated, ScreenRequest request) {
     calls.push_back("presentScreen " + screenName + (animated ? " animated" : ""));
     presentedScreens.push_back(screenName);
+    screenRequests[screenName] = std::move(request);
 }
 
 void FakeHost::dismissScreen(bool animated) {
     calls.push_back(std::string("dismissScreen") + (animated ? " animated" : ""));
     if (!presentedScreens.empty()) presentedScreens.pop_back();
+}
+
+ScreenRequest FakeHost::visibleScreenRequest() {
+    const auto it = screenRequests.find(visibleScreen());
+    return it == screenRequests.end() ? ScreenRequest{} : it->second;
 }
 
 std::string FakeHost::visibleScreen() {

@@ -73,6 +73,9 @@ public:
     std::vector<std::string> openedUrls;
     std::vector<std::string> screenStack;       // pushed screen names, bottom first
     std::vector<std::string> presentedScreens;  // modal screens, bottom first
+    // The request each screen was last opened with, by name (tests edit the two lists above
+    // directly, so the requests are not kept in step with them).
+    std::map<std::string, ScreenRequest> screenRequests;
     struct PresentedAlert {
         Alert alert;
         std::function<void(int)> done;
@@ -214,10 +217,13 @@ public:
     void showAlert(const Alert& alert, std::function<void(int)> done) override;
     void showActionSheet(const ActionSheet& sheet, std::function<void(int)> done) override;
     void dismissPresented() override;
-    void pushScreen(const std::string& screenName, bool animated) override;
+    using HostServices::presentScreen;
+    using HostServices::pushScreen;
+    void pushScreen(const std::string& screenName, bool animated, ScreenRequest request) override;
     void popScreen(bool animated) override;
     void popToRootScreen(bool animated) override;
-    void presentScreen(const std::string& screenName, bool animated) override;
+    void presentScreen(const std::string& screenName, bool animated, ScreenRequest request) override;
+    ScreenRequest visibleScreenRequest() override;
     void dismissScreen(bool animated) override;
     std::string visibleScreen() override;
     std::string topScreen() override;

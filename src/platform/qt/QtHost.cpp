@@ -1129,9 +1129,10 @@ void QtHost::sheetFinished(int requestId, int buttonIndex) {
     if (done) done(buttonIndex);
 }
 
-void QtHost::pushScreen(const std::string& screenName, bool animated) {
+void QtHost::pushScreen(const std::string& screenName, bool animated, ScreenRequest request) {
     const std::string view = options_.resolveView ? options_.resolveView(screenName) : std::string();
-    if (!view.empty()) stack_.push_back(screenName);
+    // Entered before the view is asked for: its controller reads the request as it is created.
+    if (!view.empty()) stack_.push_back({screenName, std::move(request)});
     emit pushRequested(qs(screenName), qs(view), animated);
 }
 
@@ -1145,9 +1146,9 @@ void QtHost::popToRootScreen(bool animated) {
     emit popToRootRequested(animated);
 }
 
-void QtHost::presentScreen(const std::string& screenName, bool animated) {
+void QtHost::presentScreen(const std::string& screenName, bool animated, ScreenRequest request) {
     const std::string view = options_.resolveView ? options_.resolveView(screenName) : std::string();
-    if (!view.empty()) presented_.push_back(screenName);
+    if (!view.empty()) presented_.push_back({screenName, std::move(request)});
     emit presentRequested(qs(screenName), qs(view), animated);
 }
 
@@ -1157,9 +1158,14 @@ void QtHost::dismissScreen(bool animated) {
     emit dismissRequested(animated);
 }
 
-std::string QtHost::visibleScreen() { return presented_.empty() ? topScreen() : presented_.back(); }
+ScreenRequest QtHost::visibleScreenRequest() {
+    if (!presented_.empty()) return presented_.back().request;
+    return stack_.empty() ? ScreenRequest{} : stack_.back().request;
+}
 
-std::string QtHost::topScreen() { return stack_.empty() ? std::string() : stack_.back(); }
+std::string QtHost::visibleScreen() { return presented_.empty() ? topScreen() : presented_.back().name; }
+
+std::string QtHost::topScreen() { return stack_.empty() ? std::string() : stack_.back().name; }
 
 // ---- motion ------------------------------------------------------------------------------------
 

@@ -199,11 +199,14 @@ public:
 
     void showAlert(const Alert& alert, std::function<void(int)> done) override;
     void showActionSheet(const ActionSheet& sheet, std::function<void(int)> done) override;
-    void pushScreen(const std::string& screenName, bool animated) override;
+    using HostServices::presentScreen;
+    using HostServices::pushScreen;
+    void pushScreen(const std::string& screenName, bool animated, ScreenRequest request) override;
     void popScreen(bool animated) override;
     void popToRootScreen(bool animated) override;
-    void presentScreen(const std::string& screenName, bool animated) override;
+    void presentScreen(const std::string& screenName, bool animated, ScreenRequest request) override;
     void dismissScreen(bool animated) override;
+    ScreenRequest visibleScreenRequest() override;
     std::string visibleScreen() override;
     std::string topScreen() override;
     int presentedCount() const { return static_cast<int>(presented_.size()); }
@@ -314,8 +317,12 @@ private:
     std::uint32_t idleInhibitCookie_ = 0;
     QTimer* accelerometerTimer_ = nullptr;
     std::function<void(const AccelerationSample&)> accelerometerReceiver_;
-    std::vector<std::string> stack_;         // the navigation stack's screen names, bottom first
-    std::vector<std::string> presented_;     // the presented screens, bottom first
+    struct ScreenEntry {
+        std::string name;
+        ScreenRequest request;
+    };
+    std::vector<ScreenEntry> stack_;         // the navigation stack's screens, bottom first
+    std::vector<ScreenEntry> presented_;     // the presented screens, bottom first
     std::unique_ptr<QThreadPool> firstUse_;  // last: goes (and waits) first
 };
 

@@ -17,7 +17,7 @@ AlarmAddViewController::AlarmAddViewController(QObject* parent)
 
 AlarmAddViewController::AlarmAddViewController(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(context) {
-    const alarmui::EditRequest request = alarmui::pendingEdit();
+    const alarmui::EditRequest request = alarmui::editRequestFrom(ctx_.host.visibleScreenRequest());
     AlarmRecord& draft = alarmui::draft();
     std::optional<AlarmRecord> existing;
     if (request.index >= 0)
@@ -139,13 +139,11 @@ void AlarmAddViewController::setVibrate(bool on) {
 void AlarmAddViewController::openSound() { ctx_.host.pushScreen("AlarmSoundViewController", true); }
 
 void AlarmAddViewController::openSnooze() {
-    alarmui::setPendingStyleType(1);
-    ctx_.host.pushScreen("AlarmStyleViewController", true);
+    ctx_.host.pushScreen("AlarmStyleViewController", true, ScreenRequest{alarmui::styleArguments(1), {}});
 }
 
 void AlarmAddViewController::openRepeat() {
-    alarmui::setPendingStyleType(2);
-    ctx_.host.pushScreen("AlarmStyleViewController", true);
+    ctx_.host.pushScreen("AlarmStyleViewController", true, ScreenRequest{alarmui::styleArguments(2), {}});
 }
 
 void AlarmAddViewController::saveAction() {

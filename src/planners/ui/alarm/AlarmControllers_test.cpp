@@ -191,8 +191,9 @@ TEST_F(AlarmScreens, ListRowsAndPresets) {
     EXPECT_EQ(t.host.sheets[0].sheet.otherButtons.size(), 6u);
     t.host.pressSheetButton(5);  // "1 Hour"
     EXPECT_EQ(t.host.screenStack.back(), "AlarmAddViewController");
-    EXPECT_EQ(alarmui::pendingEdit().index, -1);
-    EXPECT_DOUBLE_EQ(alarmui::pendingEdit().date, t.host.clock + 3600);
+    const alarmui::EditRequest opened = alarmui::editRequestFrom(t.host.visibleScreenRequest());
+    EXPECT_EQ(opened.index, -1);
+    EXPECT_DOUBLE_EQ(opened.date, t.host.clock + 3600);
 
     list.setSwitch(1, true);
     EXPECT_EQ(t.ctx.settings.stringForKey("kAlarmClockUse24HourFormat"), "YES");
@@ -221,7 +222,8 @@ TEST_F(AlarmScreens, PresetChoiceAndNoticeCloseWhenTheApplicationLeavesTheFront)
 TEST_F(AlarmScreens, MusicIsChosenFromTheLibraryAndSongsGoneAreDropped) {
     t.host.musicAvailable = true;
     t.host.music = {{11, "Alpha", "A"}, {22, "Beta", "B"}, {33, "Gamma", ""}};
-    alarmui::setPendingEdit({-1, t.host.clock});
+    t.host.pushScreen("AlarmAddViewController", false,
+                      ScreenRequest{alarmui::editArguments({-1, t.host.clock}), {}});
     AlarmAddViewController editor(t.ctx);
     AlarmMusicPickerViewController picker(t.ctx);
     ASSERT_EQ(picker.rows().size(), 3);
@@ -246,7 +248,7 @@ TEST_F(AlarmScreens, MusicIsChosenFromTheLibraryAndSongsGoneAreDropped) {
     stored.mediaCollection = {33, 44, 11};
     stored.soundSelected = 2;
     ASSERT_TRUE(store().save({stored}));
-    alarmui::setPendingEdit({0, 0});
+    t.host.pushScreen("AlarmAddViewController", false, ScreenRequest{alarmui::editArguments({0, 0}), {}});
     AlarmAddViewController reopened(t.ctx);
     EXPECT_EQ(alarmui::draft().mediaCollection, (std::vector<std::int64_t>{33, 11}));
     EXPECT_EQ(alarmui::draft().soundSelected, 0);
@@ -258,7 +260,8 @@ TEST_F(AlarmScreens, MusicIsChosenFromTheLibraryAndSongsGoneAreDropped) {
 TEST_F(AlarmScreens, EditorSavesTheNextOccurrenceAndDeletes) {
     // 23:30 and the "1 Hour" preset: stored for tomorrow 00:30.
     t.host.clock = AlarmRules::instantOf(2026, 3, 7, 23, 30, 0);
-    alarmui::setPendingEdit({-1, t.host.clock + 3600});
+    t.host.pushScreen("AlarmAddViewController", false,
+                      ScreenRequest{alarmui::editArguments({-1, t.host.clock + 3600}), {}});
     {
         AlarmAddViewController editor(t.ctx);
         EXPECT_TRUE(editor.isNew());
@@ -279,7 +282,7 @@ TEST_F(AlarmScreens, EditorSavesTheNextOccurrenceAndDeletes) {
     EXPECT_EQ(t.host.calls.back(), "popScreen animated");
 
     // Editing: the snooze and repeat lists change the alarm being edited.
-    alarmui::setPendingEdit({0, 0});
+    t.host.pushScreen("AlarmAddViewController", false, ScreenRequest{alarmui::editArguments({0, 0}), {}});
     {
         AlarmAddViewController editor(t.ctx);
         EXPECT_FALSE(editor.isNew());
@@ -300,18 +303,20 @@ TEST_F(AlarmScreens, EditorSavesTheNextOccurrenceAndDeletes) {
     EXPECT_TRUE(saved[0].repeat[0] && saved[0].repeat[6]);
     EXPECT_EQ(AlarmRules::localTime(*saved[0].time).hour, 6);
 
-    alarmui::setPendingEdit({0, 0});
+    t.host.pushScreen("AlarmAddViewController", false, ScreenRequest{alarmui::editArguments({0, 0}), {}});
     AlarmAddViewController editor(t.ctx);
     editor.deleteAction();
     EXPECT_FALSE(store().exists());
 }
 
 TEST_F(AlarmScreens, NoticeStaysInViewForTheFirstThreeNewAlarms) {
-    alarmui::setPendingEdit({-1, t.host.clock});
+    t.host.pushScreen("AlarmAddViewController", false,
+                      ScreenRequest{alarmui::editArguments({-1, t.host.clock}), {}});
     std::vector<bool> scrolled;
     for (int i = 0; i < 5; ++i) scrolled.push_back(AlarmAddViewController(t.ctx).scrolledPastNotice());
     EXPECT_EQ(scrolled, (std::vector<bool>{false, false, false, true, true}));
-    alarmui::setPendingEdit({-1, t.host.clock});
+    t.host.pushScreen("AlarmAddViewController", false,
+                      ScreenRequest{alarmui::editArguments({-1, t.host.clock}), {}});
     EXPECT_EQ(t.ctx.settings.integerForKey("AlarmNoticeDisplayCount"), 3);
 }
 
@@ -322,10 +327,10 @@ TEST_F(AlarmScreens, LoadingFallsBackForSoundsThatAreGone) {
     music.soundType = 2;
     music.mediaCollection = {42, 43};
     ASSERT_TRUE(store().save({birds, music}));
-    alarmui::setPendingEdit({0, 0});
+    t.host.pushScreen("AlarmAddViewController", false, ScreenRequest{alarmui::editArguments({0, 0}), {}});
     AlarmAddViewController first(t.ctx);
     EXPECT_EQ(alarmui::draft().soundSelected, 5);
-    alarmui::setPendingEdit({1, 0});
+    t.host.pushScreen("AlarmAddViewController", false, ScreenRequest{alarmui::editArguments({1, 0}), {}});
     AlarmAddViewController second(t.ctx);
     EXPECT_EQ(alarmui::draft().soundType, 0);
     EXPECT_EQ(second.soundText(), german() ? "Keine" : "None");
@@ -333,7 +338,8 @@ TEST_F(AlarmScreens, LoadingFallsBackForSoundsThatAreGone) {
 
 TEST_F(AlarmScreens, SoundPickerPreviewsAndDownloads) {
     t.ctx.build.downloadServer = "https://download.example.org";  // a server: the network counts
-    alarmui::setPendingEdit({-1, t.host.clock});
+    t.host.pushScreen("AlarmAddViewController", false,
+                      ScreenRequest{alarmui::editArguments({-1, t.host.clock}), {}});
     AlarmAddViewController editor(t.ctx);
     AlarmSoundViewController sounds(t.ctx);
     EXPECT_FALSE(sounds.musicAvailable());

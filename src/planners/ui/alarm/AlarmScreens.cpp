@@ -75,29 +75,33 @@ void registerTour() {
          }});
     ScreenCatalog::registerTourStop(
         {"alarm-list", {face, list}, [](AppContext& c) { storeSampleAlarms(c); }});
-    ScreenCatalog::registerTourStop({"alarm-new", {face, list, "AlarmAddViewController"}, [](AppContext& c) {
-                                         storeSampleAlarms(c);
-                                         alarmui::setPendingEdit({-1, c.host.now() + 10 * 60});
-                                     }});
-    ScreenCatalog::registerTourStop({"alarm-sound",
-                                     {face, list, "AlarmAddViewController", "AlarmSoundViewController"},
-                                     [](AppContext& c) {
-                                         storeSampleAlarms(c);
-                                         alarmui::setPendingEdit({0, 0});
-                                     }});
+    // The editor opened on a new alarm in ten minutes, or on the first stored one.
+    const auto editing = [](bool newAlarm) {
+        return [newAlarm](AppContext& c, const std::string& screen) {
+            if (screen != "AlarmAddViewController") return PlistDict{};
+            return alarmui::editArguments(newAlarm ? alarmui::EditRequest{-1, c.host.now() + 10 * 60}
+                                                   : alarmui::EditRequest{0, 0});
+        };
+    };
+    TourStop newAlarm{"alarm-new", {face, list, "AlarmAddViewController"}, storeSampleAlarms};
+    newAlarm.arguments = editing(true);
+    ScreenCatalog::registerTourStop(std::move(newAlarm));
+    TourStop sound{
+        "alarm-sound", {face, list, "AlarmAddViewController", "AlarmSoundViewController"}, storeSampleAlarms};
+    sound.arguments = editing(false);
+    ScreenCatalog::registerTourStop(std::move(sound));
     // The songs of the music folder to choose from (none on a machine without one).
-    ScreenCatalog::registerTourStop(
-        {"alarm-music",
-         {face, list, "AlarmAddViewController", "AlarmSoundViewController", "AlarmMusicPickerViewController"},
-         [](AppContext& c) {
-             storeSampleAlarms(c);
-             alarmui::setPendingEdit({0, 0});
-         }});
-    ScreenCatalog::registerTourStop(
-        {"alarm-themes", {face, list, "AlarmStyleViewController"}, [](AppContext& c) {
-             storeSampleAlarms(c);
-             alarmui::setPendingStyleType(0);
-         }});
+    TourStop music{
+        "alarm-music",
+        {face, list, "AlarmAddViewController", "AlarmSoundViewController", "AlarmMusicPickerViewController"},
+        storeSampleAlarms};
+    music.arguments = editing(false);
+    ScreenCatalog::registerTourStop(std::move(music));
+    TourStop themes{"alarm-themes", {face, list, "AlarmStyleViewController"}, storeSampleAlarms};
+    themes.arguments = [](AppContext&, const std::string& screen) {
+        return screen == "AlarmStyleViewController" ? alarmui::styleArguments(0) : PlistDict{};
+    };
+    ScreenCatalog::registerTourStop(std::move(themes));
     // Last of the alarm stops: the ringing stops and the alarms go once the picture is taken, so
     // no later stop shows the panel or hears an armed alarm.
     TourStop ringing{"alarm-ringing", {face}, [](AppContext& c) {

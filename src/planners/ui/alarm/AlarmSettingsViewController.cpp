@@ -63,8 +63,7 @@ void AlarmSettingsViewController::reload() {
 
 void AlarmSettingsViewController::openAlarm(int row) {
     if (row < 0 || row >= rows_.size()) return;
-    alarmui::setPendingEdit({row, 0});
-    ctx_.host.pushScreen("AlarmAddViewController", true);
+    ctx_.host.pushScreen("AlarmAddViewController", true, ScreenRequest{alarmui::editArguments({row, 0}), {}});
 }
 
 void AlarmSettingsViewController::addAlarm() {
@@ -80,8 +79,9 @@ void AlarmSettingsViewController::addAlarm() {
         if (!alive.alive() || token != sheetToken_ || index < 0 ||
             index >= static_cast<int>(AlarmRules::presetTitles().size()))
             return;
-        alarmui::setPendingEdit({-1, AlarmRules::presetDate(index, ctx_.host.now())});
-        ctx_.host.pushScreen("AlarmAddViewController", true);
+        ctx_.host.pushScreen(
+            "AlarmAddViewController", true,
+            ScreenRequest{alarmui::editArguments({-1, AlarmRules::presetDate(index, ctx_.host.now())}), {}});
     });
 }
 
@@ -105,13 +105,11 @@ void AlarmSettingsViewController::setSwitch(int row, bool on) {
 }
 
 void AlarmSettingsViewController::openThemeList() {
-    alarmui::setPendingStyleType(0);
-    ctx_.host.pushScreen("AlarmStyleViewController", true);
+    ctx_.host.pushScreen("AlarmStyleViewController", true, ScreenRequest{alarmui::styleArguments(0), {}});
 }
 
 void AlarmSettingsViewController::openAutoDim() {
-    alarmui::setPendingStyleType(4);
-    ctx_.host.pushScreen("AlarmStyleViewController", true);
+    ctx_.host.pushScreen("AlarmStyleViewController", true, ScreenRequest{alarmui::styleArguments(4), {}});
 }
 
 QString AlarmSettingsViewController::title() const { return alarmui::text("Settings"); }

@@ -30,8 +30,10 @@ QVariantMap makeRow(const QString& title, bool checked, bool available = true, c
 }  // namespace
 
 AlarmStyleViewController::AlarmStyleViewController(QObject* parent)
-    : AlarmStyleViewController(AppContext::require("AlarmStyleViewController"), alarmui::pendingStyleType(),
-                               parent) {}
+    : AlarmStyleViewController(
+          AppContext::require("AlarmStyleViewController"),
+          alarmui::styleTypeFrom(AppContext::require("AlarmStyleViewController").host.visibleScreenRequest()),
+          parent) {}
 
 AlarmStyleViewController::AlarmStyleViewController(AppContext& context, int type, QObject* parent)
     : QObject(parent), ctx_(context), type_(type) {

@@ -15,9 +15,7 @@
 namespace pk::alarmui {
 
 namespace {
-EditRequest g_edit;
 AlarmRecord g_draft;
-int g_styleType = 0;
 int g_presented = 0;
 std::unique_ptr<AlarmClock> g_ownEngine;
 }  // namespace
@@ -29,11 +27,13 @@ AlarmClock& engine(AppContext& context) {
     return *g_ownEngine;
 }
 
-void setPendingEdit(EditRequest request) { g_edit = request; }
-EditRequest pendingEdit() { return g_edit; }
+PlistDict editArguments(EditRequest request) { return {{"index", request.index}, {"date", request.date}}; }
+EditRequest editRequestFrom(const ScreenRequest& request) {
+    return {int(request.argument("index").toInteger(-1)), request.argument("date").toDouble()};
+}
 AlarmRecord& draft() { return g_draft; }
-void setPendingStyleType(int type) { g_styleType = type; }
-int pendingStyleType() { return g_styleType; }
+PlistDict styleArguments(int type) { return {{"type", type}}; }
+int styleTypeFrom(const ScreenRequest& request) { return int(request.argument("type").toInteger()); }
 
 QString shortTime(double instant) { return QString::fromStdString(AlarmRules::shortTimeText(instant)); }
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the alarm screens share: their texts, the engine, and the hand-over between the screens
-// (which alarm the editor opens, the alarm being edited that the pickers change, which list the
-// style screen shows).
+// What the alarm screens share: their texts, the engine, the arguments the editor and the style
+// screen are opened with, and the alarm being edited that the pickers change.
 
 #include "foundation/AppContext.h"
 #include "foundation/Strings.h"
@@ -24,15 +23,16 @@ struct EditRequest {
     int index = -1;
     double date = 0;
 };
-void setPendingEdit(EditRequest request);
-EditRequest pendingEdit();
+PlistDict editArguments(EditRequest request);
+// The alarm the editor's screen was opened on; a new alarm at time 0 without arguments.
+EditRequest editRequestFrom(const ScreenRequest& request);
 
 // The alarm the editor is editing; the sound, snooze and repeat pickers change it.
 AlarmRecord& draft();
 
 // The list the style screen shows: 0 clock theme, 1 snooze, 2 repeat days, 4 auto dim.
-void setPendingStyleType(int type);
-int pendingStyleType();
+PlistDict styleArguments(int type);
+int styleTypeFrom(const ScreenRequest& request);  // 0 without arguments
 
 // The time of day of an instant in the region's short time style ("7:30 AM", "07:30").
 QString shortTime(double instant);

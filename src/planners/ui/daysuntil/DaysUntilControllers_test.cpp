@@ -196,7 +196,9 @@ TEST_F(DaysUntilScreens, PhotosArePickedFittedSavedAndRemoved) {
     EXPECT_TRUE(std::filesystem::exists(t.ctx.dataPath(name)));
 
     // Editing it (a new event starts today: it is ongoing): the photo goes on save, not before.
-    DaysUntilDocument::setPendingEdit(DaysUntilData::IndexPath{0, DaysUntilData::Ongoing});
+    t.host.pushScreen(
+        "EventEdit", false,
+        ScreenRequest{EventEdit::arguments(DaysUntilData::IndexPath{0, DaysUntilData::Ongoing}), {}});
     EventEdit again(t.ctx);
     EXPECT_EQ(again.screenTitle(), shown("Edit Event"));
     again.removePhoto();
@@ -206,7 +208,9 @@ TEST_F(DaysUntilScreens, PhotosArePickedFittedSavedAndRemoved) {
     EXPECT_EQ(DDayItem::imageFilename(stored()[0]), "");
 
     // Deleting asks first.
-    DaysUntilDocument::setPendingEdit(DaysUntilData::IndexPath{0, DaysUntilData::Ongoing});
+    t.host.pushScreen(
+        "EventEdit", false,
+        ScreenRequest{EventEdit::arguments(DaysUntilData::IndexPath{0, DaysUntilData::Ongoing}), {}});
     EventEdit last(t.ctx);
     last.deleteEvent();
     ASSERT_TRUE(t.host.pressSheetButton(Strings::tr("common", "Delete")));

@@ -8,8 +8,6 @@ namespace pk {
 
 namespace {
 
-std::optional<DaysUntilData::IndexPath> g_pendingEdit;
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -107,14 +105,6 @@ QVariantMap DaysUntilDocument::countdown(int section, int row) const {
             {"hours", QString::number(c.hours)},
             {"mins", QString::number(c.minutes)},
             {"secs", QString::number(c.seconds)}};
-}
-
-void DaysUntilDocument::setPendingEdit(std::optional<DaysUntilData::IndexPath> path) { g_pendingEdit = path; }
-
-std::optional<DaysUntilData::IndexPath> DaysUntilDocument::takePendingEdit() {
-    auto p = g_pendingEdit;
-    g_pendingEdit.reset();
-    return p;
 }
 
 }  // namespace pk

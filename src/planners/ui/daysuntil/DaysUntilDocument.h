@@ -44,10 +44,6 @@ public:
     // Whether any event shows its countdown (the one thing on the list that changes by itself).
     bool showsCountdown() const;
 
-    // The event the editor opens next (none: a new event).
-    static void setPendingEdit(std::optional<DaysUntilData::IndexPath> path);
-    static std::optional<DaysUntilData::IndexPath> takePendingEdit();
-
     void tick() { emit ticked(); }
 
 signals:

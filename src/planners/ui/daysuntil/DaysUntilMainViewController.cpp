@@ -1,5 +1,7 @@
 #include "DaysUntilMainViewController.h"
 
+#include "EventEdit.h"
+
 #include "DaysUntilViews.h"
 #include "app/PasscodeGuard.h"
 #include "app/PasscodeLock.h"
@@ -84,8 +86,7 @@ void DaysUntilMainViewController::selectView(int index) {
 }
 
 void DaysUntilMainViewController::addEvent() {
-    DaysUntilDocument::setPendingEdit(std::nullopt);
-    ctx_.host.pushScreen("EventEdit", true);
+    ctx_.host.pushScreen("EventEdit", true, ScreenRequest{EventEdit::arguments(std::nullopt), {}});
 }
 
 void DaysUntilMainViewController::openSettings() {

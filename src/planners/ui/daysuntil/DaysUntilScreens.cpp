@@ -106,13 +106,15 @@ void registerDaysUntil() {
          {std::pair{"daysuntil-edit", 0}, std::pair{"daysuntil-edit-starts-ends", 3},
           std::pair{"daysuntil-edit-repeat", 4}, std::pair{"daysuntil-edit-badge", 5}}) {
         const int p = page;
-        ScreenCatalog::registerTourStop(
-            {name, {"DaysUntilMainViewController", "EventEdit"}, [p](AppContext& c) {
-                 storeSampleEvents(c, true);
-                 c.settings.setInteger(DaysUntilSettings::LastViewIndex, 0);
-                 DaysUntilDocument::setPendingEdit(DaysUntilData::IndexPath{0, 0});
-                 EventEdit::setPendingPage(p);
-             }});
+        TourStop stop{name, {"DaysUntilMainViewController", "EventEdit"}, [](AppContext& c) {
+                          storeSampleEvents(c, true);
+                          c.settings.setInteger(DaysUntilSettings::LastViewIndex, 0);
+                      }};
+        stop.arguments = [p](AppContext&, const std::string& screen) {
+            return screen == "EventEdit" ? EventEdit::arguments(DaysUntilData::IndexPath{0, 0}, p)
+                                         : PlistDict{};
+        };
+        ScreenCatalog::registerTourStop(std::move(stop));
     }
     ScreenCatalog::registerTourStop({"daysuntil-settings",
                                      {"DaysUntilMainViewController", "DaysUntilSettingViewController"},

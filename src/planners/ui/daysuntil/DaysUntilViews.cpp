@@ -1,5 +1,7 @@
 #include "DaysUntilViews.h"
 
+#include "EventEdit.h"
+
 #include "foundation/Strings.h"
 
 #include <algorithm>
@@ -32,8 +34,8 @@ QVariantMap DaysUntilEventsView::countdown(int section, int row, int /*tick*/) c
 
 void DaysUntilEventsView::openEvent(int section, int row) {
     if (!doc_->data().itemAt({row, section})) return;
-    DaysUntilDocument::setPendingEdit(DaysUntilData::IndexPath{row, section});
-    ctx_.host.pushScreen("EventEdit", true);
+    ctx_.host.pushScreen("EventEdit", true,
+                         ScreenRequest{EventEdit::arguments(DaysUntilData::IndexPath{row, section}), {}});
 }
 
 DaysUntilTableViewController::DaysUntilTableViewController(QObject* parent)

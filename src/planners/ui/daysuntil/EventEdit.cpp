@@ -19,8 +19,6 @@ namespace pk {
 
 namespace {
 
-int g_pendingPage = 0;
-
 std::string text(const char* key) { return Strings::tr("common", key); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -36,17 +34,33 @@ constexpr int kTermMaximum[] = {1, 23, 30, 12};
 
 }  // namespace
 
-void EventEdit::setPendingPage(int page) { g_pendingPage = page; }
+PlistDict EventEdit::arguments(std::optional<DaysUntilData::IndexPath> path, int page) {
+    PlistDict out{{"page", page}};
+    if (path) {
+        out["row"] = path->row;
+        out["section"] = path->section;
+    }
+    return out;
+}
+
+namespace {
+
+std::optional<DaysUntilData::IndexPath> editPathFrom(const ScreenRequest& request) {
+    if (!request.has("row")) return std::nullopt;
+    return DaysUntilData::IndexPath{int(request.argument("row").toInteger()),
+                                    int(request.argument("section").toInteger())};
+}
+
+}  // namespace
 
 EventEdit::EventEdit(QObject* parent) : EventEdit(AppContext::require("EventEdit"), parent) {}
 
 EventEdit::EventEdit(AppContext& context, QObject* parent)
     : QObject(parent), ctx_(context), doc_(DaysUntilDocument::shared(context)),
       guard_(context.host, context.settings, context.build.passphrase, "EventEdit"),
-      editPath_(DaysUntilDocument::takePendingEdit()) {
+      editPath_(editPathFrom(context.host.visibleScreenRequest())) {
     guard_.viewWillAppear();
-    page_ = g_pendingPage;
-    g_pendingPage = 0;
+    page_ = int(context.host.visibleScreenRequest().argument("page").toInteger());
     const PlistDict* event = editPath_ ? doc_->data().itemAt(*editPath_) : nullptr;
     if (!event) editPath_.reset();
     if (event) {

@@ -56,8 +56,9 @@ public:
     explicit EventEdit(AppContext& context, QObject* parent = nullptr);
     ~EventEdit() override;
 
-    // The page the next editor opens on (the tour shows each page).
-    static void setPendingPage(int page);
+    // The arguments the editor is opened with: the event it edits (none: a new event) and the
+    // page it opens on (the tour shows each page).
+    static PlistDict arguments(std::optional<DaysUntilData::IndexPath> path, int page = 0);
 
     QString screenTitle() const;
     bool editing() const { return editPath_.has_value(); }

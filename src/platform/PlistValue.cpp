@@ -1,4 +1,4 @@
-#include "foundation/PlistValue.h"
+#include "platform/PlistValue.h"
 
 #include <cctype>
 #include <cerrno>
