@@ -62,6 +62,23 @@ TEST_P(TourTranslations, EveryLookedUpTextHasAnEntry) {
 INSTANTIATE_TEST_SUITE_P(Regions, TourTranslations, ::testing::Values("de_DE", "en_US"),
                          [](const auto& info) { return std::string(info.param); });
 
+// A screen reader walks every stop's accessibility tree (`--check-accessibility`): each button,
+// switch, field, row and icon has a name, in the region's language (the missing-translation
+// report covers the names as well).
+class TourAccessibility : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TourAccessibility, EveryControlHasAName) {
+    const QString output = runReporting(GetParam(), {"--text-tour", "--check-accessibility"}, 240000);
+    EXPECT_TRUE(output.contains("Opened ")) << "the tour opened no screen";
+    QStringList unnamed;
+    for (const QString& line : output.split('\n'))
+        if (line.startsWith("Accessibility ")) unnamed << line;
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, TourAccessibility, ::testing::Values("de_DE", "en_US"),
+                         [](const auto& info) { return std::string(info.param); });
+
 struct Language {
     const char* locale;
     const char* code;

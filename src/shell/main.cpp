@@ -8,6 +8,9 @@
 //                                  only the tour's stops whose names start with PREFIX ("tool-")
 //   pocketkit --text-tour          off screen: the same tour without pictures and with shorter
 //                                  pauses (with POCKETKIT_MISSING_STRINGS: a language's texts)
+//   pocketkit --text-tour --check-accessibility
+//                                  the tour also walks every stop's accessibility tree and prints
+//                                  the controls a screen reader could not name ("Accessibility ...")
 //   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn
 //   pocketkit --open-tool ID       once the springboard is up, taps the tool ID as a finger would
 //                                  and prints the milliseconds from the tap to the tool screen's
@@ -30,6 +33,7 @@
 //                                  is closed; a running Pocketkit shows its own)
 // One Pocketkit runs per application home: a second start on the same home hands the running one
 // its request (bring the window to the front, open the tool asked for) and exits.
+#include "AccessibilityCheck.h"
 #include "AppFontSet.h"
 #include "AppShell.h"
 #include "HangulFont.h"
@@ -70,6 +74,7 @@ struct Options {
     QSizeF windowPoints;  // --size WxH: the window's size in points
     QString tourStops;    // --stops PREFIX: the tour's stops whose names start with it
     bool textTour = false;
+    bool checkAccessibility = false;  // --check-accessibility: the tour walks every stop's tree
     bool firstFrame = false;
     bool listTools = false;
     int openTool = -1;
@@ -99,6 +104,8 @@ Options parse(int argc, char** argv) {
             o.tourStops = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--text-tour"))
             o.textTour = true;
+        else if (!std::strcmp(argv[i], "--check-accessibility"))
+            o.checkAccessibility = true;
         else if (!std::strcmp(argv[i], "--first-frame"))
             o.firstFrame = true;
         else if (!std::strcmp(argv[i], "--tool") && i + 1 < argc)
@@ -228,6 +235,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QUICK_BACKEND", "software");
     pk::AppFontSet::install();
     QGuiApplication app(argc, argv);
+    if (options.checkAccessibility) pk::AccessibilityCheck::activate();
     QGuiApplication::setApplicationName("Pocketkit");
     // The installed desktop entry's name: Wayland's app id, and the entry the launcher badge names.
     // Under X11 the window's class is the application name, "Pocketkit" (the entry's
@@ -308,6 +316,7 @@ int main(int argc, char** argv) {
     if (tour) {
         auto* screenshots = new pk::ScreenshotTour(shell, *window, options.screenshotDir, &app);
         screenshots->setTextsOnly(options.screenshotDir.isEmpty());
+        screenshots->setCheckAccessibility(options.checkAccessibility);
         screenshots->onlyStopsStartingWith(options.tourStops);
         screenshots->start();
     }

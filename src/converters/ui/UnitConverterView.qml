@@ -174,6 +174,10 @@ Item {
             property string icon
             property bool current: false
             signal clicked()
+            Accessible.role: Accessible.PageTab
+            Accessible.name: button.title
+            Accessible.selected: button.current
+            Accessible.onPressAction: button.clicked()
             y: 2
             width: (switchBar.width - 6) / 2
             height: switchBar.height - 4

@@ -222,6 +222,7 @@ Item {
                 LoanButton {
                     id: mailButton
                     objectName: "emailButton"
+                    name: Texts.tr("Email")
                     width: 64
                     icon: "email"
                     onClicked: view.sub.sendScheduleWithemail()

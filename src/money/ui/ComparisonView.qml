@@ -64,6 +64,7 @@ Item {
                 height: 24
                 LoanButton {
                     objectName: "emailButton"
+                    name: Texts.tr("Email")
                     width: 44
                     height: 24
                     radius: 7

@@ -71,6 +71,9 @@ Item {
         property string text: ""
         property color fill: "gray"
         signal clicked()
+        Accessible.role: Accessible.Button
+        Accessible.name: button.text
+        Accessible.onPressAction: button.clicked()
         width: 220
         height: 50
         radius: 10

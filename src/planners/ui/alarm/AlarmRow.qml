@@ -12,6 +12,11 @@ Rectangle {
     property bool disclosure: false
     property bool dimmed: false
     signal clicked()
+    Accessible.role: Accessible.ListItem
+    Accessible.name: [row.title, row.subtitle, row.checked ? "" : row.value].filter(t => t !== "").join(", ")
+    Accessible.checkable: row.checked
+    Accessible.checked: row.checked
+    Accessible.onPressAction: row.clicked()
 
     width: parent ? parent.width : 320
     height: row.subtitle === "" ? Style.rowHeight : 54
