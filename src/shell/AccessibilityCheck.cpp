@@ -89,9 +89,10 @@ bool insideNamedControl(QQuickItem* item) {
 bool pressable(QQuickItem* item) {
     const QByteArray type = item->metaObject()->className();
     if (type == "QQuickMouseArea" || type.startsWith("QQuickMouseArea_QML")) {
-        // An area that only keeps presses from the items below (a dimmed background) is no control.
+        // An area that only keeps presses from the items below (a dimmed background) is no
+        // control: it says so with a property `pressGuard`.
         const QVariant buttons = item->property("acceptedButtons");
-        return item->isEnabled() && buttons.toInt() != Qt::NoButton && !item->property("swallowsPresses").toBool();
+        return item->isEnabled() && buttons.toInt() != Qt::NoButton && !item->property("pressGuard").toBool();
     }
     for (QObject* child : item->children())
         if (QByteArray(child->metaObject()->className()).startsWith("QQuickTapHandler"))

@@ -12,7 +12,7 @@ Item {
     visible: overlay.controller.ringing
 
     // Swallows every touch behind the panels.
-    MouseArea { anchors.fill: parent; visible: overlay.controller.ringing }
+    MouseArea { anchors.fill: parent; visible: overlay.controller.ringing; property bool pressGuard: true }
 
     Repeater {
         model: overlay.controller.panels
