@@ -35,6 +35,12 @@ ToolScreen {
         property bool checked: false
         property bool last: false
         signal toggled(bool on)
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: row.caption
+        Accessible.checkable: true
+        Accessible.checked: row.checked
+        Accessible.onToggleAction: row.toggled(!row.checked)
+        Accessible.onPressAction: row.toggled(!row.checked)
         width: parent ? parent.width : 300
         height: Style.rowHeight
         Rectangle {
