@@ -127,6 +127,11 @@ ToolScreen {
                 id: row
                 readonly property var modelData: entry.modelData
                 objectName: "holidayAddRow_" + modelData.code
+                Accessible.role: Accessible.ListItem
+                Accessible.name: row.modelData.name
+                Accessible.checkable: true
+                Accessible.checked: row.modelData.checked === true
+                Accessible.onPressAction: screen.controller.toggle(row.modelData.name)
                 width: entry.width
                 height: 40
                 color: tap.pressed ? "#e8e8ee" : Style.groupBackground
