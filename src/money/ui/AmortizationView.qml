@@ -199,6 +199,8 @@ Item {
                 barWidth: view.sub.pieBarWidth
                 anchors.horizontalCenter: parent.horizontalCenter
                 values: view.sub.pieChart1
+                interestCaption: view.tr("Interest")
+                principalCaption: view.tr("Principal")
             }
             LoanChartLegend {
                 width: parent.width

@@ -250,6 +250,8 @@ Item {
                         height: 16
                         barWidth: view.sub.pieBarWidth
                         values: pieRow.modelData.chart
+                        interestCaption: view.tr("Interest")
+                        principalCaption: view.tr("Principal")
                     }
                 }
             }

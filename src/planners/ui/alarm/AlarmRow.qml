@@ -13,7 +13,14 @@ Rectangle {
     property bool dimmed: false
     signal clicked()
     Accessible.role: Accessible.ListItem
-    Accessible.name: [row.title, row.subtitle, row.checked ? "" : row.value].filter(t => t !== "").join(", ")
+    Accessible.name: {
+        let said = row.title
+        if (row.subtitle !== "")
+            said += ", " + row.subtitle
+        if (!row.checked && row.value !== "")
+            said += ", " + row.value
+        return said
+    }
     Accessible.checkable: row.checked
     Accessible.checked: row.checked
     Accessible.onPressAction: row.clicked()
