@@ -154,6 +154,11 @@ ToolScreen {
                             required property string modelData
                             required property int index
                             objectName: "roundingRow" + index
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.name: targetRow.modelData
+                            Accessible.checkable: true
+                            Accessible.checked: settings.roundingTarget === targetRow.index
+                            Accessible.onPressAction: settings.selectRoundingTarget(targetRow.index)
                             width: rounding.width
                             height: Style.rowHeight
                             Text {
