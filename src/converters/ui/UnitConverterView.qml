@@ -98,6 +98,10 @@ Item {
         Rectangle {
             id: inputField
             objectName: "unitInputField"
+            Accessible.role: Accessible.EditableText
+            Accessible.name: view.controller.fromShortName
+            Accessible.description: view.controller.inputText
+            Accessible.onPressAction: view.controller.tapInput()
             anchors.left: fromShort.right
             anchors.leftMargin: 8
             anchors.right: parent.right
@@ -269,6 +273,9 @@ Item {
             Rectangle {
                 id: swap
                 objectName: "unitSwapButton"
+                Accessible.role: Accessible.Button
+                Accessible.name: Texts.tr("Swap Units")
+                Accessible.onPressAction: view.controller.swapButton()
                 anchors.centerIn: parent
                 width: 38
                 height: 38

@@ -50,6 +50,10 @@ Item {
                     required property int index
                     readonly property bool isSwap: index === 1
                     objectName: ["languageButton1", "swapButton", "languageButton2"][index]
+                    Accessible.role: Accessible.Button
+                    Accessible.name: isSwap ? Texts.tr("Swap Languages")
+                                            : (index === 0 ? view.controller.sourceLanguageName : view.controller.targetLanguageName)
+                    Accessible.onPressAction: isSwap ? view.controller.swapButton() : view.controller.setLanguage()
                     width: isSwap ? 44 : (languageRow.width - 44 - 12) / 2
                     height: 40
                     radius: 8
@@ -131,6 +135,9 @@ Item {
             }
             Text {
                 objectName: "clearTextButton"
+                Accessible.role: Accessible.Button
+                Accessible.name: Texts.tr("Clear Text")
+                Accessible.onPressAction: if (view.controller.clearTextButtonEnabled) view.controller.clearSource()
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: 6
@@ -163,6 +170,9 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: modelData.name
+                        Accessible.role: Accessible.Button
+                        Accessible.name: action.index === 0 ? Texts.tr("Email") : Texts.tr("Add to Favorites")
+                        Accessible.onPressAction: action.index === 0 ? view.controller.sendMail() : view.controller.addToFavorite()
                         width: 44
                         height: 36
                         radius: 8
