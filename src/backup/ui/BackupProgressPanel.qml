@@ -70,6 +70,9 @@ Item {
             }
             Rectangle {
                 objectName: "panelCancel"
+                Accessible.role: Accessible.Button
+                Accessible.name: panel.cancelText
+                Accessible.onPressAction: panel.cancelClicked()
                 visible: panel.cancelVisible
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 120

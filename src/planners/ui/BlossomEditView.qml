@@ -121,6 +121,9 @@ ToolScreen {
 
     Rectangle {
         objectName: "deleteButton"
+        Accessible.role: Accessible.Button
+        Accessible.name: screen.controller.deleteTitle
+        Accessible.onPressAction: screen.controller.deleteButton()
         visible: screen.controller.unlocked && screen.controller.canDelete
         anchors.top: nextRow.bottom
         anchors.topMargin: 8

@@ -32,6 +32,9 @@ ToolScreen {
                 color: "white"
                 Rectangle {
                     objectName: "iconButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Texts.tr("Icon")
+                    Accessible.onPressAction: ctl.chooseIcon()
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44

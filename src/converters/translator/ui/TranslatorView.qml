@@ -319,6 +319,9 @@ Item {
         }
         Rectangle {
             objectName: "pickerButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: view.controller.pickerButtonTitle
+            Accessible.onPressAction: view.controller.closeLanguagePicker()
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: wheels.bottom
             anchors.topMargin: 14

@@ -178,6 +178,9 @@ Rectangle {
                 }
                 Rectangle {
                     objectName: "startsEndsRow"
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: screen.controller.tr("Starts\r\nEnds").replace("\r\n", " ") + ", " + screen.controller.startText + ", " + screen.controller.endText
+                    Accessible.onPressAction: screen.controller.openPage(3)
                     width: parent.width
                     height: 58
                     color: startsTap.pressed ? "#e5e5ea" : Style.groupBackground
@@ -260,6 +263,9 @@ Rectangle {
                     }
                     Text {
                         objectName: "deletePhotoButton"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: screen.controller.tr("Delete")
+                        Accessible.onPressAction: screen.controller.removePhoto()
                         x: parent.width - 134
                         y: 2
                         visible: screen.controller.photoSource !== ""
