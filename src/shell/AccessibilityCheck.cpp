@@ -54,6 +54,12 @@ QString describe(QObject* object) {
     if (!object->objectName().isEmpty()) type += QStringLiteral(" \"%1\"").arg(object->objectName());
     if (QQmlContext* context = qmlContext(object))
         type += QStringLiteral(" in ") + context->baseUrl().fileName();
+    if (object->objectName().isEmpty())
+        for (QObject* up = object->parent(); up; up = up->parent())
+            if (!up->objectName().isEmpty()) {
+                type += QStringLiteral(" under \"%1\"").arg(up->objectName());
+                break;
+            }
     return type;
 }
 
@@ -103,8 +109,7 @@ bool pressable(QQuickItem* item) {
 void walkItems(QQuickItem* item, QQuickWindow& window, QStringList& out) {
     if (!shown(item, window)) return;
     if (pressable(item) && !insideNamedControl(item))
-        out << QStringLiteral("a pressable area that is not a named control: %1")
-                   .arg(describe(item->parentItem() ? item->parentItem() : item));
+        out << QStringLiteral("a pressable area that is not a named control: %1").arg(describe(item));
     for (QQuickItem* child : item->childItems()) walkItems(child, window, out);
 }
 

@@ -73,6 +73,7 @@ ToolScreen {
             MouseArea {
                 objectName: "touchArea"
                 anchors.fill: parent
+                property bool pressGuard: true  // routes a finger to the fields, which readers press themselves
                 onPressed: (mouse) => {
                     screen.reportFrames()
                     tips.touchBegan(mouse.x, mouse.y)
@@ -102,6 +103,7 @@ ToolScreen {
                         TipInputRow {
                             id: taxValueRow
                             objectName: "taxValueRow"
+                            onReaderPressed: tips.moveFocusToNewInput(0, tips.currentInput)
                             width: parent.width
                             height: tips.inputRowSpacing
                             visible: tips.useTax
@@ -113,6 +115,7 @@ ToolScreen {
                         TipInputRow {
                             id: taxRateRow
                             objectName: "taxRateRow"
+                            onReaderPressed: tips.moveFocusToNewInput(1, tips.currentInput)
                             width: parent.width
                             height: tips.inputRowSpacing
                             visible: tips.useTax
@@ -124,6 +127,7 @@ ToolScreen {
                         TipInputRow {
                             id: amountRow
                             objectName: "amountRow"
+                            onReaderPressed: tips.moveFocusToNewInput(2, tips.currentInput)
                             width: parent.width
                             height: tips.inputRowSpacing
                             caption: tips.amountCaption
@@ -134,6 +138,7 @@ ToolScreen {
                         TipInputRow {
                             id: tipPercentRow
                             objectName: "tipPercentRow"
+                            onReaderPressed: tips.moveFocusToNewInput(3, tips.currentInput)
                             width: parent.width
                             height: tips.inputRowSpacing
                             separator: false
@@ -148,6 +153,7 @@ ToolScreen {
                 TipSegmentControl {
                     id: tipChoice
                     objectName: "tipChoice"
+                    onReaderChose: (index) => tips.setTipPercent(index)
                     anchors.horizontalCenter: parent.horizontalCenter
                     titles: tips.tipChoices
                     chosen: tips.tipChoice
@@ -185,6 +191,7 @@ ToolScreen {
                         TipInputRow {
                             id: splitRow
                             objectName: "splitRow"
+                            onReaderPressed: tips.moveFocusToNewInput(4, tips.currentInput)
                             width: parent.width
                             height: tips.outputRowSpacing
                             visible: tips.useSplit
@@ -234,6 +241,7 @@ ToolScreen {
                 TipSegmentControl {
                     id: roundChoice
                     objectName: "roundChoice"
+                    onReaderChose: (index) => tips.setRoundModeTo(index)
                     anchors.horizontalCenter: parent.horizontalCenter
                     titles: tips.roundModeChoices
                     chosen: tips.roundMode
