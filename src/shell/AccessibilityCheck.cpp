@@ -37,12 +37,18 @@ bool actionable(QAccessible::Role role) {
 
 QString roleName(QAccessible::Role role) {
     switch (role) {
-    case QAccessible::Button: return QStringLiteral("button");
-    case QAccessible::CheckBox: return QStringLiteral("check box");
-    case QAccessible::RadioButton: return QStringLiteral("radio button");
-    case QAccessible::EditableText: return QStringLiteral("field");
-    case QAccessible::ListItem: return QStringLiteral("list row");
-    default: return QStringLiteral("control (role %1)").arg(int(role));
+    case QAccessible::Button:
+        return QStringLiteral("button");
+    case QAccessible::CheckBox:
+        return QStringLiteral("check box");
+    case QAccessible::RadioButton:
+        return QStringLiteral("radio button");
+    case QAccessible::EditableText:
+        return QStringLiteral("field");
+    case QAccessible::ListItem:
+        return QStringLiteral("list row");
+    default:
+        return QStringLiteral("control (role %1)").arg(int(role));
     }
 }
 
