@@ -101,8 +101,9 @@ bool insideNamedControl(QQuickItem* item) {
 bool pressable(QQuickItem* item) {
     const QByteArray type = item->metaObject()->className();
     if (type == "QQuickMouseArea" || type.startsWith("QQuickMouseArea_QML")) {
-        // An area that only keeps presses from the items below (a dimmed background) is no
-        // control: it says so with a property `pressGuard`.
+        // An area that only keeps presses from the items below (a dimmed background), or whose
+        // work named controls also do (a tap beside a field puts the pad away, the pad has Close),
+        // is no control of its own: it says so with a property `pressGuard`.
         const QVariant buttons = item->property("acceptedButtons");
         return item->isEnabled() && buttons.toInt() != Qt::NoButton && !item->property("pressGuard").toBool();
     }

@@ -72,11 +72,9 @@ class TourAccessibility : public ::testing::TestWithParam<const char*> {};
 // must have names all the same. Take a view off the list once it is done.
 const QStringList kViewsNotYetExposed = {
     "AlarmClockView.qml",
-    "BackupProgressPanel.qml",
     "BlossomCalendarBackgroundView.qml",
     "BlossomCalendarView.qml",
     "BlossomEditView.qml",
-    "BlossomListView.qml",
     "CalibrationView.qml",
     "CurrencyAddView.qml",
     "CurrencySettingView.qml",
@@ -95,11 +93,7 @@ const QStringList kViewsNotYetExposed = {
     "RulerView.qml",
     "SalePriceView.qml",
     "TouchableImageView.qml",
-    "TranslatorView.qml",
-    "UnitConverterView.qml",
-    "WalletItemView.qml",
     "WalletItemsView.qml",
-    "WalletTypeAddView.qml",
 };
 
 bool notYetExposed(const QString& line) {

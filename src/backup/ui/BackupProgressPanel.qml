@@ -18,7 +18,7 @@ Item {
     visible: shown
     z: 50
 
-    MouseArea { anchors.fill: parent }
+    MouseArea { anchors.fill: parent; property bool pressGuard: true }
     GrayRoundRectView {
         objectName: "progressPanel"
         anchors.centerIn: parent

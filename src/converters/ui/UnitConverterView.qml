@@ -11,10 +11,12 @@ Item {
     required property UnitConverterViewControllerV2 controller
     readonly property bool editing: controller.numPad.isVisible
 
-    // Any touch outside the input puts the pad away.
+    // Any touch outside the input puts the pad away (the pad's own Close button does so for a
+    // screen reader).
     MouseArea {
         anchors.fill: parent
         enabled: view.editing
+        property bool pressGuard: true
         z: 10
         onPressed: (mouse) => {
             const p = mapToItem(inputField, mouse.x, mouse.y)

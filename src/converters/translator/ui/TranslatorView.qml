@@ -25,6 +25,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        property bool pressGuard: true  // a tap beside the controls only puts the picker and keyboard away
         onClicked: {
             view.controller.hideLanguagePicker()
             view.controller.hideKeyboard()
@@ -263,7 +264,7 @@ Item {
         y: view.controller.languagePickerIsUp ? parent.height - height : parent.height
         color: "#2b3442"
         Behavior on y { NumberAnimation { duration: 200 } }
-        MouseArea { anchors.fill: parent }  // touches stay on the plate
+        MouseArea { anchors.fill: parent; property bool pressGuard: true }  // touches stay on the plate
 
         Row {
             id: wheels
@@ -346,7 +347,7 @@ Item {
         anchors.fill: parent
         visible: view.controller.translating
         color: Qt.rgba(0, 0, 0, 0.35)
-        MouseArea { anchors.fill: parent }
+        MouseArea { anchors.fill: parent; property bool pressGuard: true }
         Rectangle {
             anchors.centerIn: parent
             width: 220
