@@ -86,6 +86,9 @@ ToolScreen {
                 text: "cancel"
                 visible: search.text !== ""
                 MouseArea {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Texts.tr("Clear Text")
+                    Accessible.onPressAction: screen.controller.cancelSearch()
                     anchors.fill: parent
                     anchors.margins: -6
                     onClicked: {
