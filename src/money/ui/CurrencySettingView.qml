@@ -63,9 +63,6 @@ ToolScreen {
 
                     Item {
                         id: deleteButton
-                        Accessible.role: Accessible.Button
-                        Accessible.name: Texts.tr("Delete")
-                        Accessible.onPressAction: screen.controller.deleteRow(row.index)
                         objectName: "currencyDelete_" + row.modelData.code
                         x: 8
                         width: 36
