@@ -56,6 +56,9 @@ Item {
                         required property string modelData
                         required property int index
                         objectName: "alertButton_" + index
+                        Accessible.role: Accessible.Button
+                        Accessible.name: alertButton.modelData
+                        Accessible.onPressAction: boxes.overlay.finish(alertButton.index)
                         width: alertButtons.n === 2 ? alertColumn.width / 2 : alertColumn.width
                         height: 44
                         Rectangle { width: parent.width; height: 1; color: "#c8c7cc" }
@@ -127,6 +130,9 @@ Item {
                         required property string modelData
                         required property int index
                         objectName: "sheetButton_" + index
+                        Accessible.role: Accessible.Button
+                        Accessible.name: sheetButton.modelData
+                        Accessible.onPressAction: boxes.overlay.finish(sheetButton.index)
                         visible: index !== boxes.overlay.current.cancel
                         width: sheetGroup.width
                         height: visible ? 50 : 0
@@ -145,6 +151,9 @@ Item {
         }
         Rectangle {
             objectName: "sheetCancel"
+            Accessible.role: Accessible.Button
+            Accessible.name: boxes.overlay.isSheet && boxes.overlay.current.cancel >= 0 ? boxes.overlay.current.buttons[boxes.overlay.current.cancel] : ""
+            Accessible.onPressAction: boxes.overlay.finish(boxes.overlay.current.cancel)
             visible: boxes.overlay.isSheet && boxes.overlay.current.cancel >= 0
             width: parent.width
             height: 52

@@ -95,7 +95,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.45)
-        MouseArea { anchors.fill: parent }
+        MouseArea { anchors.fill: parent; property bool pressGuard: true }
     }
 
     // The boxes (AlertBoxes.qml) are made when the first alert or sheet arrives: until then

@@ -1,5 +1,6 @@
 #include "ScreenshotTour.h"
 
+#include "AccessibilityCheck.h"
 #include "AppShell.h"
 #include "app/PasscodeGuard.h"
 #include "app/SpringboardTheme.h"
@@ -331,6 +332,9 @@ void ScreenshotTour::shoot(size_t index) {
     // The picture is drawn in either case: drawing creates the views' delegates, whose texts are
     // looked up then.
     const QImage shot = window_.grabWindow();
+    if (checkAccessibility_)
+        for (const QString& fault : AccessibilityCheck::faults(window_))
+            std::fprintf(stderr, "Accessibility %s: %s\n", qPrintable(stop.name), qPrintable(fault));
     if (textsOnly_) {
         if (!shot.isNull()) ++shown_;
         visit(index + 1);

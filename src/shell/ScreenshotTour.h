@@ -49,6 +49,9 @@ public:
     // picture is saved and each stop settles for a quarter of its time, so that checking a
     // language's texts on every screen costs a fraction of the picture tour.
     void setTextsOnly(bool textsOnly) { textsOnly_ = textsOnly; }
+    // At every stop, walks the accessibility tree and prints a line "Accessibility STOP: ..." for
+    // each control a screen reader could not name (AccessibilityCheck).
+    void setCheckAccessibility(bool check) { checkAccessibility_ = check; }
     // Runs the tour on the event loop; the application exits with 0 when every picture was
     // saved, 1 otherwise.
     void start();
@@ -66,6 +69,7 @@ private:
     std::vector<Stop> stops_;
     QStringList saved_;
     bool textsOnly_ = false;
+    bool checkAccessibility_ = false;
     int shown_ = 0;
     // What the tour changes is put back at the end.
     ThemeChoice originalTheme_;

@@ -62,6 +62,66 @@ TEST_P(TourTranslations, EveryLookedUpTextHasAnEntry) {
 INSTANTIATE_TEST_SUITE_P(Regions, TourTranslations, ::testing::Values("de_DE", "en_US"),
                          [](const auto& info) { return std::string(info.param); });
 
+// A screen reader walks every stop's accessibility tree (`--check-accessibility`): each button,
+// switch, field, row and icon has a name, in the region's language (the missing-translation
+// report covers the names as well).
+class TourAccessibility : public ::testing::TestWithParam<const char*> {};
+
+// Views whose pressable areas (whole-screen gestures, drag handles, pictures, some rows) do not
+// yet appear in the tree as controls; their buttons, switches, fields and rows that do appear
+// must have names all the same. Take a view off the list once it is done.
+const QStringList kViewsNotYetExposed = {
+    "AlarmClockView.qml",
+    "BlossomCalendarBackgroundView.qml",
+    "BlossomCalendarView.qml",
+    "BlossomEditView.qml",
+    "CalibrationView.qml",
+    "CurrencyAddView.qml",
+    "CurrencySettingView.qml",
+    "DashboardSettingsView.qml",
+    "DaysUntilPhotoListView.qml",
+    "DaysUntilPhotoPagesView.qml",
+    "EventEditView.qml",
+    "FlashlightView.qml",
+    "HolidayCountryAddView.qml",
+    "HolidayCountrySettingView.qml",
+    "HolidayYearStrip.qml",
+    "InclinometerView.qml",
+    "MirrorView.qml",
+    "PasscodeView.qml",
+    "PriceCompareView.qml",
+    "RulerView.qml",
+    "SalePriceView.qml",
+    "TouchableImageView.qml",
+    "WalletItemsView.qml",
+};
+
+bool notYetExposed(const QString& line) {
+    if (!line.contains("a pressable area that is not a named control")) return false;
+    for (const QString& view : kViewsNotYetExposed)
+        if (line.contains(" in " + view)) return true;
+    return false;
+}
+
+TEST_P(TourAccessibility, EveryControlHasAName) {
+    const QString output = runReporting(GetParam(), {"--text-tour", "--check-accessibility"}, 240000);
+    EXPECT_TRUE(output.contains("Opened ")) << "the tour opened no screen";
+    QStringList faults;
+    int waiting = 0;
+    for (const QString& line : output.split('\n')) {
+        if (!line.startsWith("Accessibility ")) continue;
+        if (notYetExposed(line))
+            ++waiting;
+        else
+            faults << line;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    std::printf("%d pressable areas in views not yet exposed to screen readers\n", waiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, TourAccessibility, ::testing::Values("de_DE", "en_US"),
+                         [](const auto& info) { return std::string(info.param); });
+
 struct Language {
     const char* locale;
     const char* code;

@@ -8,6 +8,9 @@
 //                                  only the tour's stops whose names start with PREFIX ("tool-")
 //   pocketkit --text-tour          off screen: the same tour without pictures and with shorter
 //                                  pauses (with POCKETKIT_MISSING_STRINGS: a language's texts)
+//   pocketkit --text-tour --check-accessibility
+//                                  the tour also walks every stop's accessibility tree and prints
+//                                  the controls a screen reader could not name ("Accessibility ...")
 //   pocketkit --first-frame        exits as soon as the springboard's first frame is drawn, printing
 //                                  the window's size ("first-frame WxH")
 //   pocketkit --open-tool ID       once the springboard is up, taps the tool ID as a finger would
@@ -31,6 +34,7 @@
 //                                  is closed; a running Pocketkit shows its own)
 // One Pocketkit runs per application home: a second start on the same home hands the running one
 // its request (bring the window to the front, open the tool asked for) and exits.
+#include "AccessibilityCheck.h"
 #include "AppFontSet.h"
 #include "AppShell.h"
 #include "HangulFont.h"
@@ -78,6 +82,7 @@ struct Options {
     QSizeF windowPoints;  // --size WxH: the window's size in points
     QString tourStops;    // --stops PREFIX: the tour's stops whose names start with it
     bool textTour = false;
+    bool checkAccessibility = false;  // --check-accessibility: the tour walks every stop's tree
     bool firstFrame = false;
     bool listTools = false;
     int openTool = -1;
@@ -107,6 +112,8 @@ Options parse(int argc, char** argv) {
             o.tourStops = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--text-tour"))
             o.textTour = true;
+        else if (!std::strcmp(argv[i], "--check-accessibility"))
+            o.checkAccessibility = true;
         else if (!std::strcmp(argv[i], "--first-frame"))
             o.firstFrame = true;
         else if (!std::strcmp(argv[i], "--tool") && i + 1 < argc)
@@ -245,6 +252,7 @@ int main(int argc, char** argv) {
     // every frame (a ticking clock face) to save microseconds. One pool thread keeps the pixels
     // the same and the wake-ups few.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    if (options.checkAccessibility) pk::AccessibilityCheck::activate();
     QGuiApplication::setApplicationName("Pocketkit");
     // The installed desktop entry's name: Wayland's app id, and the entry the launcher badge names.
     // Under X11 the window's class is the application name, "Pocketkit" (the entry's
@@ -332,6 +340,7 @@ int main(int argc, char** argv) {
     if (tour) {
         auto* screenshots = new pk::ScreenshotTour(shell, *window, options.screenshotDir, &app);
         screenshots->setTextsOnly(options.screenshotDir.isEmpty());
+        screenshots->setCheckAccessibility(options.checkAccessibility);
         screenshots->onlyStopsStartingWith(options.tourStops);
         screenshots->start();
     }

@@ -1,10 +1,14 @@
 import QtQuick
+import Pocketkit.Common
 
 // The delete badge on a springboard icon in editing mode.
 Rectangle {
     id: badge
     objectName: "deleteBadge"
     signal clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: Texts.tr("Delete")
+    Accessible.onPressAction: badge.clicked()
     width: 24
     height: 24
     radius: 12

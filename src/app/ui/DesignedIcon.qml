@@ -10,6 +10,18 @@ Item {
     readonly property var d: modelData
 
     objectName: "tag_" + d.tag
+    Accessible.role: Accessible.Button
+    Accessible.name: item.d.name
+    Accessible.onPressAction: item.open()
+
+    function open() {
+        if (item.d.kind === "designed")
+            item.controller.designedButtonTapped(item.d.tag)
+        else if (item.d.kind === "special")
+            item.controller.iGoogleAndYahoo(item.d.tag)
+        else
+            item.controller.webAppSelected(item.d.tag)
+    }
     visible: d.visible
     x: d.x
     y: d.y
@@ -45,13 +57,6 @@ Item {
     MouseArea {
         id: mouse
         anchors.fill: parent
-        onClicked: {
-            if (item.d.kind === "designed")
-                item.controller.designedButtonTapped(item.d.tag)
-            else if (item.d.kind === "special")
-                item.controller.iGoogleAndYahoo(item.d.tag)
-            else
-                item.controller.webAppSelected(item.d.tag)
-        }
+        onClicked: item.open()
     }
 }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pocketkit.Common
 
 // The page indicator: one dot per page, the current one bright; tapping a dot turns to it.
 Row {
@@ -22,6 +23,10 @@ Row {
             anchors.verticalCenter: parent.verticalCenter
             color: dots.dark ? "#202020" : "white"
             opacity: dot.index === dots.current ? 1 : 0.35
+            Accessible.role: Accessible.PageTab
+            Accessible.name: Texts.tr("Page %1").arg(dot.index + 1)
+            Accessible.selected: dot.index === dots.current
+            Accessible.onPressAction: dots.picked(dot.index)
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -5

@@ -80,6 +80,9 @@ Item {
         // The Info button: the light kind, or the dark one on light themes.
         Item {
             objectName: "infoButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: Texts.tr("Information")
+            Accessible.onPressAction: board.controller.infoAction()
             x: 4
             width: 36
             height: 41

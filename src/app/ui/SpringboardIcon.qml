@@ -27,6 +27,13 @@ Item {
     required property Item area       // the paged area, for the finger's position
     property bool darkLabel: false
     property real wiggleAngle: 0  // the springboard's one wiggle, followed while this icon wiggles
+    // A screen reader says the tool's name; its press opens the tool as a tap does.
+    Accessible.role: Accessible.Button
+    Accessible.name: icon.name
+    Accessible.onPressAction: {
+        icon.controller.touchDown(icon.buttonId)
+        icon.controller.touchUpInside(icon.buttonId)
+    }
 
     objectName: "icon_" + toolId
     x: iconX

@@ -11,6 +11,9 @@ Item {
     property int fontSize: 14
     property bool bold: true
     signal clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: button.clicked()
     implicitWidth: Math.max(64, label.implicitWidth + 22)
     implicitHeight: 30
     width: implicitWidth

@@ -27,6 +27,9 @@ BackupPage {
             required property var modelData
             required property int index
             objectName: "file_" + fileRow.index
+            Accessible.role: Accessible.ListItem
+            Accessible.name: fileRow.modelData.name
+            Accessible.onPressAction: ctl.tapRow(fileRow.index)
             width: list.width
             height: Style.rowHeight
             color: rowMouse.pressed ? "#d9d9de" : "white"
@@ -53,6 +56,9 @@ BackupPage {
             }
             Rectangle {
                 objectName: "delete_" + fileRow.index
+                Accessible.role: Accessible.Button
+                Accessible.name: ctl.tr("Delete")
+                Accessible.onPressAction: ctl.deleteRow(fileRow.index)
                 visible: ctl.editing
                 anchors.right: parent.right
                 anchors.rightMargin: 10

@@ -18,7 +18,7 @@ Item {
     visible: shown
     z: 50
 
-    MouseArea { anchors.fill: parent }
+    MouseArea { anchors.fill: parent; property bool pressGuard: true }
     GrayRoundRectView {
         objectName: "progressPanel"
         anchors.centerIn: parent
@@ -70,6 +70,9 @@ Item {
             }
             Rectangle {
                 objectName: "panelCancel"
+                Accessible.role: Accessible.Button
+                Accessible.name: panel.cancelText
+                Accessible.onPressAction: panel.cancelClicked()
                 visible: panel.cancelVisible
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 120

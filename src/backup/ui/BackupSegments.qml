@@ -39,6 +39,10 @@ Rectangle {
                 required property string modelData
                 required property int index
                 objectName: "segment" + segment.index
+                Accessible.role: Accessible.PageTab
+                Accessible.name: segment.modelData
+                Accessible.selected: segment.index === control.current
+                Accessible.onPressAction: control.chosen(segment.index)
                 width: control.segmentWidths[segment.index] ?? control.width / Math.max(1, control.titles.length)
                 height: control.height
                 color: segment.index === control.current ? Style.tint : (mouse.pressed ? "#e5f0ff" : "transparent")

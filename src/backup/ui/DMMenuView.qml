@@ -71,6 +71,11 @@ BackupPage {
                                     required property int index
                                     readonly property bool isSwitch: tableRow.modelData.switch === true
                                     objectName: "row_" + tableRow.modelData.key
+                                    Accessible.role: tableRow.isSwitch ? Accessible.CheckBox : Accessible.Button
+                                    Accessible.name: tableRow.modelData.title
+                                    Accessible.checkable: tableRow.isSwitch
+                                    Accessible.checked: tableRow.isSwitch && tableRow.modelData.on === true
+                                    Accessible.onPressAction: ctl.tapRow(tableRow.modelData.key)
                                     width: rows.width
                                     height: Style.rowHeight
                                     color: rowMouse.pressed && tableRow.modelData.enabled ? "#d9d9de" : "transparent"

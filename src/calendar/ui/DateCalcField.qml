@@ -8,6 +8,10 @@ Rectangle {
     property string value: ""
     property bool current: false
     signal tapped()
+    Accessible.role: Accessible.EditableText
+    Accessible.name: field.caption
+    Accessible.description: field.value
+    Accessible.onPressAction: field.tapped()
     height: 38
     color: current ? "#eef5ff" : Style.groupBackground
     Rectangle {

@@ -42,6 +42,10 @@ ToolScreen {
                     readonly property bool selected: screen.controller.currentTab === index
                     readonly property var glyphs: ["date_range", "event", "today", "brightness_3"]
                     objectName: "dateCalcTab" + index
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: tab.modelData
+                    Accessible.selected: tab.selected
+                    Accessible.onPressAction: screen.controller.selectTab(tab.index)
                     width: tabs.width / 4
                     height: tabs.height
                     Column {

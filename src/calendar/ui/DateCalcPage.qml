@@ -54,6 +54,11 @@ Item {
                         required property int index
                         readonly property bool on: view.page.isSubtract === (index === 1)
                         objectName: "dateCalcSign" + index
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: sign.modelData
+                        Accessible.checkable: true
+                        Accessible.checked: sign.on
+                        Accessible.onPressAction: view.page.isSubtract = sign.index === 1
                         width: 70
                         height: 26
                         radius: 6
@@ -97,6 +102,11 @@ Item {
                         required property int index
                         readonly property bool on: view.page.isSolarToLunar === (index === 0)
                         objectName: "dateCalcDirection" + index
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: direction.modelData
+                        Accessible.checkable: true
+                        Accessible.checked: direction.on
+                        Accessible.onPressAction: view.page.isSolarToLunar = direction.index === 0
                         width: 86
                         height: 26
                         radius: 6

@@ -86,6 +86,9 @@ ToolScreen {
                 text: "cancel"
                 visible: search.text !== ""
                 MouseArea {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Texts.tr("Clear Text")
+                    Accessible.onPressAction: screen.controller.cancelSearch()
                     anchors.fill: parent
                     anchors.margins: -6
                     onClicked: {
@@ -127,6 +130,11 @@ ToolScreen {
                 id: row
                 readonly property var modelData: entry.modelData
                 objectName: "holidayAddRow_" + modelData.code
+                Accessible.role: Accessible.ListItem
+                Accessible.name: row.modelData.name
+                Accessible.checkable: true
+                Accessible.checked: row.modelData.checked === true
+                Accessible.onPressAction: screen.controller.toggle(row.modelData.name)
                 width: entry.width
                 height: 40
                 color: tap.pressed ? "#e8e8ee" : Style.groupBackground

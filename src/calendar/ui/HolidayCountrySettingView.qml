@@ -56,6 +56,9 @@ ToolScreen {
 
                     Item {
                         id: deleteButton
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Texts.tr("Delete")
+                        Accessible.onPressAction: screen.controller.deleteRow(row.index)
                         objectName: "holidayDelete_" + row.modelData.code
                         x: 8
                         width: 36

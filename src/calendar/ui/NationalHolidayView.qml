@@ -61,6 +61,9 @@ ToolScreen {
         // The year's holidays as calendar files, by mail.
         Rectangle {
             objectName: "holidayExportButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: Texts.tr("Share")
+            Accessible.onPressAction: screen.controller.exportButton()
             anchors.right: infoButton.left
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
@@ -82,6 +85,9 @@ ToolScreen {
         Rectangle {
             id: infoButton
             objectName: "holidayInfoButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: Texts.tr("Info")
+            Accessible.onPressAction: screen.controller.infoButton()
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter

@@ -11,10 +11,12 @@ Item {
     required property UnitConverterViewControllerV2 controller
     readonly property bool editing: controller.numPad.isVisible
 
-    // Any touch outside the input puts the pad away.
+    // Any touch outside the input puts the pad away (the pad's own Close button does so for a
+    // screen reader).
     MouseArea {
         anchors.fill: parent
         enabled: view.editing
+        property bool pressGuard: true
         z: 10
         onPressed: (mouse) => {
             const p = mapToItem(inputField, mouse.x, mouse.y)
@@ -98,6 +100,10 @@ Item {
         Rectangle {
             id: inputField
             objectName: "unitInputField"
+            Accessible.role: Accessible.EditableText
+            Accessible.name: view.controller.fromShortName
+            Accessible.description: view.controller.inputText
+            Accessible.onPressAction: view.controller.tapInput()
             anchors.left: fromShort.right
             anchors.leftMargin: 8
             anchors.right: parent.right
@@ -174,6 +180,10 @@ Item {
             property string icon
             property bool current: false
             signal clicked()
+            Accessible.role: Accessible.PageTab
+            Accessible.name: button.title
+            Accessible.selected: button.current
+            Accessible.onPressAction: button.clicked()
             y: 2
             width: (switchBar.width - 6) / 2
             height: switchBar.height - 4
@@ -265,6 +275,9 @@ Item {
             Rectangle {
                 id: swap
                 objectName: "unitSwapButton"
+                Accessible.role: Accessible.Button
+                Accessible.name: Texts.tr("Swap Units")
+                Accessible.onPressAction: view.controller.swapButton()
                 anchors.centerIn: parent
                 width: 38
                 height: 38

@@ -45,6 +45,9 @@ ToolScreen {
                     required property var modelData
                     required property int index
                     objectName: "unitFavoriteCategory" + index
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: row.modelData.detail ? row.modelData.name + ", " + row.modelData.detail : row.modelData.name
+                    Accessible.onPressAction: screen.controller.selectRow(row.index)
                     y: index * screen.rowHeight
                     width: group.width
                     height: screen.rowHeight

@@ -35,6 +35,11 @@ ToolScreen {
             readonly property bool first: index === 0
             readonly property bool last: index === list.count - 1
             objectName: "unitFavoriteUnit" + index
+            Accessible.role: Accessible.ListItem
+            Accessible.name: row.modelData.name
+            Accessible.checkable: true
+            Accessible.checked: row.modelData.checked === true
+            Accessible.onPressAction: screen.controller.selectRow(row.index)
             width: list.width
             height: screen.rowHeight
             color: area.pressed ? "#e5e5ea" : Style.groupBackground

@@ -75,6 +75,10 @@ ToolScreen {
                         required property int index
                         readonly property bool selected: index === screen.controller.selectedTab
                         objectName: "unitTab" + index
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: tab.modelData.tabTitle
+                        Accessible.selected: tab.selected
+                        Accessible.onPressAction: screen.controller.selectTab(tab.index)
                         width: tabBar.width / 2
                         height: parent.height
                         Column {

@@ -11,6 +11,11 @@ Rectangle {
     required property var modelData
     required property DashboardViewController controller
     readonly property string kind: card.modelData.kind
+    // A reader says the section's title and opens its tool as a tap does; the rows inside are
+    // read as its text.
+    Accessible.role: Accessible.Button
+    Accessible.name: card.modelData.title
+    Accessible.onPressAction: card.controller.selectSection(card.modelData.section)
     objectName: "dashboardSection_" + card.kind
     radius: 10
     color: area.pressed ? "#f2e6eefc" : "#ebffffff"

@@ -42,6 +42,9 @@ Rectangle {
                 required property int index
                 readonly property bool enabled: index === 0 || view.level.calibrate2Enabled
                 objectName: index === 0 ? "calibrate1Button" : "calibrate2Button"
+                Accessible.role: Accessible.Button
+                Accessible.name: view.level.text(button.index === 0 ? "Calibrate 1" : "Calibrate 2")
+                Accessible.onPressAction: button.index === 0 ? view.level.calibrate1Action() : view.level.calibrate2Action()
                 width: parent.width
                 height: 48
                 radius: 10

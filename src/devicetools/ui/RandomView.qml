@@ -39,6 +39,9 @@ ToolScreen {
                     required property int index
                     readonly property bool selected: random.currentInput === index
                     objectName: index === 0 ? "lowestInput" : "highestInput"
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: random.text(field.index === 0 ? "Lowest number" : "Highest number")
+                    Accessible.onPressAction: random.selectInput(field.index)
                     width: form.width
                     height: 50
                     radius: 10
@@ -107,6 +110,9 @@ ToolScreen {
 
         Rectangle {
             objectName: "generateButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: random.text("Click or Shake!")
+            Accessible.onPressAction: if (!random.generating) random.buttonGenerate()
             anchors.top: resultBox.bottom
             anchors.topMargin: 18 + screen.extraHeight / 4
             anchors.horizontalCenter: parent.horizontalCenter

@@ -135,17 +135,20 @@ Rectangle {
             spacing: 6
             Repeater {
                 model: [
-                    { icon: "add", name: "addButton", act: () => ruler.addPosition() },
-                    { icon: "restart_alt", name: "clearButton", act: () => ruler.clear() },
-                    { icon: "swap_vert", name: "directionButton", act: () => ruler.swapLR() },
-                    { icon: "", name: "unitButton", act: () => ruler.swapUpDown() },
-                    { icon: "apps", name: "exitButton", act: () => ruler.exitRuler() },
-                    { icon: "straighten", name: "calibrateButton", act: () => { screen.calibrating = true } }
+                    { icon: "add", name: "addButton", said: ruler.text("Add"), act: () => ruler.addPosition() },
+                    { icon: "restart_alt", name: "clearButton", said: ruler.text("Reset"), act: () => ruler.clear() },
+                    { icon: "swap_vert", name: "directionButton", said: ruler.text("Change Direction"), act: () => ruler.swapLR() },
+                    { icon: "", name: "unitButton", said: ruler.otherUnitSymbol, act: () => ruler.swapUpDown() },
+                    { icon: "apps", name: "exitButton", said: ruler.text("Exit"), act: () => ruler.exitRuler() },
+                    { icon: "straighten", name: "calibrateButton", said: ruler.text("Calibrate"), act: () => { screen.calibrating = true } }
                 ]
                 delegate: Rectangle {
                     id: key
                     required property var modelData
                     objectName: modelData.name
+                    Accessible.role: Accessible.Button
+                    Accessible.name: key.modelData.said
+                    Accessible.onPressAction: key.modelData.act()
                     width: 40; height: 40; radius: 8
                     color: keyMouse.pressed ? "#5b626d" : "#3a3f47"
                     Text {

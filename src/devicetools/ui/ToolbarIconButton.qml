@@ -8,6 +8,11 @@ Item {
     property string caption: ""
     property bool selected: false
     signal clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: button.caption
+    Accessible.checkable: button.selected
+    Accessible.checked: button.selected
+    Accessible.onPressAction: button.clicked()
     width: 40
     height: 46
 

@@ -201,6 +201,8 @@ Item {
                 barWidth: view.sub.pieBarWidth
                 anchors.horizontalCenter: parent.horizontalCenter
                 values: view.sub.pieChart1
+                interestCaption: view.tr("Interest")
+                principalCaption: view.tr("Principal")
             }
             LoanChartLegend {
                 width: parent.width
@@ -224,6 +226,7 @@ Item {
                 LoanButton {
                     id: mailButton
                     objectName: "emailButton"
+                    name: Texts.tr("Email")
                     width: 64
                     icon: "email"
                     onClicked: view.sub.sendScheduleWithemail()

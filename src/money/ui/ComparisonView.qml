@@ -64,6 +64,7 @@ Item {
                 height: 24
                 LoanButton {
                     objectName: "emailButton"
+                    name: Texts.tr("Email")
                     width: 44
                     height: 24
                     radius: 7
@@ -249,6 +250,8 @@ Item {
                         height: 16
                         barWidth: view.sub.pieBarWidth
                         values: pieRow.modelData.chart
+                        interestCaption: view.tr("Interest")
+                        principalCaption: view.tr("Principal")
                     }
                 }
             }

@@ -131,6 +131,11 @@ ToolScreen {
                 id: row
                 readonly property var modelData: entry.modelData
                 objectName: "currencyAddRow_" + modelData.code
+                Accessible.role: Accessible.ListItem
+                Accessible.name: row.modelData.text
+                Accessible.checkable: true
+                Accessible.checked: row.modelData.checked === true
+                Accessible.onPressAction: screen.controller.toggle(row.modelData.code)
                 width: entry.width
                 height: 44
                 color: tap.pressed ? "#e8e8ee" : Style.groupBackground

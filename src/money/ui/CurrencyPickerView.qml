@@ -66,6 +66,10 @@ Item {
                 Rectangle {
                     id: amountField
                     objectName: "currencyAmountField"
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: Texts.tr("Amount")
+                    Accessible.onPressAction: view.controller.tapAmount()
+                    Accessible.description: view.controller.hintVisible ? view.controller.hintText : view.controller.amountText
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
@@ -289,6 +293,9 @@ Item {
         Item {
             id: swap
             objectName: "currencySwapButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: Texts.tr("Swap Currencies")
+            Accessible.onPressAction: view.controller.swapButton()
             anchors.centerIn: parent
             width: 44
             height: 44

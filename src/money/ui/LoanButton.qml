@@ -8,6 +8,7 @@ Rectangle {
     property string icon: ""
     property bool filled: false
     signal clicked()
+    Accessible.onPressAction: button.clicked()
 
     implicitWidth: 64
     implicitHeight: 34
@@ -17,7 +18,8 @@ Rectangle {
     border.width: filled ? 0 : 1
     border.color: "#d1d1d6"
     Accessible.role: Accessible.Button
-    Accessible.name: text
+    property string name: text  // for screen readers, when the button shows only its icon
+    Accessible.name: name
 
     Row {
         anchors.centerIn: parent

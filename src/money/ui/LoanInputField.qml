@@ -10,6 +10,11 @@ Item {
     property bool markerVisible: true
     property int pixelSize: 16
     signal tapped()
+    property string name: ""  // its caption, for screen readers
+    Accessible.role: Accessible.EditableText
+    Accessible.name: name !== "" ? name : text
+    Accessible.description: text
+    Accessible.onPressAction: field.tapped()
 
     implicitWidth: 120
     implicitHeight: 30

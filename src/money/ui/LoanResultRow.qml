@@ -9,6 +9,8 @@ Item {
     property color valueColor: Style.text
     property bool strong: false
     property bool separator: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: row.caption + " " + row.value
 
     implicitHeight: 27
 

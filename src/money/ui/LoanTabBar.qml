@@ -24,6 +24,10 @@ Rectangle {
                 required property int index
                 readonly property bool selected: tab.index === bar.currentIndex
                 objectName: "loanTab" + index
+                Accessible.role: Accessible.PageTab
+                Accessible.name: tab.modelData.title
+                Accessible.selected: tab.selected
+                Accessible.onPressAction: bar.tabSelected(tab.index)
                 width: bar.width / Math.max(1, bar.tabs.length)
                 height: parent.height
                 Column {

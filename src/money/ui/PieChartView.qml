@@ -10,6 +10,12 @@ Item {
     readonly property bool drawn: values.drawn === true
     readonly property color interestColor: "#f46a3c"
     readonly property color principalColor: "#2e89d9"
+    // What a screen reader says for the bar: "Interest 45 %, Principal 55 %".
+    property string interestCaption: ""
+    property string principalCaption: ""
+    Accessible.role: Accessible.Chart
+    Accessible.name: pie.drawn ? pie.interestCaption + " " + (pie.values.interestLabel || "") + ", " + pie.principalCaption + " "
+                                 + (pie.values.principalLabel || "") : ""
 
     width: barWidth
     implicitHeight: 22

@@ -9,6 +9,11 @@ Item {
     property alias current: input.current
     property alias markerVisible: input.markerVisible
     property bool separator: true
+    signal readerPressed()  // a screen reader's press: the view makes this the current field
+    Accessible.role: Accessible.EditableText
+    Accessible.name: row.caption
+    Accessible.description: row.text
+    Accessible.onPressAction: row.readerPressed()
     property real fieldWidth: Math.min(170, width * 0.58)
 
     implicitHeight: 35

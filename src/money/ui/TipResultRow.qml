@@ -7,6 +7,8 @@ Item {
     property string value: ""
     property bool strong: false
     property bool separator: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: row.caption + " " + row.value
 
     implicitHeight: 33
 

@@ -11,6 +11,7 @@ Item {
     property bool dragging: false
     property int chosen: 0
     property int fontSize: 19
+    signal readerChose(int index)  // a screen reader pressed a segment
 
     width: 280
     height: 36
@@ -44,8 +45,14 @@ Item {
         Repeater {
             model: control.titles
             delegate: Text {
+                id: segment
                 required property string modelData
                 required property int index
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: segment.modelData
+                Accessible.checkable: true
+                Accessible.checked: segment.index === control.chosen
+                Accessible.onPressAction: control.readerChose(segment.index)
                 width: 70
                 height: control.height
                 horizontalAlignment: Text.AlignHCenter

@@ -35,6 +35,12 @@ ToolScreen {
         property bool checked: false
         property bool last: false
         signal toggled(bool on)
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: row.caption
+        Accessible.checkable: true
+        Accessible.checked: row.checked
+        Accessible.onToggleAction: row.toggled(!row.checked)
+        Accessible.onPressAction: row.toggled(!row.checked)
         width: parent ? parent.width : 300
         height: Style.rowHeight
         Rectangle {
@@ -148,6 +154,11 @@ ToolScreen {
                             required property string modelData
                             required property int index
                             objectName: "roundingRow" + index
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.name: targetRow.modelData
+                            Accessible.checkable: true
+                            Accessible.checked: settings.roundingTarget === targetRow.index
+                            Accessible.onPressAction: settings.selectRoundingTarget(targetRow.index)
                             width: rounding.width
                             height: Style.rowHeight
                             Text {

@@ -73,6 +73,7 @@ ToolScreen {
             MouseArea {
                 objectName: "touchArea"
                 anchors.fill: parent
+                property bool pressGuard: true  // routes a finger to the fields, which readers press themselves
                 onPressed: (mouse) => {
                     screen.reportFrames()
                     tips.touchBegan(mouse.x, mouse.y)
@@ -103,6 +104,7 @@ ToolScreen {
                         TipInputRow {
                             id: taxValueRow
                             objectName: "taxValueRow"
+                            onReaderPressed: tips.moveFocusToNewInput(0, tips.currentInput)
                             width: parent.width
                             height: tips.inputRowSpacing
                             visible: tips.useTax
@@ -114,6 +116,7 @@ ToolScreen {
                         TipInputRow {
                             id: taxRateRow
                             objectName: "taxRateRow"
+                            onReaderPressed: tips.moveFocusToNewInput(1, tips.currentInput)
                             width: parent.width
                             height: tips.inputRowSpacing
                             visible: tips.useTax
@@ -125,6 +128,7 @@ ToolScreen {
                         TipInputRow {
                             id: amountRow
                             objectName: "amountRow"
+                            onReaderPressed: tips.moveFocusToNewInput(2, tips.currentInput)
                             width: parent.width
                             height: tips.inputRowSpacing
                             caption: tips.amountCaption
@@ -135,6 +139,7 @@ ToolScreen {
                         TipInputRow {
                             id: tipPercentRow
                             objectName: "tipPercentRow"
+                            onReaderPressed: tips.moveFocusToNewInput(3, tips.currentInput)
                             width: parent.width
                             height: tips.inputRowSpacing
                             separator: false
@@ -149,6 +154,7 @@ ToolScreen {
                 TipSegmentControl {
                     id: tipChoice
                     objectName: "tipChoice"
+                    onReaderChose: (index) => tips.setTipPercent(index)
                     anchors.horizontalCenter: parent.horizontalCenter
                     titles: tips.tipChoices
                     chosen: tips.tipChoice
@@ -186,6 +192,7 @@ ToolScreen {
                         TipInputRow {
                             id: splitRow
                             objectName: "splitRow"
+                            onReaderPressed: tips.moveFocusToNewInput(4, tips.currentInput)
                             width: parent.width
                             height: tips.outputRowSpacing
                             visible: tips.useSplit
@@ -235,6 +242,7 @@ ToolScreen {
                 TipSegmentControl {
                     id: roundChoice
                     objectName: "roundChoice"
+                    onReaderChose: (index) => tips.setRoundModeTo(index)
                     anchors.horizontalCenter: parent.horizontalCenter
                     titles: tips.roundModeChoices
                     chosen: tips.roundMode

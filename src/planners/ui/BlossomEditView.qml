@@ -50,6 +50,10 @@ ToolScreen {
         property string label
         property string value
         readonly property bool current: screen.controller.currentInput === input
+        Accessible.role: Accessible.EditableText
+        Accessible.name: inputRow.label
+        Accessible.description: inputRow.value
+        Accessible.onPressAction: screen.controller.selectInput(inputRow.input)
         width: parent ? parent.width : 0
         height: 36
         color: "transparent"
@@ -117,6 +121,9 @@ ToolScreen {
 
     Rectangle {
         objectName: "deleteButton"
+        Accessible.role: Accessible.Button
+        Accessible.name: screen.controller.deleteTitle
+        Accessible.onPressAction: screen.controller.deleteButton()
         visible: screen.controller.unlocked && screen.controller.canDelete
         anchors.top: nextRow.bottom
         anchors.topMargin: 8

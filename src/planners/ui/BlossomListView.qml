@@ -45,7 +45,7 @@ ToolScreen {
         visible: screen.controller.unlocked
         color: exportArea.pressed ? Qt.darker(Style.tint, 1.2) : Style.tint
         Accessible.role: Accessible.Button
-        Accessible.name: "Email"
+        Accessible.name: Texts.tr("Email")
         Text {
             anchors.centerIn: parent
             font.family: Style.iconFont
@@ -54,6 +54,9 @@ ToolScreen {
             text: "share"
         }
         MouseArea {
+            Accessible.role: Accessible.Button
+            Accessible.name: Texts.tr("Share")
+            Accessible.onPressAction: screen.controller.exportButton()
             id: exportArea
             anchors.fill: parent
             anchors.margins: -6
@@ -89,7 +92,7 @@ ToolScreen {
                 color: Style.destructive
                 visible: row.revealed || face.x < 0
                 Text { anchors.centerIn: parent; color: "white"; font.pixelSize: 15; font.bold: true; text: screen.controller.deleteTitle }
-                MouseArea { anchors.fill: parent; onClicked: { row.revealed = false; screen.controller.deleteRow(row.index) } }
+                MouseArea { Accessible.role: Accessible.Button; Accessible.name: screen.controller.deleteTitle; Accessible.onPressAction: screen.controller.deleteRow(row.index); anchors.fill: parent; onClicked: { row.revealed = false; screen.controller.deleteRow(row.index) } }
             }
 
             Rectangle {
@@ -137,6 +140,9 @@ ToolScreen {
                     text: "chevron_right"
                 }
                 MouseArea {
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: row.modelData.dateText + ", " + row.modelData.durationText
+                    Accessible.onPressAction: screen.controller.selectRow(row.index)
                     id: swipe
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton

@@ -38,6 +38,9 @@ ToolScreen {
         Text { x: 15; topPadding: 18; bottomPadding: 6; font.pixelSize: 13; color: Style.secondaryText; text: ctl.tr("Field Type") }
         Rectangle {
             objectName: "typeRow"
+            Accessible.role: Accessible.Button
+            Accessible.name: ctl.tr("Field Type") + ", " + ctl.type
+            Accessible.onPressAction: ctl.chooseType()
             width: parent.width
             height: Style.rowHeight
             color: typeMouse.pressed ? "#d9d9de" : "white"
@@ -48,6 +51,9 @@ ToolScreen {
         Text { visible: ctl.styleShown; x: 15; topPadding: 18; bottomPadding: 6; font.pixelSize: 13; color: Style.secondaryText; text: ctl.tr("Style") }
         Rectangle {
             objectName: "styleRow"
+            Accessible.role: Accessible.Button
+            Accessible.name: ctl.tr("Style") + ", " + ctl.style
+            Accessible.onPressAction: ctl.chooseStyle()
             visible: ctl.styleShown
             width: parent.width
             height: Style.rowHeight

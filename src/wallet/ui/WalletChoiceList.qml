@@ -29,7 +29,7 @@ Column {
                 color: Style.tint
                 text: "check"
             }
-            MouseArea { id: rowMouse; anchors.fill: parent; onClicked: list.chosen(row.index) }
+            MouseArea { Accessible.role: Accessible.RadioButton; Accessible.name: row.modelData; Accessible.onPressAction: list.chosen(row.index); Accessible.checkable: true; Accessible.checked: row.index === list.current; id: rowMouse; anchors.fill: parent; onClicked: list.chosen(row.index) }
         }
     }
 }

@@ -34,6 +34,9 @@ ToolScreen {
                 color: "#e9edf3"
                 Rectangle {
                     objectName: "iconButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Texts.tr("Icon")
+                    Accessible.onPressAction: ctl.iconChange()
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     width: 56
@@ -129,6 +132,9 @@ ToolScreen {
                     Rectangle {
                         visible: row.isImage
                         objectName: "imageButton" + row.index
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Texts.tr("Photo")
+                        Accessible.onPressAction: ctl.setImageButtonAction(row.index)
                         x: 104
                         y: 5
                         width: row.modelData.picture !== "" ? 150 : 50
@@ -157,6 +163,9 @@ ToolScreen {
                     Text {
                         visible: row.modelData.showClear
                         objectName: "clear" + row.index
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Texts.tr("Clear Text")
+                        Accessible.onPressAction: ctl.clearRow(row.index)
                         anchors.right: parent.right
                         anchors.rightMargin: 10
                         y: 10

@@ -47,6 +47,11 @@ Rectangle {
                 id: cell
                 required property int index
                 objectName: "icon" + cell.index
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: Texts.tr("Icon %1").arg(cell.index + 1)
+                Accessible.checkable: true
+                Accessible.checked: cell.index === ctl.current
+                Accessible.onPressAction: ctl.iconSelected(cell.index)
                 x: 25 + 60 * (cell.index % 5) - 8
                 y: 13 + 60 * Math.floor(cell.index / 5) - 8
                 width: 48

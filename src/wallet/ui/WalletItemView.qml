@@ -123,7 +123,7 @@ ToolScreen {
                         color: Style.tint
                         text: row.modelData.accessory === "phone" ? "phone" : row.modelData.accessory === "web" ? "public" : "mail_outline"
                     }
-                    MouseArea { id: rowMouse; anchors.fill: parent; onClicked: ctl.selectRow(row.index) }
+                    MouseArea { Accessible.role: Accessible.ListItem; Accessible.name: row.modelData.value ? row.modelData.name + ", " + row.modelData.value : row.modelData.name; Accessible.onPressAction: ctl.selectRow(row.index); id: rowMouse; anchors.fill: parent; onClicked: ctl.selectRow(row.index) }
                 }
             }
             Item { width: 1; height: 16 }
@@ -135,7 +135,7 @@ ToolScreen {
                 radius: 8
                 color: deleteMouse.pressed ? Qt.darker(Style.destructive, 1.2) : Style.destructive
                 Text { anchors.centerIn: parent; color: "white"; font.pixelSize: 17; font.bold: true; text: ctl.tr("Delete") }
-                MouseArea { id: deleteMouse; anchors.fill: parent; onClicked: ctl.deleteItem() }
+                MouseArea { Accessible.role: Accessible.Button; Accessible.name: ctl.tr("Delete"); Accessible.onPressAction: ctl.deleteItem(); id: deleteMouse; anchors.fill: parent; onClicked: ctl.deleteItem() }
             }
         }
     }

@@ -124,6 +124,9 @@ ToolScreen {
                     Text { width: parent.width; elide: Text.ElideRight; font.pixelSize: 16; color: "#eef1f6"; text: row.modelData.detail !== undefined ? row.modelData.detail : "" }
                 }
                 MouseArea {
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: (row.modelData.name !== undefined ? row.modelData.name : "") + (row.modelData.detail ? ", " + row.modelData.detail : "")
+                    Accessible.onPressAction: ctl.selectRow(row.index)
                     anchors.fill: parent
                     onClicked: screen.deleteRow === row.index ? ctl.editRow(row.index) : ctl.selectRow(row.index)
                     onPressAndHold: screen.deleteRow = row.index
@@ -138,6 +141,12 @@ ToolScreen {
                     color: Style.destructive
                     Text { anchors.centerIn: parent; color: "white"; font.pixelSize: 16; text: ctl.tr("Delete") }
                     MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: ctl.tr("Delete")
+                        Accessible.onPressAction: {
+                            screen.deleteRow = -1
+                            ctl.deleteRow(row.index)
+                        }
                         anchors.fill: parent
                         onClicked: {
                             screen.deleteRow = -1

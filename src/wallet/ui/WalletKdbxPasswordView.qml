@@ -104,6 +104,11 @@ ToolScreen {
                 required property string modelData
                 required property int index
                 objectName: "cipher_" + cipherRow.index
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: cipherRow.modelData
+                Accessible.onPressAction: if (!ctl.busy) ctl.cipher = cipherRow.index
+                Accessible.checkable: true
+                Accessible.checked: ctl.cipher === cipherRow.index
                 width: parent.width
                 height: Style.rowHeight
                 color: cipherMouse.pressed ? "#d9d9de" : "white"

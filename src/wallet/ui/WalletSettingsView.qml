@@ -35,6 +35,9 @@ ToolScreen {
                     Text { visible: row.firstOfSection; x: 15; topPadding: 20; bottomPadding: 6; font.pixelSize: 13; color: Style.secondaryText; text: row.modelData.section }
                     Rectangle {
                         objectName: "row_" + row.modelData.action
+                        Accessible.role: Accessible.Button
+                        Accessible.name: row.modelData.detail ? row.modelData.title + ", " + row.modelData.detail : row.modelData.title
+                        Accessible.onPressAction: if (row.modelData.enabled) ctl.selectAction(row.modelData.action)
                         width: parent.width
                         height: Style.rowHeight
                         color: rowMouse.pressed && row.modelData.enabled ? "#d9d9de" : "white"

@@ -32,6 +32,9 @@ ToolScreen {
                 color: "white"
                 Rectangle {
                     objectName: "iconButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Texts.tr("Icon")
+                    Accessible.onPressAction: ctl.chooseIcon()
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44
@@ -39,7 +42,7 @@ ToolScreen {
                     radius: 10
                     color: "#f2f4f7"
                     WalletIcon { anchors.centerIn: parent; number: ctl.icon }
-                    MouseArea { anchors.fill: parent; onClicked: ctl.chooseIcon() }
+                    MouseArea { Accessible.role: Accessible.Button; Accessible.name: Texts.tr("Icon"); Accessible.onPressAction: ctl.chooseIcon(); anchors.fill: parent; onClicked: ctl.chooseIcon() }
                 }
                 TextInput {
                     id: nameField
@@ -72,7 +75,7 @@ ToolScreen {
                         font.pixelSize: 22
                         color: Style.destructive
                         text: "remove_circle"
-                        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: ctl.removeField(row.index) }
+                        MouseArea { Accessible.role: Accessible.Button; Accessible.name: Texts.tr("Delete"); Accessible.onPressAction: ctl.removeField(row.index); anchors.fill: parent; anchors.margins: -6; onClicked: ctl.removeField(row.index) }
                     }
                     Column {
                         x: 42
@@ -81,7 +84,7 @@ ToolScreen {
                         Text { width: parent.width; elide: Text.ElideRight; font.pixelSize: 16; text: row.modelData.name !== "" ? row.modelData.name : "—" }
                         Text { font.pixelSize: 12; color: Style.secondaryText; text: row.modelData.type + " · " + row.modelData.style }
                     }
-                    MouseArea { id: rowMouse; anchors.fill: parent; anchors.leftMargin: 40; anchors.rightMargin: 70; onClicked: ctl.editField(row.index) }
+                    MouseArea { Accessible.role: Accessible.ListItem; Accessible.name: row.modelData.name + ", " + row.modelData.type + " · " + row.modelData.style; Accessible.onPressAction: ctl.editField(row.index); id: rowMouse; anchors.fill: parent; anchors.leftMargin: 40; anchors.rightMargin: 70; onClicked: ctl.editField(row.index) }
                     Row {
                         anchors.right: parent.right
                         anchors.rightMargin: 8
@@ -89,11 +92,11 @@ ToolScreen {
                         spacing: 6
                         Text {
                             font.family: Style.iconFont; font.pixelSize: 24; color: "#9aa3b0"; text: "keyboard_arrow_up"
-                            MouseArea { anchors.fill: parent; onClicked: ctl.moveField(row.index, row.index - 1) }
+                            MouseArea { Accessible.role: Accessible.Button; Accessible.name: Texts.tr("Up"); Accessible.onPressAction: ctl.moveField(row.index, row.index - 1); anchors.fill: parent; onClicked: ctl.moveField(row.index, row.index - 1) }
                         }
                         Text {
                             font.family: Style.iconFont; font.pixelSize: 24; color: "#9aa3b0"; text: "keyboard_arrow_down"
-                            MouseArea { anchors.fill: parent; onClicked: ctl.moveField(row.index, row.index + 1) }
+                            MouseArea { Accessible.role: Accessible.Button; Accessible.name: Texts.tr("Down"); Accessible.onPressAction: ctl.moveField(row.index, row.index + 1); anchors.fill: parent; onClicked: ctl.moveField(row.index, row.index + 1) }
                         }
                     }
                 }
@@ -104,7 +107,7 @@ ToolScreen {
                 height: 46
                 color: addMouse.pressed ? "#d9d9de" : "white"
                 Text { x: 15; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 16; color: Style.tint; text: ctl.tr("Add New Field") }
-                MouseArea { id: addMouse; anchors.fill: parent; onClicked: ctl.addField() }
+                MouseArea { Accessible.role: Accessible.Button; Accessible.name: ctl.tr("Add New Field"); Accessible.onPressAction: ctl.addField(); id: addMouse; anchors.fill: parent; onClicked: ctl.addField() }
             }
             Item { width: 1; height: 24 }
             Rectangle {

@@ -42,7 +42,7 @@ ToolScreen {
                 font.pixelSize: 22
                 color: Style.destructive
                 text: "remove_circle"
-                MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: ctl.deleteRow(row.index) }
+                MouseArea { Accessible.role: Accessible.Button; Accessible.name: ctl.tr("Delete") + ", " + row.modelData.name; Accessible.onPressAction: ctl.deleteRow(row.index); anchors.fill: parent; anchors.margins: -6; onClicked: ctl.deleteRow(row.index) }
             }
             WalletIcon {
                 visible: row.modelData.kind === "category"
@@ -88,6 +88,9 @@ ToolScreen {
                 text: "chevron_right"
             }
             MouseArea {
+                Accessible.role: Accessible.ListItem
+                Accessible.name: row.modelData.name
+                Accessible.onPressAction: ctl.selectRow(row.index)
                 id: rowMouse
                 anchors.fill: parent
                 anchors.leftMargin: ctl.editing ? 40 : 0

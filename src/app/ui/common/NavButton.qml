@@ -13,6 +13,9 @@ Item {
     property bool bold: false
     readonly property bool pressed: mouse.pressed
     signal clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: button.clicked()
     width: picture !== "" ? Math.max(52, label.implicitWidth + (leading ? 26 : 18))
                           : label.implicitWidth + (leading ? 18 : 8)
     height: Style.navigationBarHeight

@@ -8,6 +8,9 @@ Item {
     property string detailText: ""
     property bool last: false
     signal clicked()
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.detailText !== "" ? row.text + ", " + row.detailText : row.text
+    Accessible.onPressAction: row.clicked()
 
     width: parent ? parent.width : 300
     height: 54

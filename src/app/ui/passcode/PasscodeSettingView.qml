@@ -33,6 +33,7 @@ SettingsPage {
             text: ctl.tr("Simple Passcode")
             last: !ctl.passcodeOn
             accessory: PhoneSwitch {
+                name: ctl.tr("Simple Passcode")
                 checked: ctl.simplePasscode
                 onToggled: (on) => ctl.setSimplePasscode(on)
             }

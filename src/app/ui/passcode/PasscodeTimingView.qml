@@ -31,6 +31,7 @@ SettingsPage {
                 checked: !ctl.areaList && modelData.checked
                 onClicked: if (!ctl.areaList) ctl.chooseGrace(index)
                 accessory: PhoneSwitch {
+                    name: timingRow.modelData.title
                     visible: ctl.areaList
                     checked: ctl.areaList && timingRow.modelData.on
                     onToggled: (on) => ctl.setAreaOn(timingRow.index, on)

@@ -182,6 +182,16 @@ Rectangle {
                 required property string modelData
                 width: pad.width / 3
                 height: 54
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData === "backspace" ? Texts.tr("Delete") : modelData
+                Accessible.ignored: modelData === ""
+                Accessible.onPressAction: padKey.press()
+                function press() {
+                    if (modelData === "backspace")
+                        ctl.deleteDigit()
+                    else if (modelData !== "")
+                        ctl.typeDigit(Number(modelData))
+                }
                 color: modelData === "" || modelData === "backspace" ? "#cfd2d8" : (key.pressed ? "#bcc0c8" : "#fbfbfc")
                 border.color: "#a9adb6"
                 border.width: 0.5
@@ -196,7 +206,7 @@ Rectangle {
                     id: key
                     anchors.fill: parent
                     enabled: padKey.modelData !== ""
-                    onClicked: padKey.modelData === "backspace" ? ctl.deleteDigit() : ctl.typeDigit(Number(padKey.modelData))
+                    onClicked: padKey.press()
                 }
             }
         }

@@ -140,6 +140,9 @@ Rectangle {
 
         Text {
             objectName: "hintButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: ctl.tr("Show Hint")
+            Accessible.onPressAction: ctl.showHint()
             visible: ctl.hintAvailable
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 8
@@ -150,6 +153,9 @@ Rectangle {
         }
         Text {
             objectName: "helpButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: ctl.tr("Help")
+            Accessible.onPressAction: ctl.help()
             visible: ctl.helpAvailable
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 8

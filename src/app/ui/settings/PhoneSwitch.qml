@@ -5,6 +5,13 @@ Item {
     id: sw
     property bool checked: false
     signal toggled(bool checked)
+    property string name: ""  // the label beside it, for screen readers
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: name
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: sw.toggled(!sw.checked)
+    Accessible.onPressAction: sw.toggled(!sw.checked)
     width: 51
     height: 31
 

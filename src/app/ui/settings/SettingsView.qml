@@ -20,6 +20,7 @@ SettingsPage {
             glyph: "vibration"
             glyphColor: "#ff9500"
             accessory: PhoneSwitch {
+                name: ctl.tr("Use Shake To Clear")
                 objectName: "shakeSwitch"
                 checked: ctl.useShakeToClear
                 onToggled: (on) => ctl.useShakeToClear = on
@@ -30,6 +31,7 @@ SettingsPage {
             glyph: "volume_up"
             glyphColor: "#ff2d55"
             accessory: PhoneSwitch {
+                name: ctl.tr("Use Sound Effects")
                 objectName: "soundSwitch"
                 checked: ctl.useSoundEffects
                 onToggled: (on) => ctl.useSoundEffects = on
@@ -40,6 +42,7 @@ SettingsPage {
             glyph: "dashboard"
             glyphColor: "#5856d6"
             accessory: PhoneSwitch {
+                name: ctl.tr("Dashboard On Startup")
                 objectName: "dashboardSwitch"
                 checked: ctl.dashboardOnStartup
                 onToggled: (on) => ctl.dashboardOnStartup = on
@@ -51,6 +54,7 @@ SettingsPage {
             glyphColor: "#34c759"
             last: !ctl.showsLEDSwitch
             accessory: PhoneSwitch {
+                name: ctl.tr("Start at Login")
                 objectName: "startAtLoginSwitch"
                 checked: ctl.startAtLogin
                 onToggled: (on) => ctl.startAtLogin = on
@@ -64,6 +68,7 @@ SettingsPage {
             glyphColor: "#8e8e93"
             last: true
             accessory: PhoneSwitch {
+                name: ctl.tr("Use LED in Flashlight")
                 checked: ctl.useLEDInFlashlight
                 onToggled: (on) => ctl.useLEDInFlashlight = on
             }

@@ -20,6 +20,11 @@ Item {
     property alias accessory: accessoryHolder.data
     signal clicked()
     signal detailClicked()
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.detailText !== "" ? row.text + ", " + row.detailText : row.text
+    Accessible.checkable: row.showCheck
+    Accessible.checked: row.checked
+    Accessible.onPressAction: row.clicked()
     width: parent ? parent.width : 300
     height: Style.rowHeight
 
@@ -115,6 +120,9 @@ Item {
         font.pixelSize: 24
         color: Style.tint
         text: "info_outline"
+        Accessible.role: Accessible.Button
+        Accessible.name: Texts.tr("Info") + ", " + row.text
+        Accessible.onPressAction: row.detailClicked()
         MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: row.detailClicked() }
     }
     Rectangle {

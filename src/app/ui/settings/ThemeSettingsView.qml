@@ -112,6 +112,12 @@ Item {
                         readonly property var preview: ctl.themeThumbnail(modelData)
                         readonly property bool chosen: ctl.springboardStyle === modelData
                         objectName: "theme_" + modelData
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: thumb.modelData
+                        Accessible.description: ctl.tr("Springboard Theme")
+                        Accessible.checkable: true
+                        Accessible.checked: thumb.chosen
+                        Accessible.onPressAction: ctl.chooseTheme(thumb.modelData)
                         width: 70
                         height: 148
                         Rectangle {
@@ -195,6 +201,12 @@ Item {
                 required property string modelData
                 readonly property bool chosen: ctl.backgroundStyle === modelData
                 objectName: "background_" + modelData
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: bg.modelData
+                Accessible.description: ctl.tr("Background")
+                Accessible.checkable: true
+                Accessible.checked: bg.chosen
+                Accessible.onPressAction: ctl.chooseBackground(bg.modelData)
                 width: 62
                 height: 100
                 Image {
@@ -252,6 +264,12 @@ Item {
                 required property string modelData
                 readonly property bool chosen: ctl.buttonStyle === modelData
                 objectName: "button_" + modelData
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: bt.modelData
+                Accessible.description: ctl.tr("Button Color")
+                Accessible.checkable: true
+                Accessible.checked: bt.chosen
+                Accessible.onPressAction: ctl.chooseButtonStyle(bt.modelData)
                 width: 62
                 height: 40
                 Rectangle {

@@ -54,6 +54,9 @@ ToolScreen {
             }
             Rectangle {
                 objectName: "openAgain"
+                Accessible.role: Accessible.Button
+                Accessible.name: ctl.tr("Open Again")
+                Accessible.onPressAction: ctl.openAgain()
                 visible: !ctl.refused
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 160

@@ -76,6 +76,10 @@ SettingsPage {
                     required property var modelData
                     required property int index
                     objectName: "suggestion" + index
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: suggestion.modelData.name
+                    Accessible.description: suggestion.modelData.description
+                    Accessible.onPressAction: ctl.pickSuggestion(suggestion.index)
                     width: parent.width
                     height: 40
                     color: index % 2 === 0 ? "#26000000" : "#12000000"

@@ -24,6 +24,9 @@ Item {
             required property var modelData
             required property int index
             objectName: "favoriteRow" + index
+            Accessible.role: Accessible.ListItem
+            Accessible.name: row.modelData.sourceLine + ", " + row.modelData.targetLine
+            Accessible.onPressAction: view.controller.selectRow(row.index)
             width: list.width
             height: 55
 
@@ -36,6 +39,9 @@ Item {
             Text {
                 id: deleteControl
                 objectName: "deleteControl" + row.index
+                Accessible.role: Accessible.Button
+                Accessible.name: Texts.tr("Delete")
+                Accessible.onPressAction: view.controller.deleteRow(row.index)
                 visible: view.controller.editing
                 anchors.left: parent.left
                 anchors.leftMargin: 10

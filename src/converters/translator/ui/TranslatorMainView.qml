@@ -61,6 +61,10 @@ ToolScreen {
                         required property int index
                         readonly property bool selected: index === screen.controller.selectedTab
                         objectName: "translatorTab" + index
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: tab.modelData.title
+                        Accessible.selected: tab.selected
+                        Accessible.onPressAction: screen.controller.selectTab(tab.index)
                         width: tabBar.width / 2
                         height: parent.height
                         Column {

@@ -25,6 +25,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        property bool pressGuard: true  // a tap beside the controls only puts the picker and keyboard away
         onClicked: {
             view.controller.hideLanguagePicker()
             view.controller.hideKeyboard()
@@ -50,6 +51,10 @@ Item {
                     required property int index
                     readonly property bool isSwap: index === 1
                     objectName: ["languageButton1", "swapButton", "languageButton2"][index]
+                    Accessible.role: Accessible.Button
+                    Accessible.name: isSwap ? Texts.tr("Swap Languages")
+                                            : (index === 0 ? view.controller.sourceLanguageName : view.controller.targetLanguageName)
+                    Accessible.onPressAction: isSwap ? view.controller.swapButton() : view.controller.setLanguage()
                     width: isSwap ? 44 : (languageRow.width - 44 - 12) / 2
                     height: 40
                     radius: 8
@@ -131,6 +136,9 @@ Item {
             }
             Text {
                 objectName: "clearTextButton"
+                Accessible.role: Accessible.Button
+                Accessible.name: Texts.tr("Clear Text")
+                Accessible.onPressAction: if (view.controller.clearTextButtonEnabled) view.controller.clearSource()
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: 6
@@ -163,6 +171,9 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: modelData.name
+                        Accessible.role: Accessible.Button
+                        Accessible.name: action.index === 0 ? Texts.tr("Email") : Texts.tr("Add to Favorites")
+                        Accessible.onPressAction: action.index === 0 ? view.controller.sendMail() : view.controller.addToFavorite()
                         width: 44
                         height: 36
                         radius: 8
@@ -253,7 +264,7 @@ Item {
         y: view.controller.languagePickerIsUp ? parent.height - height : parent.height
         color: "#2b3442"
         Behavior on y { NumberAnimation { duration: 200 } }
-        MouseArea { anchors.fill: parent }  // touches stay on the plate
+        MouseArea { anchors.fill: parent; property bool pressGuard: true }  // touches stay on the plate
 
         Row {
             id: wheels
@@ -309,6 +320,9 @@ Item {
         }
         Rectangle {
             objectName: "pickerButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: view.controller.pickerButtonTitle
+            Accessible.onPressAction: view.controller.closeLanguagePicker()
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: wheels.bottom
             anchors.topMargin: 14
@@ -333,7 +347,7 @@ Item {
         anchors.fill: parent
         visible: view.controller.translating
         color: Qt.rgba(0, 0, 0, 0.35)
-        MouseArea { anchors.fill: parent }
+        MouseArea { anchors.fill: parent; property bool pressGuard: true }
         Rectangle {
             anchors.centerIn: parent
             width: 220

@@ -12,7 +12,7 @@ Item {
     visible: overlay.controller.ringing
 
     // Swallows every touch behind the panels.
-    MouseArea { anchors.fill: parent; visible: overlay.controller.ringing }
+    MouseArea { anchors.fill: parent; visible: overlay.controller.ringing; property bool pressGuard: true }
 
     Repeater {
         model: overlay.controller.panels
@@ -71,6 +71,9 @@ Item {
         property string text: ""
         property color fill: "gray"
         signal clicked()
+        Accessible.role: Accessible.Button
+        Accessible.name: button.text
+        Accessible.onPressAction: button.clicked()
         width: 220
         height: 50
         radius: 10

@@ -12,6 +12,18 @@ Rectangle {
     property bool disclosure: false
     property bool dimmed: false
     signal clicked()
+    Accessible.role: Accessible.ListItem
+    Accessible.name: {
+        let said = row.title
+        if (row.subtitle !== "")
+            said += ", " + row.subtitle
+        if (!row.checked && row.value !== "")
+            said += ", " + row.value
+        return said
+    }
+    Accessible.checkable: row.checked
+    Accessible.checked: row.checked
+    Accessible.onPressAction: row.clicked()
 
     width: parent ? parent.width : 320
     height: row.subtitle === "" ? Style.rowHeight : 54

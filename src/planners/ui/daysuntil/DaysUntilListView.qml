@@ -36,6 +36,9 @@ ListView {
                 color: area.pressed ? "#e5e5ea" : Style.groupBackground
                 Rectangle { anchors.bottom: parent.bottom; x: 14; width: parent.width - 14; height: 1; color: Style.separator }
                 MouseArea {
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: item.modelData.title + ", " + item.modelData.startText
+                    Accessible.onPressAction: list.controller.openEvent(item.modelData.section, item.modelData.row)
                     id: area
                     anchors.fill: parent
                     onClicked: list.controller.openEvent(item.modelData.section, item.modelData.row)

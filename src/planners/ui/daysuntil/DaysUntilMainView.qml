@@ -50,7 +50,13 @@ ToolScreen {
             id: button
             property string icon: ""
             property bool selected: false
+            property string name: ""  // what a screen reader says for the icon
             signal clicked()
+            Accessible.role: Accessible.Button
+            Accessible.name: button.name
+            Accessible.checkable: button.selected
+            Accessible.checked: button.selected
+            Accessible.onPressAction: button.clicked()
             width: 56
             height: 44
             Text {
@@ -68,10 +74,12 @@ ToolScreen {
             anchors.left: parent.left
             anchors.leftMargin: 6
             icon: "settings"
+            name: Texts.tr("Settings")
             onClicked: screen.controller.openSettings()
         }
         ToolButton {
             objectName: "exportButton"
+            name: Texts.tr("Export")
             anchors.left: parent.left
             anchors.leftMargin: 62
             icon: "share"
@@ -80,9 +88,9 @@ ToolScreen {
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 6
-            ToolButton { objectName: "listButton"; icon: "view_list"; selected: screen.controller.viewIndex === 0; onClicked: screen.controller.selectView(0) }
-            ToolButton { objectName: "photoListButton"; icon: "view_agenda"; selected: screen.controller.viewIndex === 1; onClicked: screen.controller.selectView(1) }
-            ToolButton { objectName: "photoPagesButton"; icon: "view_carousel"; selected: screen.controller.viewIndex === 2; onClicked: screen.controller.selectView(2) }
+            ToolButton { objectName: "listButton"; name: Texts.tr("List"); icon: "view_list"; selected: screen.controller.viewIndex === 0; onClicked: screen.controller.selectView(0) }
+            ToolButton { objectName: "photoListButton"; name: Texts.tr("Photo List"); icon: "view_agenda"; selected: screen.controller.viewIndex === 1; onClicked: screen.controller.selectView(1) }
+            ToolButton { objectName: "photoPagesButton"; name: Texts.tr("Photo Pages"); icon: "view_carousel"; selected: screen.controller.viewIndex === 2; onClicked: screen.controller.selectView(2) }
         }
     }
 }

@@ -31,6 +31,11 @@ ToolScreen {
                 required property var modelData
                 required property int index
                 objectName: "badgeOption" + index
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: row.modelData.text
+                Accessible.checkable: true
+                Accessible.checked: row.modelData.checked === true
+                Accessible.onPressAction: screen.controller.selectRow(row.index)
                 width: screen.width
                 height: 44
                 color: tap.pressed ? "#e5e5ea" : Style.groupBackground

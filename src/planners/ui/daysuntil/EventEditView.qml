@@ -58,6 +58,11 @@ Rectangle {
         property bool highlighted: false
         default property alias accessory: slot.data
         signal clicked()
+        Accessible.role: Accessible.ListItem
+        Accessible.name: r.value !== "" ? r.label + ", " + r.value : r.label
+        Accessible.checkable: r.checked
+        Accessible.checked: r.checked
+        Accessible.onPressAction: r.clicked()
         width: parent ? parent.width : 0
         height: 44
         color: tap.pressed ? "#e5e5ea" : Style.groupBackground
@@ -173,6 +178,9 @@ Rectangle {
                 }
                 Rectangle {
                     objectName: "startsEndsRow"
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: screen.controller.tr("Starts\r\nEnds").replace("\r\n", " ") + ", " + screen.controller.startText + ", " + screen.controller.endText
+                    Accessible.onPressAction: screen.controller.openPage(3)
                     width: parent.width
                     height: 58
                     color: startsTap.pressed ? "#e5e5ea" : Style.groupBackground
@@ -219,6 +227,7 @@ Rectangle {
                 Row44 {
                     label: screen.controller.tr("Show Countdown")
                     DUSwitch {
+                        name: screen.controller.tr("Show Countdown")
                         objectName: "countdownSwitch"
                         checked: screen.controller.showCountdown
                         onToggled: (on) => screen.controller.showCountdown = on
@@ -254,6 +263,9 @@ Rectangle {
                     }
                     Text {
                         objectName: "deletePhotoButton"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: screen.controller.tr("Delete")
+                        Accessible.onPressAction: screen.controller.removePhoto()
                         x: parent.width - 134
                         y: 2
                         visible: screen.controller.photoSource !== ""
@@ -292,6 +304,7 @@ Rectangle {
                 Row44 {
                     label: screen.controller.tr("All-day")
                     DUSwitch {
+                        name: screen.controller.tr("All-day")
                         objectName: "allDaySwitch"
                         checked: screen.controller.allDay
                         onToggled: (on) => screen.controller.allDay = on
@@ -300,6 +313,7 @@ Rectangle {
                 Row44 {
                     label: screen.controller.tr("Set Duration")
                     DUSwitch {
+                        name: screen.controller.tr("Set Duration")
                         objectName: "durationSwitch"
                         checked: screen.controller.setDuration
                         onToggled: (on) => screen.controller.setDuration = on
