@@ -337,15 +337,14 @@ void ScreenshotTour::shoot(size_t index) {
             std::fprintf(stderr, "Accessibility %s: %s\n", qPrintable(stop.name), qPrintable(fault));
     if (textsOnly_) {
         if (!shot.isNull()) ++shown_;
-        visit(index + 1);
-        return;
-    }
-    const QString path = dir_ + "/" + stop.name + ".png";
-    if (shot.isNull() || !shot.save(path)) {
-        std::fprintf(stderr, "Could not save %s\n", qPrintable(path));
-        failed_ = true;
     } else {
-        saved_ << path;
+        const QString path = dir_ + "/" + stop.name + ".png";
+        if (shot.isNull() || !shot.save(path)) {
+            std::fprintf(stderr, "Could not save %s\n", qPrintable(path));
+            failed_ = true;
+        } else {
+            saved_ << path;
+        }
     }
     if (stop.tearDown) stop.tearDown(shell_);
     visit(index + 1);
