@@ -173,6 +173,8 @@ Window {
             Loader {
                 id: stackLoader
                 anchors.fill: parent
+                // The springboard moved into the stack view: the keyboard stays with it.
+                onLoaded: window.focusScreen(stack.currentItem)
             }
         }
 
@@ -310,5 +312,8 @@ Window {
         }
     }
 
-    Component.onCompleted: window.shell.mainScreenAppeared()
+    Component.onCompleted: {
+        window.focusScreen(board)
+        window.shell.mainScreenAppeared()
+    }
 }
