@@ -582,6 +582,47 @@ TEST_F(ToolsDriven, SpringboardPagesAndOpensFromTheKeyboard) {
     EXPECT_EQ(window->property("screenNames").toStringList().size(), 1);
 }
 
+// A list from the keyboard: Down, Page Down, End, Up, Page Up and Home scroll the list in sight; Ctrl+F
+// puts the keyboard on the screen's search field, which then takes the typing.
+TEST_F(ToolsDriven, ListsScrollAndSearchFromTheKeyboard) {
+    open(0);
+    shell->host().pushScreen("CurrencyAddViewController", false);
+    ASSERT_TRUE(waitFor([&] { return depth() == 3; }));
+    ASSERT_TRUE(settle());
+    QQuickItem* list = item("currencyAddList");
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitFor([&] { return list->property("count").toInt() > 20; }));
+    // The list starts under the search bar once the screen is laid out.
+    QQuickItem* search = item("currencySearchField");
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(waitFor([&] {
+        return list->y() >= search->mapToItem(list->parentItem(), QPointF(0, search->height())).y();
+    }));
+    ASSERT_TRUE(settle());
+    const auto y = [&] { return list->property("contentY").toReal(); };
+    const auto at = [&](const char* end) { return list->property(end).toBool(); };
+    const qreal top = y();
+    ASSERT_TRUE(at("atYBeginning"));
+    screen->key(Qt::Key_Down);
+    EXPECT_TRUE(waitFor([&] { return qAbs(y() - (top + 40)) < 1; }, 2000)) << y();
+    screen->key(Qt::Key_PageDown);
+    EXPECT_TRUE(waitFor([&] { return qAbs(y() - (top + list->height())) < 1; }, 2000)) << y();
+    screen->key(Qt::Key_End);
+    EXPECT_TRUE(waitFor([&] { return at("atYEnd"); }, 2000)) << y();
+    const qreal bottom = y();
+    screen->key(Qt::Key_Up);
+    EXPECT_TRUE(waitFor([&] { return qAbs(y() - (bottom - 40)) < 1; }, 2000)) << y();
+    screen->key(Qt::Key_PageUp);
+    EXPECT_TRUE(waitFor([&] { return qAbs(y() - (bottom - list->height())) < 1; }, 2000)) << y();
+    screen->key(Qt::Key_Home);
+    EXPECT_TRUE(waitFor([&] { return at("atYBeginning"); }, 2000)) << y();
+    EXPECT_FALSE(search->hasActiveFocus());
+    screen->key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(search->hasActiveFocus());
+    screen->type("yen");
+    EXPECT_EQ(search->property("text").toString(), "yen");
+}
+
 // Unit: Temperature reached on the category wheel, 100 typed on the pad, °C to °F.
 TEST_F(ToolsDriven, UnitsTemperatureFromTheWheels) {
     open(8);
