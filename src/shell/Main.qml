@@ -75,6 +75,67 @@ Window {
                 return
         page.forceActiveFocus()
     }
+    // The screen on top (a presented one first), or null on the springboard.
+    function topPage(): Item {
+        if (modals.pages.length > 0)
+            return modals.pages[modals.pages.length - 1]
+        return stack.depth > 1 ? stack.currentItem : null
+    }
+    // The first visible item under `item` that `match` accepts, depth first.
+    function findFirst(item: Item, match: var): Item {
+        if (!item || !item.visible)
+            return null
+        if (match(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findFirst(item.children[i], match)
+            if (found)
+                return found
+        }
+        return null
+    }
+    // Ctrl+F: the keyboard goes to the search field of the screen on top, if it has one.
+    function focusSearch(): bool {
+        const field = findFirst(topPage(), item => item.objectName.endsWith("earchField") && item.enabled)
+        if (!field)
+            return false
+        field.forceActiveFocus(Qt.ShortcutFocusReason)
+        return true
+    }
+    // Up/Down a row, Page Up/Down a screenful, Home/End to the ends: the first list (or other
+    // vertical scroller) in sight on the screen on top that has more than it shows (a list view's
+    // height is a guess until it has laid out its rows). Says whether there was one.
+    function scrollList(key: int): bool {
+        const list = findFirst(topPage(), item => item instanceof Flickable && item.interactive &&
+                               item.flickableDirection !== Flickable.HorizontalFlick &&
+                               (item.contentHeight > item.height + 1 || (item instanceof ListView && item.count > 0))) as Flickable
+        if (!list)
+            return false
+        const top = list.originY - list.topMargin
+        const bottom = list.originY + list.contentHeight + list.bottomMargin - list.height
+        const page = Math.max(40, list.height - 40)
+        const moves = { [Qt.Key_Up]: -40, [Qt.Key_Down]: 40, [Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page }
+        list.cancelFlick()
+        if (list instanceof ListView)
+            (list as ListView).forceLayout()
+        // A list view knows its ends only once it has made the rows there.
+        if (list instanceof ListView && (key === Qt.Key_Home || key === Qt.Key_End)) {
+            if (key === Qt.Key_Home)
+                (list as ListView).positionViewAtBeginning()
+            else
+                (list as ListView).positionViewAtEnd()
+            return true
+        }
+        const y = key === Qt.Key_Home ? top : key === Qt.Key_End ? bottom : list.contentY + moves[key]
+        list.contentY = Math.max(top, Math.min(bottom, y))
+        return true
+    }
+    readonly property var scrollKeys: [Qt.Key_Up, Qt.Key_Down, Qt.Key_PageUp, Qt.Key_PageDown, Qt.Key_Home, Qt.Key_End]
+    // A scrolling key no screen took; says whether a list moved.
+    function takeScrollKey(key: int, modifiers: int): bool {
+        return window.scrollKeys.indexOf(key) >= 0 && !(modifiers & (Qt.ControlModifier | Qt.AltModifier)) &&
+               window.scrollList(key)
+    }
     function goBack(): bool {
         const presented = modals.pages.length > 0
         const page = presented ? modals.pages[modals.pages.length - 1] : (stack.depth > 1 ? stack.currentItem : null)
@@ -122,11 +183,16 @@ Window {
         height: window.canvasHeight
         anchors.centerIn: parent
         scale: window.canvasScale
-        // Keys no screen took: Escape or Alt+Left is the back button.
+        // Keys no screen took: Escape or Alt+Left is the back button, Ctrl+F the search field,
+        // the scrolling keys move the list in sight.
         focus: true
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Escape || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier)))
                 event.accepted = window.goBack()
+            else if (event.key === Qt.Key_F && (event.modifiers & Qt.ControlModifier))
+                event.accepted = window.focusSearch()
+            else
+                event.accepted = window.takeScrollKey(event.key, event.modifiers)
         }
 
         StatusBar {
@@ -173,6 +239,8 @@ Window {
             Loader {
                 id: stackLoader
                 anchors.fill: parent
+                // The springboard moved into the stack view: the keyboard stays with it.
+                onLoaded: window.focusScreen(stack.currentItem)
             }
         }
 
@@ -310,5 +378,8 @@ Window {
         }
     }
 
-    Component.onCompleted: window.shell.mainScreenAppeared()
+    Component.onCompleted: {
+        window.focusScreen(board)
+        window.shell.mainScreenAppeared()
+    }
 }

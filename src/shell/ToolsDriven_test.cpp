@@ -499,6 +499,130 @@ TEST_F(ToolsDriven, EscapeAndAltLeftGoBack) {
     EXPECT_TRUE(waitFor([&] { return quit; }, 2000));
 }
 
+// The date wheels from the keyboard: a click gives a wheel the keys, Up/Down turn it a row,
+// Page Up/Down a wheelful (five rows), End and Home its last and first rows; Tab and Shift+Tab go
+// between the wheels.
+TEST_F(ToolsDriven, WheelsAnswerTheKeyboard) {
+    open(1);
+    QQuickItem* wheels = item("dateCalcWheels");
+    ASSERT_TRUE(wheels);
+    QQuickItem* yearWheel = findItem(wheels, "yearWheel", true);
+    QQuickItem* monthWheel = findItem(wheels, "monthWheel", true);
+    ASSERT_TRUE(yearWheel && monthWheel);
+    QQuickItem* first = item("dateCalcFirstField");
+    ASSERT_TRUE(first);
+    const QDate today = QDate::currentDate();
+    const auto shown = [&] { return text(first, "fieldValue"); };
+    const auto shows = [&](int year, int month) {
+        return waitFor([&] { return shown() == longDate(year, month, today.day()); }, 3000);
+    };
+    const auto ringed = [&](QQuickItem* wheel) {
+        QQuickItem* ring = findItem(wheel, "wheelFocus", true);
+        return ring && ring->isVisible();
+    };
+    screen->click(test::ScreenDriver::at(yearWheel));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(ringed(yearWheel));
+    EXPECT_TRUE(shows(today.year(), today.month())) << shown().toStdString();
+    const struct {
+        Qt::Key key;
+        int years;
+    } turns[] = {
+        {Qt::Key_Down, 1}, {Qt::Key_PageDown, 6}, {Qt::Key_PageUp, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, -1}};
+    for (const auto& t : turns) {
+        screen->key(t.key);
+        EXPECT_TRUE(shows(today.year() + t.years, today.month())) << t.key << " " << shown().toStdString();
+    }
+    // Back two wheels to the month: End is December, Home January; Tab goes on to the day wheel.
+    screen->key(Qt::Key_Backtab, Qt::ShiftModifier);
+    screen->key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(ringed(monthWheel));
+    EXPECT_FALSE(ringed(yearWheel));
+    screen->key(Qt::Key_End);
+    EXPECT_TRUE(shows(today.year() - 1, 12)) << shown().toStdString();
+    screen->key(Qt::Key_Home);
+    EXPECT_TRUE(shows(today.year() - 1, 1)) << shown().toStdString();
+    screen->key(Qt::Key_Tab);
+    EXPECT_TRUE(ringed(findItem(wheels, "dayWheel", true)));
+    EXPECT_FALSE(ringed(monthWheel));
+}
+
+// The springboard from the keyboard: Right and Left page it, Tab puts the keyboard on an icon,
+// Return opens that tool.
+TEST_F(ToolsDriven, SpringboardPagesAndOpensFromTheKeyboard) {
+    ASSERT_TRUE(settle());
+    QQuickItem* dots = item("pageIndicator");
+    QQuickItem* pager = item("pager");
+    ASSERT_TRUE(dots && pager);
+    const int pages = dots->property("count").toInt();
+    ASSERT_GE(pages, 2);
+    const auto onPage = [&](int page) {
+        return waitFor([&] {
+            return dots->property("current").toInt() == page &&
+                   qAbs(pager->property("contentX").toReal() - page * 320) < 1;
+        });
+    };
+    screen->key(Qt::Key_Right);
+    EXPECT_TRUE(onPage(1));
+    for (int i = 0; i < pages; ++i) screen->key(Qt::Key_Right);  // stops at the last page
+    EXPECT_TRUE(onPage(pages - 1));
+    for (int i = 0; i < pages; ++i) screen->key(Qt::Key_Left);
+    EXPECT_TRUE(onPage(0));
+    // Tab: the first icon shows the keyboard's ring; Return opens its tool.
+    screen->key(Qt::Key_Tab);
+    QQuickItem* focused = window->activeFocusItem();
+    ASSERT_TRUE(focused);
+    ASSERT_TRUE(focused->objectName().startsWith("icon_")) << focused->objectName().toStdString();
+    QQuickItem* ring = findItem(focused, "iconFocus", true);
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_TRUE(onPage(0));
+    screen->key(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return depth() == 2; }));
+    EXPECT_EQ(window->property("screenNames").toStringList().size(), 1);
+}
+
+// A list from the keyboard: Down, Page Down, End, Up, Page Up and Home scroll the list in sight; Ctrl+F
+// puts the keyboard on the screen's search field, which then takes the typing.
+TEST_F(ToolsDriven, ListsScrollAndSearchFromTheKeyboard) {
+    open(0);
+    shell->host().pushScreen("CurrencyAddViewController", false);
+    ASSERT_TRUE(waitFor([&] { return depth() == 3; }));
+    ASSERT_TRUE(settle());
+    QQuickItem* list = item("currencyAddList");
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitFor([&] { return list->property("count").toInt() > 20; }));
+    // The list starts under the search bar once the screen is laid out.
+    QQuickItem* search = item("currencySearchField");
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(waitFor([&] {
+        return list->y() >= search->mapToItem(list->parentItem(), QPointF(0, search->height())).y();
+    }));
+    ASSERT_TRUE(settle());
+    const auto y = [&] { return list->property("contentY").toReal(); };
+    const auto at = [&](const char* end) { return list->property(end).toBool(); };
+    const qreal top = y();
+    ASSERT_TRUE(at("atYBeginning"));
+    screen->key(Qt::Key_Down);
+    EXPECT_TRUE(waitFor([&] { return qAbs(y() - (top + 40)) < 1; }, 2000)) << y();
+    screen->key(Qt::Key_PageDown);
+    EXPECT_TRUE(waitFor([&] { return qAbs(y() - (top + list->height())) < 1; }, 2000)) << y();
+    screen->key(Qt::Key_End);
+    EXPECT_TRUE(waitFor([&] { return at("atYEnd"); }, 2000)) << y();
+    const qreal bottom = y();
+    screen->key(Qt::Key_Up);
+    EXPECT_TRUE(waitFor([&] { return qAbs(y() - (bottom - 40)) < 1; }, 2000)) << y();
+    screen->key(Qt::Key_PageUp);
+    EXPECT_TRUE(waitFor([&] { return qAbs(y() - (bottom - list->height())) < 1; }, 2000)) << y();
+    screen->key(Qt::Key_Home);
+    EXPECT_TRUE(waitFor([&] { return at("atYBeginning"); }, 2000)) << y();
+    EXPECT_FALSE(search->hasActiveFocus());
+    screen->key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(search->hasActiveFocus());
+    screen->type("yen");
+    EXPECT_EQ(search->property("text").toString(), "yen");
+}
+
 // Unit: Temperature reached on the category wheel, 100 typed on the pad, °C to °F.
 TEST_F(ToolsDriven, UnitsTemperatureFromTheWheels) {
     open(8);

@@ -5,11 +5,24 @@ import Pocketkit.Common
 
 // The main screen: the theme's background, the top bar with the title or logo, the Info button
 // and the Settings/Done button, and the paged springboard. Everything it shows comes from the
-// main controller; touches go back to it.
-Item {
+// main controller; touches go back to it. Left/Right page it; Tab walks the icons and Return
+// opens the one with the keyboard.
+FocusScope {
     id: board
     objectName: "springboard"
     required property MainViewController controller
+    Keys.onPressed: event => {
+        if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier || (event.key !== Qt.Key_Left && event.key !== Qt.Key_Right))
+            return
+        const page = board.controller.currentPage + (event.key === Qt.Key_Right ? 1 : -1)
+        if (page >= 0 && page < board.controller.pageCount) {
+            // The keyboard leaves an icon that goes out of sight.
+            board.focus = false
+            board.forceActiveFocus()
+            board.controller.pageControlValueChanged(page)
+        }
+        event.accepted = true
+    }
     readonly property real pageWidth: 320
     width: 320
     height: 460

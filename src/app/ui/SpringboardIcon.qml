@@ -88,6 +88,28 @@ Item {
         text: icon.name
     }
 
+    // Tab brings the keyboard here (and the icon's page in sight); Return opens the tool as a
+    // tap does.
+    activeFocusOnTab: !icon.controller.editing
+    onActiveFocusChanged: if (activeFocus) icon.controller.pageControlValueChanged(Math.floor((icon.x + icon.width / 2) / 320))
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return
+        icon.controller.touchDown(icon.buttonId)
+        icon.controller.touchUpInside(icon.buttonId)
+        event.accepted = true
+    }
+    Rectangle {
+        objectName: "iconFocus"
+        anchors.fill: picture
+        anchors.margins: -3
+        visible: icon.activeFocus
+        color: "transparent"
+        border.color: "white"
+        border.width: 2
+        radius: 12
+    }
+
     MouseArea {
         id: mouse
         anchors.fill: parent

@@ -4,11 +4,53 @@ import QtQuick.Controls
 // Mouse-wheel notches, touchpad scrolls and clicks for a picker wheel (a Tumbler), laid over it:
 // one notch (120 eighths of a degree), or a row's height of touchpad travel, turns the wheel one
 // row; a click on a row in sight brings that row to the centre. Drags and flicks still go to the
-// wheel itself. `turned` tells the row the wheel was put on by one of these.
+// wheel itself. A click or Tab gives the wheel the keyboard: Up/Down turn it a row, Page Up/Down
+// a wheelful, Home/End go to its ends. `turned` tells the row the wheel was put on by one of these.
 Item {
     id: input
+    objectName: "wheelKeys"
     required property Tumbler wheel
     signal turned(int index)
+
+    activeFocusOnTab: true
+    // The keys are taken here, once for every wheel: the wheel itself stays out of the Tab chain.
+    Binding {
+        target: input.wheel
+        property: "focusPolicy"
+        value: Qt.NoFocus
+    }
+    Binding {
+        target: input.wheel
+        property: "activeFocusOnTab"
+        value: false
+    }
+    Keys.onPressed: event => {
+        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+            return
+        const page = Math.max(1, wheel.visibleItemCount)
+        const rows = {
+            [Qt.Key_Up]: -1,
+            [Qt.Key_Down]: 1,
+            [Qt.Key_PageUp]: -page,
+            [Qt.Key_PageDown]: page,
+            [Qt.Key_Home]: -wheel.currentIndex,
+            [Qt.Key_End]: wheel.count - 1 - wheel.currentIndex
+        }[event.key]
+        if (rows === undefined)
+            return
+        input.step(rows)
+        event.accepted = true
+    }
+    // The keyboard is on this wheel.
+    Rectangle {
+        objectName: "wheelFocus"
+        anchors.fill: parent
+        visible: input.activeFocus
+        color: "transparent"
+        border.color: Style.tint
+        border.width: 2
+        radius: 6
+    }
 
     anchors.fill: parent
     z: 1
@@ -100,6 +142,7 @@ Item {
         acceptedButtons: Qt.LeftButton
         onActiveChanged: {
             if (active) {
+                input.forceActiveFocus(Qt.MouseFocusReason)
                 pressY = point.position.y
                 lastY = pressY
                 return
