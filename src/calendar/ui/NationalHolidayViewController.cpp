@@ -10,6 +10,7 @@
 #include "formats/ICalendar.h"
 #include "foundation/CommonUI.h"
 #include "foundation/InstructionAlert.h"
+#include "foundation/MailExport.h"
 #include "foundation/Strings.h"
 #include "foundation/ToolIds.h"
 
@@ -65,27 +66,18 @@ void NationalHolidayViewController::addButton() {
 }
 
 void NationalHolidayViewController::exportButton() {
-    HostServices* host = &ctx_.host;
-    auto noEmail = [host] {
-        host->showAlert(Alert{
-            Strings::tr("common", "Info"), Strings::tr("common", "NoEmail"), {Strings::tr("common", "OK")}});
-    };
-    if (!host->canSendMail()) {
-        noEmail();
-        return;
-    }
-    const std::string stamp = ICalendar::utcStamp(host->now());
-    MailMessage mail;
-    mail.subject = title().toStdString() + " " + std::to_string(year_);
-    for (const auto& code : nations_) {
-        const auto cal = HolidayCalendar::build(code, year_, year_, stamp);
-        if (!cal) continue;
-        const std::string text = ICalendar::serialize(*cal);
-        mail.attachments.push_back(
-            {Bytes(text.begin(), text.end()), "text/calendar", code + "-" + std::to_string(year_) + ".ics"});
-    }
-    host->composeMail(mail, [noEmail](MailResult result) {
-        if (result == MailResult::Failed) noEmail();
+    composeMailOrTell(ctx_.host, [&] {
+        const std::string stamp = ICalendar::utcStamp(ctx_.host.now());
+        MailMessage mail;
+        mail.subject = title().toStdString() + " " + std::to_string(year_);
+        for (const auto& code : nations_) {
+            const auto cal = HolidayCalendar::build(code, year_, year_, stamp);
+            if (!cal) continue;
+            const std::string text = ICalendar::serialize(*cal);
+            mail.attachments.push_back({Bytes(text.begin(), text.end()), "text/calendar",
+                                        code + "-" + std::to_string(year_) + ".ics"});
+        }
+        return mail;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "LoanScheduleViewController.h"
 
 #include "foundation/AppContext.h"
+#include "foundation/MailExport.h"
 #include "foundation/Strings.h"
 #include "money/LoanCalculator.h"
 #include "money/LoanScheduleCsv.h"
@@ -179,24 +180,15 @@ QString LoanScheduleViewController::exportTitle() const {
 
 void LoanScheduleViewController::exportButton() {
     if (figures_.numberOfMonth <= 0) return;
-    HostServices* host = &ctx_.host;
-    auto noEmail = [host] {
-        host->showAlert(Alert{
-            Strings::tr("common", "Info"), Strings::tr("common", "NoEmail"), {Strings::tr("common", "OK")}});
-    };
-    if (!host->canSendMail()) {
-        noEmail();
-        return;
-    }
-    const std::string text =
-        LoanScheduleCsv::write(figures_.principal, figures_.interestPerMonth, figures_.monthlyPayment,
-                               figures_.numberOfMonth, figures_.startDate.year, figures_.startDate.month);
-    MailMessage mail;
-    mail.subject = title().toStdString();
-    mail.attachments.push_back(
-        {Bytes(text.begin(), text.end()), LoanScheduleCsv::kMimeType, LoanScheduleCsv::kFileName});
-    host->composeMail(mail, [noEmail](MailResult result) {
-        if (result == MailResult::Failed) noEmail();
+    composeMailOrTell(ctx_.host, [&] {
+        const std::string text =
+            LoanScheduleCsv::write(figures_.principal, figures_.interestPerMonth, figures_.monthlyPayment,
+                                   figures_.numberOfMonth, figures_.startDate.year, figures_.startDate.month);
+        MailMessage mail;
+        mail.subject = title().toStdString();
+        mail.attachments.push_back(
+            {Bytes(text.begin(), text.end()), LoanScheduleCsv::kMimeType, LoanScheduleCsv::kFileName});
+        return mail;
     });
 }
 

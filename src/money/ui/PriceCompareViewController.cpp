@@ -2,6 +2,7 @@
 
 #include "app/ToolRegistry.h"
 #include "foundation/InstructionAlert.h"
+#include "foundation/MailExport.h"
 #include "foundation/Strings.h"
 #include "money/PriceCompare.h"
 #include "money/PriceCompareCsv.h"
@@ -302,22 +303,16 @@ void PriceCompareViewController::showHelp() {
 }
 
 void PriceCompareViewController::exportButton() {
-    HostServices* host = &ctx_.host;
-    auto noEmail = [host] { host->showAlert(Alert{common("Info"), common("NoEmail"), {common("OK")}}); };
-    if (!host->canSendMail()) {
-        noEmail();
-        return;
-    }
-    double v[4];
-    for (int k = 0; k < 4; ++k) v[k] = texts_.leadingNumber(input(k).toStdString());
-    const std::string text = PriceCompareCsv::write(v[PriceA], v[SizeA], v[PriceB], v[SizeB]);
-    MailMessage mail;
-    mail.subject = title().toStdString();
-    mail.attachments.push_back(
-        {Bytes(text.begin(), text.end()), PriceCompareCsv::kMimeType, PriceCompareCsv::kFileName});
-    host->composeMail(mail, lifetime_.guard([noEmail](MailResult result) {
-        if (result == MailResult::Failed) noEmail();
-    }));
+    composeMailOrTell(ctx_.host, [&] {
+        double v[4];
+        for (int k = 0; k < 4; ++k) v[k] = texts_.leadingNumber(input(k).toStdString());
+        const std::string text = PriceCompareCsv::write(v[PriceA], v[SizeA], v[PriceB], v[SizeB]);
+        MailMessage mail;
+        mail.subject = title().toStdString();
+        mail.attachments.push_back(
+            {Bytes(text.begin(), text.end()), PriceCompareCsv::kMimeType, PriceCompareCsv::kFileName});
+        return mail;
+    });
 }
 
 }  // namespace pk

@@ -3,6 +3,7 @@
 #include "BlossomEditViewController.h"
 #include "BlossomUi.h"
 #include "calendar/MRKDateLib.h"
+#include "foundation/MailExport.h"
 #include "planners/BlossomHistoryCsv.h"
 
 #include <QVariantMap>
@@ -65,22 +66,13 @@ void BlossomViewController::addButton() {
 
 void BlossomViewController::exportButton() {
     if (!unlocked()) return;
-    HostServices* host = &ctx_.host;
-    auto noEmail = [host] {
-        host->showAlert(Alert{
-            Strings::tr("common", "Info"), Strings::tr("common", "NoEmail"), {Strings::tr("common", "OK")}});
-    };
-    if (!host->canSendMail()) {
-        noEmail();
-        return;
-    }
-    const std::string text = BlossomHistoryCsv::write(doc_->data());
-    MailMessage mail;
-    mail.subject = title().toStdString();
-    mail.attachments.push_back(
-        {Bytes(text.begin(), text.end()), BlossomHistoryCsv::kMimeType, BlossomHistoryCsv::kFileName});
-    host->composeMail(mail, [noEmail](MailResult result) {
-        if (result == MailResult::Failed) noEmail();
+    composeMailOrTell(ctx_.host, [&] {
+        const std::string text = BlossomHistoryCsv::write(doc_->data());
+        MailMessage mail;
+        mail.subject = title().toStdString();
+        mail.attachments.push_back(
+            {Bytes(text.begin(), text.end()), BlossomHistoryCsv::kMimeType, BlossomHistoryCsv::kFileName});
+        return mail;
     });
 }
 

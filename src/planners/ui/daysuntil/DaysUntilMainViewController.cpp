@@ -7,6 +7,7 @@
 #include "app/PasscodeLock.h"
 #include "formats/DaysUntilCalendar.h"
 #include "formats/ICalendar.h"
+#include "foundation/MailExport.h"
 #include "foundation/Strings.h"
 
 namespace pk {
@@ -98,22 +99,13 @@ void DaysUntilMainViewController::exportButton() {
             .areaPasscodeOwed(PasscodeAreaCode::DaysUntil) &&
         !PasscodeGuard::unlocked(PasscodeAreaCode::DaysUntil))
         return;
-    HostServices* host = &ctx_.host;
-    auto noEmail = [host] {
-        host->showAlert(Alert{
-            Strings::tr("common", "Info"), Strings::tr("common", "NoEmail"), {Strings::tr("common", "OK")}});
-    };
-    if (!host->canSendMail()) {
-        noEmail();
-        return;
-    }
-    const std::string text = ICalendar::serialize(
-        DaysUntilCalendar::exportEvents(doc_->data().ddayArray(), ICalendar::utcStamp(host->now())));
-    MailMessage mail;
-    mail.subject = title().toStdString();
-    mail.attachments.push_back({Bytes(text.begin(), text.end()), "text/calendar", "DaysUntil.ics"});
-    host->composeMail(mail, [noEmail](MailResult result) {
-        if (result == MailResult::Failed) noEmail();
+    composeMailOrTell(ctx_.host, [&] {
+        const std::string text = ICalendar::serialize(
+            DaysUntilCalendar::exportEvents(doc_->data().ddayArray(), ICalendar::utcStamp(ctx_.host.now())));
+        MailMessage mail;
+        mail.subject = title().toStdString();
+        mail.attachments.push_back({Bytes(text.begin(), text.end()), "text/calendar", "DaysUntil.ics"});
+        return mail;
     });
 }
 
