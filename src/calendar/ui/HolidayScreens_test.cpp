@@ -12,6 +12,7 @@
 #include "foundation/Strings.h"
 #include "foundation/testing/TestContext.h"
 #include "foundation/ui/testing/QuickTest.h"
+#include "foundation/ui/testing/ToolScreensTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,26 +30,7 @@ Q_IMPORT_QML_PLUGIN(Pocketkit_HolidaysPlugin)
 namespace pk {
 namespace {
 
-struct HolidayScreensTest : ::testing::Test {
-    test::TestContext t;
-    std::unique_ptr<test::MessageCollector> messages;
-    void SetUp() override {
-        test::quickApp();
-        messages = std::make_unique<test::MessageCollector>();
-        ScreenCatalog::clear();
-        registerToolModule_pk_holidays_ui();
-        AppContext::setCurrent(&t.ctx);
-    }
-    void TearDown() override {
-        AppContext::setCurrent(nullptr);
-        ScreenCatalog::clear();
-        // The list's row loaders report "Component is not ready" once per row made, although
-        // every row is then shown; that line is the only one tolerated here.
-        for (const auto& m : test::MessageCollector::list())
-            EXPECT_EQ(m, QStringLiteral("QQmlComponent: Component is not ready")) << messages->text();
-        messages.reset();
-    }
-};
+using HolidayScreensTest = test::ToolScreensTest<registerToolModule_pk_holidays_ui>;
 
 TEST_F(HolidayScreensTest, ExportButtonMailsTheShownYear) {
     t.host.clock = MRKDateLib::timeStampOfDay(CalendarDay{2026, 3, 1}) + 12 * 3600;

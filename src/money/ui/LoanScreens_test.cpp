@@ -10,6 +10,7 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/testing/TestContext.h"
 #include "foundation/ui/testing/QuickTest.h"
+#include "foundation/ui/testing/ToolScreensTest.h"
 #include "money/LoanCalculator.h"
 #include "money/LoanFormats.h"
 #include "platform/qt/QtHost.h"
@@ -44,23 +45,7 @@ bool settled(test::QuickWindow& w) {
     });
 }
 
-struct LoanScreensTest : ::testing::Test {
-    test::TestContext t;
-    std::unique_ptr<test::MessageCollector> messages;
-    void SetUp() override {
-        test::quickApp();
-        messages = std::make_unique<test::MessageCollector>();
-        ScreenCatalog::clear();
-        registerToolModule_pk_loan_ui();
-        AppContext::setCurrent(&t.ctx);
-    }
-    void TearDown() override {
-        AppContext::setCurrent(nullptr);
-        ScreenCatalog::clear();
-        EXPECT_TRUE(test::MessageCollector::list().isEmpty()) << messages->text();
-        messages.reset();
-    }
-};
+using LoanScreensTest = test::ToolScreensTest<registerToolModule_pk_loan_ui>;
 
 TEST_F(LoanScreensTest, CalculatorTypedWithTheMouse) {
     test::QuickWindow w;

@@ -9,6 +9,7 @@
 #include "foundation/Strings.h"
 #include "foundation/testing/TestContext.h"
 #include "foundation/ui/testing/QuickTest.h"
+#include "foundation/ui/testing/ToolScreensTest.h"
 #include "planners/DaysUntilData.h"
 
 #include <gtest/gtest.h>
@@ -24,23 +25,7 @@ Q_IMPORT_QML_PLUGIN(Pocketkit_DaysUntilPlugin)
 namespace pk {
 namespace {
 
-struct DaysUntilScreensTest : ::testing::Test {
-    test::TestContext t;
-    std::unique_ptr<test::MessageCollector> messages;
-    void SetUp() override {
-        test::quickApp();
-        messages = std::make_unique<test::MessageCollector>();
-        ScreenCatalog::clear();
-        registerToolModule_pk_daysuntil_ui();
-        AppContext::setCurrent(&t.ctx);
-    }
-    void TearDown() override {
-        AppContext::setCurrent(nullptr);
-        ScreenCatalog::clear();
-        EXPECT_TRUE(test::MessageCollector::list().isEmpty()) << messages->text();
-        messages.reset();
-    }
-};
+using DaysUntilScreensTest = test::ToolScreensTest<registerToolModule_pk_daysuntil_ui>;
 
 TEST_F(DaysUntilScreensTest, ExportButtonMailsTheEvents) {
     t.host.clock = LocalDateTime{2023, 5, 10, 12, 0, 0}.timeStamp();
