@@ -90,6 +90,16 @@ struct ToolsDriven : ::testing::Test {
         dismissAlerts();
         ASSERT_TRUE(settle());
     }
+    // Opens the tool unless it is the one open; the one open before is left through "Apps".
+    void switchTool(int& openTool, int tool) {
+        if (openTool == tool) return;
+        if (openTool >= 0) {
+            screen->click("appsButton");
+            ASSERT_TRUE(waitFor([&] { return depth() == 1; }));
+        }
+        open(tool);
+        openTool = tool;
+    }
     QString text(QQuickItem* scope, const QString& name) const {
         QQuickItem* it = findItem(scope, name, true);
         return it ? it->property("text").toString() : QString();
@@ -190,14 +200,7 @@ TEST_F(ToolsDriven, EveryWheelTurnsOneRowPerNotchAndClick) {
     int openTool = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wheel);
-        if (openTool != c.tool) {
-            if (openTool >= 0) {
-                screen->click("appsButton");
-                ASSERT_TRUE(waitFor([&] { return depth() == 1; }));
-            }
-            open(c.tool);
-            openTool = c.tool;
-        }
+        ASSERT_NO_FATAL_FAILURE(switchTool(openTool, c.tool));
         if (*c.opener) {
             screen->click(c.opener);
             ASSERT_TRUE(settle());
@@ -325,14 +328,7 @@ TEST_F(ToolsDriven, NumberPadLeavesTheEditedFieldInSight) {
     int openTool = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        if (openTool != c.tool) {
-            if (openTool >= 0) {
-                screen->click("appsButton");
-                ASSERT_TRUE(waitFor([&] { return depth() == 1; }));
-            }
-            open(c.tool);
-            openTool = c.tool;
-        }
+        ASSERT_NO_FATAL_FAILURE(switchTool(openTool, c.tool));
         QQuickItem* field = item(c.field);
         ASSERT_TRUE(field);
         screen->click(test::ScreenDriver::at(field, 0.8, 0.5));  // the value, right of the caption
